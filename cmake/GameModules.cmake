@@ -1,33 +1,47 @@
-# game_module(NAME DIRS dir... [DEPS ...]): a static library of every .cpp under DIR.
-# Component classes register themselves from static initialisers, so anything
-# that links a module takes it whole (see game_link_modules).
+# game_module(NAME DIRS dir... [DEPS ...] [REGISTERS]): a static library of every .cpp under DIRS.
+# A module that REGISTERS component classes from static initialisers is always linked whole,
+# so the linker keeps registrations nothing else refers to. CMake wants one link feature per
+# library throughout, hence every link of a module goes through game_dep_items.
+function(game_dep_items out)
+  set(items)
+  foreach(d ${ARGN})
+    if(TARGET ${d})
+      get_target_property(whole ${d} GAME_WHOLE)
+      get_target_property(kind ${d} TYPE)
+      if(whole AND kind STREQUAL "STATIC_LIBRARY")
+        list(APPEND items "$<LINK_LIBRARY:WHOLE_ARCHIVE,${d}>")
+        continue()
+      endif()
+    endif()
+    list(APPEND items ${d})
+  endforeach()
+  set(${out} ${items} PARENT_SCOPE)
+endfunction()
+
 function(game_module name)
-  cmake_parse_arguments(GM "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(GM "REGISTERS" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
   foreach(dir ${GM_DIRS})
     file(GLOB_RECURSE more CONFIGURE_DEPENDS "${dir}/*.cpp")
     list(APPEND srcs ${more})
   endforeach()
+  game_dep_items(deps ${GM_DEPS})
   if(NOT srcs)
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${GM_DEPS})
+    target_link_libraries(${name} INTERFACE ${deps})
     return()
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${name} PUBLIC ${GM_DEPS})
+  target_link_libraries(${name} PUBLIC ${deps})
+  if(GM_REGISTERS)
+    set_target_properties(${name} PROPERTIES GAME_WHOLE TRUE)
+  endif()
 endfunction()
 
-# Link modules whole so their static registrations survive the linker.
 function(game_link_modules target)
-  foreach(m ${ARGN})
-    get_target_property(kind ${m} TYPE)
-    if(kind STREQUAL "STATIC_LIBRARY")
-      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${m}>")
-    else()
-      target_link_libraries(${target} PRIVATE ${m})
-    endif()
-  endforeach()
+  game_dep_items(items ${ARGN})
+  target_link_libraries(${target} PRIVATE ${items})
 endfunction()
 
 # game_tests(NAME DIR MODULES...): one GoogleTest executable of every .cpp under DIR.
@@ -42,6 +56,6 @@ function(game_tests name dir)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE GAME_ASSET_DIR="${GAME_ASSET_DIR}"
                                              GAME_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
 endfunction()

@@ -1,0 +1,27 @@
+#pragma once
+// The game program's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<long long> frames;  // --frames N
+    std::optional<double> seconds;    // --seconds S (game seconds)
+    std::string scene;                // --scene NAME|INDEX; empty: build index 0
+    std::string saveDir;              // --save DIR; empty: the user's data folder
+    std::string screenshot;           // --screenshot FILE
+    std::string assetDir;             // --assets DIR
+    unsigned long long seed = 1;      // --seed N
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns nullopt and sets error.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+// The user's data folder for save data: $XDG_DATA_HOME/moped or ~/.local/share/moped.
+std::string defaultSaveDir();
+
+}  // namespace app

@@ -1,0 +1,281 @@
+#pragma once
+// Field codecs and the registration builder. Include this in the .cpp that registers a class.
+// A layer adds a field type by specialising FieldCodec<T> with read() and copy().
+#include <array>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/assets/binding.h"
+#include "engine/assets/load_context.h"
+#include "engine/assets/registry.h"
+#include "engine/assets/template.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/math/quat.h"
+#include "engine/math/vec.h"
+
+namespace engine {
+
+template <class T, class Enable = void>
+struct FieldCodec;  // no codec: the type cannot be a registered field
+
+template <class T>
+struct PlainCopy {
+    static void copy(T& dst, const T& src, const CloneMap&) { dst = src; }
+};
+
+namespace detail {
+float readNumber(const nlohmann::json& j, LoadContext& ctx);
+std::array<float, 4> readFloats(const nlohmann::json& j, LoadContext& ctx, size_t minN,
+                                size_t maxN);
+Color readColor(const nlohmann::json& j, LoadContext& ctx);
+}  // namespace detail
+
+template <>
+struct FieldCodec<int> : PlainCopy<int> {
+    static void read(int& v, const nlohmann::json& j, LoadContext& ctx) {
+        if (j.is_boolean()) {
+            v = j.get<bool>() ? 1 : 0;
+            return;
+        }
+        float f = detail::readNumber(j, ctx);
+        if (f != std::floor(f)) ctx.fail("expected a whole number");
+        v = static_cast<int>(f);
+    }
+};
+template <>
+struct FieldCodec<float> : PlainCopy<float> {
+    static void read(float& v, const nlohmann::json& j, LoadContext& ctx) {
+        v = detail::readNumber(j, ctx);
+    }
+};
+template <>
+struct FieldCodec<bool> : PlainCopy<bool> {
+    static void read(bool& v, const nlohmann::json& j, LoadContext& ctx) {
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else
+            v = detail::readNumber(j, ctx) != 0;
+    }
+};
+template <>
+struct FieldCodec<std::string> : PlainCopy<std::string> {
+    static void read(std::string& v, const nlohmann::json& j, LoadContext& ctx) {
+        if (!j.is_string()) ctx.fail("expected a text");
+        v = j.get<std::string>();
+    }
+};
+template <>
+struct FieldCodec<Vec2> : PlainCopy<Vec2> {
+    static void read(Vec2& v, const nlohmann::json& j, LoadContext& ctx) {
+        auto a = detail::readFloats(j, ctx, 2, 2);
+        v = {a[0], a[1]};
+    }
+};
+template <>
+struct FieldCodec<Vec3> : PlainCopy<Vec3> {
+    static void read(Vec3& v, const nlohmann::json& j, LoadContext& ctx) {
+        auto a = detail::readFloats(j, ctx, 3, 3);
+        v = {a[0], a[1], a[2]};
+    }
+};
+// Rotations are written as Euler angles in degrees.
+template <>
+struct FieldCodec<Quat> : PlainCopy<Quat> {
+    static void read(Quat& v, const nlohmann::json& j, LoadContext& ctx) {
+        auto a = detail::readFloats(j, ctx, 3, 3);
+        v = Quat::euler(a[0], a[1], a[2]);
+    }
+};
+template <>
+struct FieldCodec<Color> : PlainCopy<Color> {
+    static void read(Color& v, const nlohmann::json& j, LoadContext& ctx) {
+        v = detail::readColor(j, ctx);
+    }
+};
+template <>
+struct FieldCodec<Template> : PlainCopy<Template> {
+    static void read(Template& v, const nlohmann::json& j, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Binding> {
+    static void read(Binding& v, const nlohmann::json& j, LoadContext& ctx);
+    static void copy(Binding& dst, const Binding& src, const CloneMap& m) {
+        dst = src;
+        dst.target = m.remap(src.target.get());
+    }
+};
+
+// References to objects or components of the same file.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
+    static void read(Ref<T>& v, const nlohmann::json& j, LoadContext& ctx) {
+        if (j.is_null()) {
+            v = nullptr;
+            return;
+        }
+        if constexpr (std::is_same_v<T, GameObject>) {
+            ctx.deferObject(j, [&v](GameObject* o) { v = o; });
+        } else {
+            ctx.deferComponent(j, [&v](Component* c) {
+                if (auto* t = dynamic_cast<T*>(c)) {
+                    v = t;
+                    return true;
+                }
+                return false;
+            });
+        }
+    }
+    static void copy(Ref<T>& dst, const Ref<T>& src, const CloneMap& m) {
+        dst = m.remap(src.get());
+    }
+};
+
+// Resources of other layers, by name.
+template <class K>
+struct FieldCodec<Asset<K>> : PlainCopy<Asset<K>> {
+    static void read(Asset<K>& v, const nlohmann::json& j, LoadContext& ctx) {
+        std::string name;
+        if (j.is_string())
+            name = j.get<std::string>();
+        else if (j.is_object() && j.size() == 1 && j.begin().value().is_string())
+            name = j.begin().value().get<std::string>();
+        else if (j.is_null()) {
+            v = {};
+            return;
+        } else
+            ctx.fail("expected the name of a resource");
+        if (!AssetKinds::get().hasLoader(typeid(K))) {
+            v = {name, nullptr};
+            return;
+        }
+        v = Asset<K>::load(name);
+        if (!v.ptr) ctx.fail("no resource named \"" + name + "\"");
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void read(std::vector<T>& v, const nlohmann::json& j, LoadContext& ctx) {
+        if (!j.is_array()) ctx.fail("expected a list");
+        v.clear();
+        v.resize(j.size());  // deferred references point into the elements: size once
+        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::read(v[i], j[i], ctx);
+    }
+    static void copy(std::vector<T>& dst, const std::vector<T>& src, const CloneMap& m) {
+        dst.clear();
+        dst.resize(src.size());
+        for (size_t i = 0; i < src.size(); ++i) FieldCodec<T>::copy(dst[i], src[i], m);
+    }
+};
+
+namespace detail {
+template <class... P>
+struct FirstArg {
+    using type = void;
+};
+template <class P>
+struct FirstArg<P> {
+    using type = std::decay_t<P>;
+};
+void argMismatch(std::string_view method, const char* wanted, const Arg& a);
+}  // namespace detail
+
+template <class C>
+class ClassBuilder {
+  public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    template <class T>
+    ClassBuilder& field(std::string name, T C::*member) {
+        info_.fields.push_back(
+            FieldInfo{std::move(name),
+                      [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                          FieldCodec<T>::read(static_cast<C&>(c).*member, j, ctx);
+                      },
+                      [member](const Component& s, Component& d, const CloneMap& m) {
+                          FieldCodec<T>::copy(static_cast<C&>(d).*member,
+                                              static_cast<const C&>(s).*member, m);
+                      }});
+        return *this;
+    }
+
+    // void f(), void f(int), void f(float), void f(std::string) and the same returning Sequence.
+    template <class R, class... P>
+    ClassBuilder& method(std::string name, R (C::*fn)(P...)) {
+        static_assert(sizeof...(P) <= 1, "registered methods take at most one argument");
+        constexpr bool isSeq = std::is_same_v<R, Sequence>;
+        std::string n = name;
+        info_.methods.push_back(MethodInfo{
+            std::move(name),
+            [fn, n](Component& c, const Arg& a) {
+                C& self = static_cast<C&>(c);
+                auto run = [&](auto&&... args) {
+                    if constexpr (isSeq)
+                        self.startSequence((self.*fn)(args...), n);
+                    else
+                        (self.*fn)(args...);
+                };
+                if constexpr (sizeof...(P) == 0) {
+                    run();
+                } else {
+                    using A = typename detail::FirstArg<P...>::type;
+                    if constexpr (std::is_same_v<A, int>) {
+                        if (auto* i = std::get_if<int>(&a))
+                            run(*i);
+                        else if (auto* f = std::get_if<float>(&a))
+                            run(static_cast<int>(*f));
+                        else if (!hasArg(a))
+                            run(0);
+                        else
+                            detail::argMismatch(n, "a whole number", a);
+                    } else if constexpr (std::is_same_v<A, float>) {
+                        if (auto* f = std::get_if<float>(&a))
+                            run(*f);
+                        else if (auto* i = std::get_if<int>(&a))
+                            run(static_cast<float>(*i));
+                        else if (!hasArg(a))
+                            run(0.0f);
+                        else
+                            detail::argMismatch(n, "a number", a);
+                    } else if constexpr (std::is_same_v<A, std::string>) {
+                        if (auto* s = std::get_if<std::string>(&a))
+                            run(*s);
+                        else if (!hasArg(a))
+                            run(std::string());
+                        else
+                            detail::argMismatch(n, "a text", a);
+                    } else {
+                        static_assert(sizeof(A) == 0, "argument must be int, float or std::string");
+                    }
+                }
+            },
+            isSeq});
+        return *this;
+    }
+
+  private:
+    ClassInfo& info_;
+};
+
+template <class C>
+struct AutoRegister {
+    AutoRegister(const char* name, void (*body)(ClassBuilder<C>&)) {
+        ClassInfo& info = Registry::get().add(name, typeid(C));
+        info.create = [] { return std::unique_ptr<Component>(new C()); };
+        ClassBuilder<C> b(info);
+        body(b);
+    }
+};
+
+}  // namespace engine
+
+#define REGISTER_COMPONENT(Class)                                                     \
+    static void register_##Class(::engine::ClassBuilder<Class>& c);                   \
+    [[maybe_unused]] static const ::engine::AutoRegister<Class> autoRegister_##Class( \
+        #Class, &register_##Class);                                                   \
+    static void register_##Class([[maybe_unused]] ::engine::ClassBuilder<Class>& c)

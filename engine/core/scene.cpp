@@ -1,0 +1,499 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+
+#include "engine/assets/registry.h"
+#include "engine/assets/template.h"
+#include "engine/core/engine.h"
+#include "engine/core/failure.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-6;
+
+// A component takes part in the steps once started, while enabled on a live active object.
+inline bool steppable(const Component* c, const GameObject* o) {
+    return c->enabled() && !c->removed() && o->activeInHierarchy() && !o->destroyed();
+}
+}  // namespace
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex, bool prototypes)
+    : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex), prototypes_(prototypes) {}
+
+Scene::~Scene() {
+    destroyAll();
+    // Objects go before systems: a component may still let go of what a system holds.
+    components_.clear();
+    sequences_.clear();
+    objects_.clear();
+    systemOrder_.clear();
+    systems_.clear();
+}
+
+// --- objects and lookups ---
+
+GameObject* Scene::create(std::string name, GameObject* parent, bool active) {
+    auto o = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* raw = o.get();
+    raw->name_ = std::move(name);
+    raw->activeSelf_ = active;
+    objects_.push_back(std::move(o));
+    registerObject(raw);
+    if (parent) {
+        raw->parent_ = parent;
+        parent->children_.push_back(raw);
+    }
+    raw->refreshActive(parent ? parent->activeInHierarchy_ : true);
+    return raw;
+}
+
+void Scene::registerObject(GameObject* o) {
+    o->scene_ = this;
+    o->serial_ = nextSerial_++;
+    o->poseStamp_ = nextPoseStamp();
+    bucketInsert(byName_[o->name_], o);
+    bucketInsert(byTag_[o->tag_], o);
+}
+
+void Scene::bucketInsert(Bucket& b, GameObject* o) {
+    auto it = std::upper_bound(b.begin(), b.end(), o->serial_,
+                               [](uint64_t s, GameObject* x) { return s < x->serial_; });
+    b.insert(it, o);
+}
+
+void Scene::bucketErase(Bucket& b, GameObject* o) {
+    auto it = std::lower_bound(b.begin(), b.end(), o->serial_,
+                               [](GameObject* x, uint64_t s) { return x->serial_ < s; });
+    if (it != b.end() && *it == o) b.erase(it);
+}
+
+GameObject* Scene::lastActive(const Bucket& b) {
+    for (auto it = b.rbegin(); it != b.rend(); ++it)
+        if ((*it)->activeInHierarchy_) return *it;
+    return nullptr;
+}
+
+void Scene::renamed(GameObject* o, const std::string& oldName) {
+    auto it = byName_.find(oldName);
+    if (it != byName_.end()) bucketErase(it->second, o);
+    bucketInsert(byName_[o->name_], o);
+}
+
+void Scene::retagged(GameObject* o, const std::string& oldTag) {
+    auto it = byTag_.find(oldTag);
+    if (it != byTag_.end()) bucketErase(it->second, o);
+    bucketInsert(byTag_[o->tag_], o);
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> r;
+    for (auto& o : objects_)
+        if (!o->parent_) r.push_back(o.get());
+    return r;
+}
+
+Ref<GameObject> Scene::find(std::string_view name) const {
+    size_t slash = name.find('/');
+    std::string first(name.substr(0, slash));
+    auto it = byName_.find(first);
+    if (it == byName_.end()) return nullptr;
+    if (slash == std::string_view::npos) return lastActive(it->second);
+    for (auto b = it->second.rbegin(); b != it->second.rend(); ++b) {
+        if (!(*b)->activeInHierarchy_) continue;
+        GameObject* c = (*b)->findChild(name.substr(slash + 1));
+        if (c && c->activeInHierarchy_) return c;
+    }
+    return nullptr;
+}
+
+Ref<GameObject> Scene::findWithTag(std::string_view tag) const {
+    auto it = byTag_.find(std::string(tag));
+    return it == byTag_.end() ? nullptr : lastActive(it->second);
+}
+
+std::vector<GameObject*> Scene::findAll(std::string_view name) const {
+    std::vector<GameObject*> out;
+    auto it = byName_.find(std::string(name));
+    if (it != byName_.end())
+        for (GameObject* o : it->second)
+            if (o->activeInHierarchy_) out.push_back(o);
+    return out;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    auto it = byTag_.find(std::string(tag));
+    if (it != byTag_.end())
+        for (GameObject* o : it->second)
+            if (o->activeInHierarchy_) out.push_back(o);
+    return out;
+}
+
+// --- instantiate ---
+
+GameObject* Scene::cloneTree(const GameObject& src, GameObject* parent,
+                             std::unordered_map<const Object*, Object*>& map) {
+    GameObject* o = create(src.name_, nullptr, false);
+    o->activeSelf_ = src.activeSelf_;
+    o->setTag(src.tag_);
+    o->layer_ = src.layer_;
+    o->localPos_ = src.localPos_;
+    o->localRot_ = src.localRot_;
+    o->localScale_ = src.localScale_;
+    if (parent) {
+        o->parent_ = parent;
+        parent->children_.push_back(o);
+    }
+    map[&src] = o;
+    for (auto& c : src.components_) {
+        if (c->removed_) continue;
+        const ClassInfo* cls = c->class_;
+        if (!cls || !cls->create) {
+            log("cannot copy component ", c->className(), " of \"", src.name_,
+                "\": not registered");
+            continue;
+        }
+        auto copy = cls->create();
+        copy->enabled_ = c->enabled_;
+        map[c.get()] = copy.get();
+        o->attach(std::move(copy), cls);  // inactive here: no set-up yet
+    }
+    for (GameObject* ch : src.children_)
+        if (!ch->destroyed_) cloneTree(*ch, o, map);
+    return o;
+}
+
+void Scene::finishInstantiate(GameObject* root) {
+    root->refreshActive(root->parent_ ? root->parent_->activeInHierarchy_ : true);
+}
+
+GameObject* Scene::cloneWithFields(const GameObject& original, GameObject* parent) {
+    CloneMap cm;
+    GameObject* root = cloneTree(original, parent, cm.map);
+    // Fields are copied once every copy exists, so references inside the tree remap.
+    for (auto& [from, to] : cm.map) {
+        auto* sc = dynamic_cast<const Component*>(from);
+        if (!sc) continue;
+        for (const FieldInfo& f : sc->class_->fields) f.copy(*sc, *static_cast<Component*>(to), cm);
+    }
+    return root;
+}
+
+GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
+    GameObject* root = cloneWithFields(original, parent);
+    finishInstantiate(root);
+    return root;
+}
+
+GameObject* Scene::instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                               GameObject* parent) {
+    GameObject* root = cloneWithFields(original, parent);
+    root->setPosition(position);
+    root->setRotation(rotation);
+    finishInstantiate(root);
+    return root;
+}
+
+GameObject* Scene::instantiateInactive(const GameObject& original, GameObject* parent) {
+    GameObject* root = cloneWithFields(original, parent);
+    root->activeSelf_ = false;
+    return root;
+}
+
+GameObject* Scene::instantiate(const Template& t, GameObject* parent) {
+    return instantiate(t.prototype(), parent);
+}
+GameObject* Scene::instantiate(const Template& t, Vec3 p, Quat r, GameObject* parent) {
+    return instantiate(t.prototype(), p, r, parent);
+}
+GameObject* Scene::instantiate(std::string_view name, GameObject* parent) {
+    return instantiate(engine_.templates().get(name), parent);
+}
+GameObject* Scene::instantiate(std::string_view name, Vec3 p, Quat r, GameObject* parent) {
+    return instantiate(engine_.templates().get(name), p, r, parent);
+}
+
+// --- destroy ---
+
+void Scene::destroy(GameObject* o, float delay) {
+    if (!o || o->destroyed_) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({o, engine_.time().time + delay});
+        return;
+    }
+    markDestroyed(o);
+}
+
+void Scene::markDestroyed(GameObject* o) {
+    if (o->destroyed_) return;
+    o->destroyed_ = true;
+    anyDestroyed_ = true;
+    for (auto& c : o->components_) c->stopAllSequences();
+    for (GameObject* ch : o->children_) markDestroyed(ch);
+}
+
+void Scene::destroy(Component* c) {
+    if (!c || c->removed_) return;
+    c->removed_ = true;
+    c->stopAllSequences();
+    anyDestroyed_ = true;
+}
+
+void Scene::freeDestroyed() {
+    // Delayed destroys that fell due.
+    if (!delayedDestroys_.empty()) {
+        double now = engine_.time().time;
+        std::vector<DelayedDestroy> keep;
+        for (auto& d : delayedDestroys_) {
+            if (!d.object) continue;
+            if (d.due <= now + kTimeEpsilon)
+                markDestroyed(d.object.get());
+            else
+                keep.push_back(d);
+        }
+        delayedDestroys_ = std::move(keep);
+    }
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    dropFinishedSequences();
+
+    auto dying = [](const Component* c) { return c->removed_ || c->object_->destroyed_; };
+    for (Component* c : components_)
+        if (dying(c) && c->setupDone_) {
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                guard(c, "onDisable", [c] { c->onDisable(); });
+            }
+            guard(c, "onDestroy", [c] { c->onDestroy(); });
+        }
+    std::erase_if(components_, dying);
+    std::erase_if(pendingStarts_, dying);
+
+    // Detach dying objects from living parents, drop their index entries, then free them.
+    for (auto& o : objects_) {
+        GameObject* g = o.get();
+        if (!g->destroyed_) {
+            std::erase_if(g->components_,
+                          [](const std::unique_ptr<Component>& c) { return c->removed_; });
+            continue;
+        }
+        if (g->parent_ && !g->parent_->destroyed_) {
+            auto& sib = g->parent_->children_;
+            sib.erase(std::find(sib.begin(), sib.end(), g));
+        }
+        if (auto it = byName_.find(g->name_); it != byName_.end()) bucketErase(it->second, g);
+        if (auto it = byTag_.find(g->tag_); it != byTag_.end()) bucketErase(it->second, g);
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+void Scene::destroyAll() {
+    for (auto& o : objects_)
+        if (!o->parent_) markDestroyed(o.get());
+    delayedDestroys_.clear();
+    invokes_.clear();
+    freeDestroyed();
+}
+
+// --- components and steps ---
+
+void Scene::componentAdded(Component* c) {
+    components_.push_back(c);
+}
+
+void Scene::queueStart(Component* c) {
+    if (c->startDone_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    pendingStarts_.push_back(c);
+}
+
+void Scene::runPendingStarts() {
+    // Starts may instantiate more objects, whose starts join the queue: loop until empty.
+    while (!pendingStarts_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStarts_);
+        for (Component* c : batch) {
+            c->startQueued_ = false;
+            if (c->startDone_) continue;
+            if (!steppable(c, c->object_) || !c->setupDone_) {
+                continue;  // queued again when enabled or activated
+            }
+            c->startDone_ = true;
+            guard(c, "start", [c] { c->start(); });
+        }
+    }
+}
+
+void Scene::runFixedUpdates() {
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->startDone_ && steppable(c, c->object_))
+            guard(c, "fixedUpdate", [c] { c->fixedUpdate(); });
+    }
+}
+
+void Scene::runUpdates() {
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->startDone_ && steppable(c, c->object_)) guard(c, "update", [c] { c->update(); });
+    }
+}
+
+void Scene::runLateUpdates() {
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->startDone_ && steppable(c, c->object_))
+            guard(c, "lateUpdate", [c] { c->lateUpdate(); });
+    }
+}
+
+// --- sequences ---
+
+void detail::WaitAwaiter::await_suspend(Sequence::Handle h) const noexcept {
+    SequenceRunner* r = h.promise().runner;
+    r->current = h;
+    r->wait = kind;
+    const Time& t = *r->clock;
+    r->notBeforeFrame = t.frameCount + 1;
+    if (kind == WaitKind::Seconds)
+        r->until = t.time + seconds;
+    else if (kind == WaitKind::RealSeconds)
+        r->until = t.unscaledTime + seconds;
+    // A physics-step or end-of-frame wait may end within the frame that started it.
+    if (kind == WaitKind::FixedStep)
+        r->notBeforeFrame = t.frameCount, r->until = double(t.fixedStepCount);
+    if (kind == WaitKind::EndOfFrame) r->notBeforeFrame = t.frameCount;
+}
+
+uint64_t Scene::addSequence(Component* owner, Sequence s, std::string name) {
+    if (!s) return 0;
+    auto handle = s.release();
+    auto r = std::make_unique<SequenceRunner>();
+    r->id = ++nextSequenceId_;
+    r->owner = owner;
+    r->name = std::move(name);
+    r->root = handle;
+    r->current = handle;
+    r->clock = &engine_.time();
+    handle.promise().runner = r.get();
+    SequenceRunner* raw = r.get();
+    uint64_t id = raw->id;
+    sequences_.push_back(std::move(r));
+    resumeOne(*raw);
+    return id;
+}
+
+void Scene::resumeOne(SequenceRunner& r) {
+    r.wait = WaitKind::None;
+    r.running = true;
+    r.current.resume();
+    r.running = false;
+    auto root = Sequence::Handle::from_address(r.root.address());
+    if (root.done()) {
+        if (auto err = root.promise().error) {
+            try {
+                std::rethrow_exception(err);
+            } catch (const std::exception& e) {
+                reportFailure(r.owner, r.name.empty() ? "sequence" : r.name.c_str(), &e);
+            } catch (...) {
+                reportFailure(r.owner, r.name.empty() ? "sequence" : r.name.c_str(), nullptr);
+            }
+        }
+        r.cancelled = true;
+    }
+}
+
+void Scene::resumeSequences(WaitKind kind) {
+    const Time& t = engine_.time();
+    for (size_t i = 0; i < sequences_.size(); ++i) {
+        SequenceRunner& r = *sequences_[i];
+        if (r.cancelled || r.running) continue;
+        // The frame phase resumes frame and time waits together, in start order.
+        bool framePhase = kind == WaitKind::Frame;
+        bool timeWait = r.wait == WaitKind::Seconds || r.wait == WaitKind::RealSeconds;
+        if (r.wait != kind && !(framePhase && timeWait)) continue;
+        if (t.frameCount < r.notBeforeFrame) continue;
+        bool due = true;
+        if (r.wait == WaitKind::Seconds)
+            due = t.time + kTimeEpsilon >= r.until;
+        else if (r.wait == WaitKind::RealSeconds)
+            due = t.unscaledTime + kTimeEpsilon >= r.until;
+        else if (r.wait == WaitKind::FixedStep)
+            due = double(t.fixedStepCount) > r.until;
+        if (!due) continue;
+        resumeOne(r);
+    }
+    dropFinishedSequences();
+}
+
+void Scene::dropFinishedSequences() {
+    std::erase_if(sequences_, [](const std::unique_ptr<SequenceRunner>& r) {
+        if (!r->cancelled || r->running) return false;
+        r->root.destroy();
+        return true;
+    });
+}
+
+void Scene::stopSequences(const Component* owner, std::string_view name, uint64_t id, bool all) {
+    for (auto& r : sequences_) {
+        if (r->owner != owner || r->cancelled) continue;
+        if (all || (id && r->id == id) || (!id && !name.empty() && r->name == name))
+            r->cancelled = true;
+    }
+}
+
+int Scene::countSequences(const Component* owner) const {
+    int n = 0;
+    for (auto& r : sequences_)
+        if (r->owner == owner && !r->cancelled) ++n;
+    return n;
+}
+
+// --- repeated calls ---
+
+void Scene::addInvoke(Component* owner, std::string_view method, float delay, float period) {
+    if (!owner->class_ || !owner->class_->method(method)) {
+        log("no method \"", method, "\" on ", owner->className(), " to call later");
+        return;
+    }
+    invokes_.push_back({owner, std::string(method), engine_.time().time + delay, period});
+}
+
+void Scene::cancelInvokes(const Component* owner, std::string_view method, bool all) {
+    for (auto& inv : invokes_)
+        if (inv.owner.get() == owner && (all || inv.method == method)) inv.cancelled = true;
+}
+
+bool Scene::hasInvoke(const Component* owner, std::string_view method) const {
+    for (auto& inv : invokes_)
+        if (!inv.cancelled && inv.owner.get() == owner && inv.method == method) return true;
+    return false;
+}
+
+void Scene::runInvokes() {
+    if (invokes_.empty()) return;
+    double now = engine_.time().time;
+    for (size_t i = 0; i < invokes_.size(); ++i) {
+        if (invokes_[i].cancelled) continue;
+        Component* c = invokes_[i].owner.get();
+        if (!c || c->removed_ || c->object_->destroyed_) {
+            invokes_[i].cancelled = true;
+            continue;
+        }
+        if (invokes_[i].due > now + kTimeEpsilon) continue;
+        // Repeated calls wait while their object is inactive, like messages.
+        if (!c->object_->activeInHierarchy_) continue;
+        if (invokes_[i].period >= 0)
+            invokes_[i].due += std::max(invokes_[i].period, 0.0001f);
+        else
+            invokes_[i].cancelled = true;
+        std::string method = invokes_[i].method;  // the call may grow invokes_
+        const MethodInfo* m = c->class_->method(method);
+        guard(c, m->name.c_str(), [&] { m->call(*c, Arg{}); });
+    }
+    std::erase_if(invokes_, [](const Invocation& inv) { return inv.cancelled; });
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#pragma once
+// A scene: every object, in load order then creation order, the find rules over them, the
+// per-step component lists, the timed sequences and repeated calls, and the scene's systems.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+#include "engine/core/system.h"
+
+namespace engine {
+
+class Engine;
+struct Template;
+
+class Scene {
+  public:
+    Scene(Engine& engine, std::string name, int buildIndex, bool prototypes = false);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return engine_; }
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    // A prototype store holds template trees: nothing in it is ever set up or stepped.
+    bool isPrototypeStore() const { return prototypes_; }
+
+    // --- objects ---
+    GameObject* create(std::string name, GameObject* parent = nullptr, bool active = true);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> roots() const;
+    size_t objectCount() const { return objects_.size(); }
+
+    // Active objects only; of several, the last the scene lists. A '/' path walks children.
+    Ref<GameObject> find(std::string_view name) const;
+    Ref<GameObject> findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAll(std::string_view name) const;  // scene order
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findComponent() const {
+        for (auto& o : objects_)
+            if (o->activeInHierarchy())
+                if (T* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findComponents() const {
+        std::vector<T*> out;
+        for (auto& o : objects_)
+            if (o->activeInHierarchy())
+                for (T* t : o->getComponents<T>()) out.push_back(t);
+        return out;
+    }
+
+    // Clones a tree (a template's prototype or a live object) into this scene. References
+    // inside the tree point into the clone; every active component is set up inside the call.
+    GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                            GameObject* parent = nullptr);
+    // A clone whose root is left inactive and not set up (scene files activate it later).
+    GameObject* instantiateInactive(const GameObject& original, GameObject* parent);
+    GameObject* instantiate(const Template& t, GameObject* parent = nullptr);
+    GameObject* instantiate(const Template& t, Vec3 position, Quat rotation,
+                            GameObject* parent = nullptr);
+    GameObject* instantiate(std::string_view templateName, GameObject* parent = nullptr);
+    GameObject* instantiate(std::string_view templateName, Vec3 position, Quat rotation,
+                            GameObject* parent = nullptr);
+
+    // Marks now (no more callbacks, sequences end), frees at the end of the frame.
+    void destroy(GameObject* o, float delay = 0);
+    void destroy(Component* c);
+
+    // --- systems ---
+    template <class T>
+    T& system() {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        auto s = std::make_unique<T>(*this);
+        T& ref = *s;
+        systemOrder_.push_back(s.get());
+        systems_.emplace(std::type_index(typeid(T)), std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* findSystem() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    const std::vector<SceneSystem*>& systems() const { return systemOrder_; }
+
+    // --- what the main loop drives (Engine::frame calls these in the frame order) ---
+    void runPendingStarts();
+    void runFixedUpdates();
+    void runUpdates();
+    void runLateUpdates();
+    void resumeSequences(WaitKind kind);
+    void runInvokes();
+    void freeDestroyed();
+    void destroyAll();  // scene unload
+    size_t componentCount() const { return components_.size(); }
+
+    // Internal hooks used by objects and components.
+    void registerObject(GameObject* o);
+    void renamed(GameObject* o, const std::string& oldName);
+    void retagged(GameObject* o, const std::string& oldTag);
+    void componentAdded(Component* c);
+    void queueStart(Component* c);
+    uint64_t addSequence(Component* owner, Sequence s, std::string name);
+    void stopSequences(const Component* owner, std::string_view name, uint64_t id, bool all);
+    int countSequences(const Component* owner) const;
+    void addInvoke(Component* owner, std::string_view method, float delay, float period);
+    void cancelInvokes(const Component* owner, std::string_view method, bool all);
+    bool hasInvoke(const Component* owner, std::string_view method) const;
+    uint64_t nextPoseStamp() { return ++poseClock_; }
+
+  private:
+    struct Invocation {
+        Ref<Component> owner;
+        std::string method;
+        double due;
+        float period;  // < 0: once
+        bool cancelled = false;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+    using Bucket = std::vector<GameObject*>;  // ascending serial
+
+    void markDestroyed(GameObject* o);
+    void resumeOne(SequenceRunner& r);
+    void dropFinishedSequences();
+    GameObject* cloneTree(const GameObject& src, GameObject* parent,
+                          std::unordered_map<const Object*, Object*>& map);
+    void finishInstantiate(GameObject* root);
+    GameObject* cloneWithFields(const GameObject& original, GameObject* parent);
+    static void bucketInsert(Bucket& b, GameObject* o);
+    static void bucketErase(Bucket& b, GameObject* o);
+    static GameObject* lastActive(const Bucket& b);
+
+    Engine& engine_;
+    std::string name_;
+    int buildIndex_;
+    bool prototypes_;
+    uint64_t nextSerial_ = 0;
+    uint64_t poseClock_ = 0;
+    uint64_t nextSequenceId_ = 0;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<std::string, Bucket> byName_;
+    std::unordered_map<std::string, Bucket> byTag_;
+    std::vector<Component*> components_;  // creation order; every step walks this
+    std::vector<Component*> pendingStarts_;
+    std::vector<std::unique_ptr<SequenceRunner>> sequences_;
+    std::vector<Invocation> invokes_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    bool anyDestroyed_ = false;
+
+    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemOrder_;
+};
+
+}  // namespace engine
