@@ -34,10 +34,35 @@ const std::set<std::string>& objectKeys() {
     return keys;
 }
 
+// Object keys are read with the key as the field, so an error names it.
 Vec3 readVec(const json& j, LoadContext& ctx, const char* key) {
+    ctx.field = key;
     Vec3 v;
     FieldCodec<Vec3>::read(v, j, ctx);
-    (void)key;
+    ctx.field.clear();
+    return v;
+}
+
+std::string readText(const json& j, LoadContext& ctx, const char* key) {
+    ctx.field = key;
+    if (!j.is_string()) ctx.fail("expected a text");
+    ctx.field.clear();
+    return j.get<std::string>();
+}
+
+bool readFlag(const json& obj, LoadContext& ctx, const char* key, bool fallback) {
+    if (!obj.contains(key)) return fallback;
+    ctx.field = key;
+    if (!obj[key].is_boolean()) ctx.fail("expected true or false");
+    ctx.field.clear();
+    return obj[key].get<bool>();
+}
+
+int readWhole(const json& j, LoadContext& ctx, const char* key) {
+    ctx.field = key;
+    int v = 0;
+    FieldCodec<int>::read(v, j, ctx);
+    ctx.field.clear();
     return v;
 }
 
@@ -52,9 +77,9 @@ void readComponents(GameObject* o, const json& list, LoadContext& ctx) {
         if (!info) ctx.fail("unknown component class \"" + cls + "\"");
         // Reuse the template instance's component of that class when the object came from one.
         Component* c = nullptr;
-        if (cj.value("override", false)) c = o->getComponent(cls);
+        if (readFlag(cj, ctx, "override", false)) c = o->getComponent(cls);
         if (!c) c = o->addComponent(cls);
-        if (cj.contains("enabled")) c->setEnabled(cj["enabled"].get<bool>());
+        if (cj.contains("enabled")) c->setEnabled(readFlag(cj, ctx, "enabled", true));
         if (cj.contains("fields")) {
             if (!cj["fields"].is_object()) ctx.fail("\"fields\" of " + cls + " must be an object");
             for (auto& [fname, value] : cj["fields"].items()) {
@@ -68,10 +93,13 @@ void readComponents(GameObject* o, const json& list, LoadContext& ctx) {
     }
 }
 
+// Builds one object and its children. A root is built inactive (activeOut gets the activity
+// the file asks for) so that nothing is set up before the whole file is read.
 GameObject* readObject(Scene& scene, const json& j, GameObject* parent, LoadContext& ctx,
-                       const std::string& parentPath, bool forceInactive) {
+                       const std::string& parentPath, bool* activeOut) {
     if (!j.is_object()) ctx.fail("an object must be a JSON object");
-    std::string name = j.value("name", std::string());
+    ctx.object = parentPath;
+    std::string name = j.contains("name") ? readText(j["name"], ctx, "name") : std::string();
     ctx.object = parentPath.empty() ? name : parentPath + "/" + name;
     ctx.field.clear();
     for (auto& [k, _] : j.items())
@@ -81,22 +109,26 @@ GameObject* readObject(Scene& scene, const json& j, GameObject* parent, LoadCont
         }
 
     GameObject* o = nullptr;
+    bool active = true;
     if (j.contains("template")) {
         ctx.field = "template";
         Template t;
         FieldCodec<Template>::read(t, j["template"], ctx);
-        ctx.field.clear();
         const GameObject& proto = scene.engine().templates().get(t.name);
+        ctx.field.clear();
+        active = readFlag(j, ctx, "active", proto.activeSelf());
         o = scene.instantiateInactive(proto, parent);
-        if (!forceInactive) o->setActive(j.value("active", proto.activeSelf()));
+        if (!activeOut) o->setActive(active);
         if (!name.empty()) o->setName(name);
     } else {
-        o = scene.create(name, parent, !forceInactive && j.value("active", true));
+        active = readFlag(j, ctx, "active", true);
+        o = scene.create(name, parent, !activeOut && active);
     }
-    if (j.contains("id")) ctx.addId(j["id"].get<std::string>(), o);
+    if (activeOut) *activeOut = active;
+    if (j.contains("id")) ctx.addId(readText(j["id"], ctx, "id"), o);
     ctx.addId(name, o, false);  // a name works as a reference when it is unique in the file
-    if (j.contains("tag")) o->setTag(j["tag"].get<std::string>());
-    if (j.contains("layer")) o->setLayer(j["layer"].get<int>());
+    if (j.contains("tag")) o->setTag(readText(j["tag"], ctx, "tag"));
+    if (j.contains("layer")) o->setLayer(readWhole(j["layer"], ctx, "layer"));
     if (j.contains("position")) o->setLocalPosition(readVec(j["position"], ctx, "position"));
     if (j.contains("rotation")) o->setLocalEulerAngles(readVec(j["rotation"], ctx, "rotation"));
     if (j.contains("scale")) o->setLocalScale(readVec(j["scale"], ctx, "scale"));
@@ -104,7 +136,7 @@ GameObject* readObject(Scene& scene, const json& j, GameObject* parent, LoadCont
     std::string path = ctx.object;
     if (j.contains("children")) {
         if (!j["children"].is_array()) ctx.fail("\"children\" must be a list");
-        for (const json& cj : j["children"]) readObject(scene, cj, o, ctx, path, false);
+        for (const json& cj : j["children"]) readObject(scene, cj, o, ctx, path, nullptr);
     }
     return o;
 }
@@ -114,11 +146,9 @@ GameObject* readObject(Scene& scene, const json& j, GameObject* parent, LoadCont
 std::vector<GameObject*> buildAll(Scene& scene, const json& list, LoadContext& ctx) {
     std::vector<std::pair<GameObject*, bool>> roots;
     for (const json& oj : list) {
-        bool active = oj.is_object() ? oj.value("active", true) : true;
-        if (oj.is_object() && oj.contains("template") && !oj.contains("active") &&
-            oj["template"].is_string())
-            active = scene.engine().templates().get(oj["template"].get<std::string>()).activeSelf();
-        roots.emplace_back(readObject(scene, oj, nullptr, ctx, "", true), active);
+        bool active = true;
+        GameObject* o = readObject(scene, oj, nullptr, ctx, "", &active);
+        roots.emplace_back(o, active);
     }
     ctx.resolve();
     std::vector<GameObject*> out;
@@ -129,13 +159,23 @@ std::vector<GameObject*> buildAll(Scene& scene, const json& list, LoadContext& c
     return out;
 }
 
+// A malformed value the readers did not check for still names where it was found.
+template <class F>
+auto located(LoadContext& ctx, F&& f) {
+    try {
+        return f();
+    } catch (const json::exception& e) {
+        ctx.fail(e.what());
+    }
+}
+
 }  // namespace
 
 void loadSceneJson(Scene& scene, const json& doc, const std::string& label) {
     LoadContext ctx(&scene.engine(), label);
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         ctx.fail("a scene file holds {\"objects\": [...]}");
-    buildAll(scene, doc["objects"], ctx);
+    located(ctx, [&] { return buildAll(scene, doc["objects"], ctx); });
 }
 
 void loadSceneFile(Scene& scene, const std::filesystem::path& path) {
@@ -146,11 +186,13 @@ GameObject* loadTemplateJson(Scene& store, const json& doc, const std::string& l
     LoadContext ctx(&store.engine(), label);
     if (!doc.is_object() || !doc.contains("object"))
         ctx.fail("a template file holds {\"object\": {...}}");
-    bool active = doc["object"].is_object() ? doc["object"].value("active", true) : true;
-    GameObject* root = readObject(store, doc["object"], nullptr, ctx, "", true);
-    ctx.resolve();
-    root->setActive(active);
-    return root;
+    return located(ctx, [&] {
+        bool active = true;
+        GameObject* root = readObject(store, doc["object"], nullptr, ctx, "", &active);
+        ctx.resolve();
+        root->setActive(active);
+        return root;
+    });
 }
 
 std::vector<std::string> readBuildList(const std::filesystem::path& assetDir) {

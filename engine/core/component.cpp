@@ -75,12 +75,15 @@ void Component::destroy(Component* c) const {
     scene().destroy(c);
 }
 
+bool Component::canRunSequences(std::string_view name) const {
+    if (object_ && object_->activeInHierarchy() && !object_->destroyed() && !removed_) return true;
+    log("sequence ", name.empty() ? std::string_view("(unnamed)") : name, " not started: \"",
+        object_ ? object_->name() : std::string(), "\" is inactive");
+    return false;
+}
+
 uint64_t Component::startSequence(Sequence s, std::string name) {
-    if (!object_ || !object_->activeInHierarchy() || object_->destroyed() || removed_) {
-        log("sequence ", name.empty() ? std::string("(unnamed)") : name, " not started: \"",
-            object_ ? object_->name() : std::string(), "\" is inactive");
-        return 0;
-    }
+    if (!canRunSequences(name)) return 0;
     return object_->scene().addSequence(this, std::move(s), std::move(name));
 }
 
@@ -90,6 +93,8 @@ bool Component::startSequence(std::string_view method, const Arg& arg) {
         log("no sequence \"", method, "\" on ", className());
         return false;
     }
+    // Checked here too so that the caller learns the sequence did not start.
+    if (!canRunSequences(method)) return false;
     return guard(this, m->name.c_str(), [&] { m->call(*this, arg); });
 }
 

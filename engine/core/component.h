@@ -94,6 +94,7 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Scene;
+    bool canRunSequences(std::string_view name) const;  // logs when not
     GameObject* object_ = nullptr;
     const ClassInfo* class_ = nullptr;
     bool enabled_ = true;

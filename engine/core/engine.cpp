@@ -45,6 +45,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
 Engine::~Engine() {
     if (scene_) {
         for (EngineSystem* s : systemOrder_) s->sceneUnloading(*scene_);
+        scene_->destroyAll();  // while engine.scene() still answers for onDestroy
         scene_.reset();
     }
     templates_.reset();
@@ -101,7 +102,10 @@ std::unique_ptr<Scene> Engine::buildScene(int index) {
 
 void Engine::switchScene(int index) {
     for (EngineSystem* s : systemOrder_) s->sceneUnloading(*scene_);
-    scene_.reset();  // every object destroyed, every sequence ended
+    // Every object destroyed, every sequence ended, while engine.scene() is still the old
+    // scene: onDestroy code looks around it.
+    scene_->destroyAll();
+    scene_.reset();
     scene_ = buildScene(index);
     time_.sceneStartTime = time_.time;
     fixedAccumulator_ = 0;

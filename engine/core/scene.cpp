@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/registry.h"
 #include "engine/assets/template.h"
@@ -485,9 +486,15 @@ void Scene::runInvokes() {
         if (invokes_[i].due > now + kTimeEpsilon) continue;
         // Repeated calls wait while their object is inactive, like messages.
         if (!c->object_->activeInHierarchy_) continue;
-        if (invokes_[i].period >= 0)
-            invokes_[i].due += std::max(invokes_[i].period, 0.0001f);
-        else
+        if (invokes_[i].period >= 0) {
+            // Calls missed while the object was inactive (or periods shorter than a frame)
+            // are not made up in a burst: the next call is the next period after now.
+            double period = std::max(invokes_[i].period, 0.0001f);
+            double& due = invokes_[i].due;
+            due += period;
+            if (due <= now + kTimeEpsilon)
+                due += (std::floor((now + kTimeEpsilon - due) / period) + 1) * period;
+        } else
             invokes_[i].cancelled = true;
         std::string method = invokes_[i].method;  // the call may grow invokes_
         const MethodInfo* m = c->class_->method(method);

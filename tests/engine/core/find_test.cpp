@@ -1,0 +1,108 @@
+// Find by name and tag over duplicates and inactive objects; children and sibling order.
+#include "tests/engine/core/core_fixture.h"
+
+namespace coretest {
+namespace {
+
+using Find = CoreTest;
+using engine::GameObject;
+
+TEST_F(Find, OfSeveralTheLastListedActiveOneWins) {
+    auto* a = scene().create("dup");
+    auto* b = scene().create("dup");
+    auto* c = scene().create("dup", nullptr, false);
+    EXPECT_EQ(scene().find("dup").get(), b);
+    b->setActive(false);
+    EXPECT_EQ(scene().find("dup").get(), a);
+    a->setActive(false);
+    EXPECT_FALSE(scene().find("dup"));
+    c->setActive(true);
+    EXPECT_EQ(scene().find("dup").get(), c);
+    EXPECT_FALSE(scene().find("nobody"));
+}
+
+TEST_F(Find, RenamedAndRetaggedObjectsAreFoundByTheirNewNames) {
+    auto* first = scene().create("x");
+    scene().create("y");
+    first->setName("y");  // older, so the newer "y" still wins
+    EXPECT_EQ(scene().findAll("y").front(), first);
+    EXPECT_NE(scene().find("y").get(), first);
+    EXPECT_FALSE(scene().find("x"));
+    first->setTag("Player");
+    EXPECT_EQ(scene().findWithTag("Player").get(), first);
+    EXPECT_FALSE(scene().findWithTag("Untagged").get() == first);
+}
+
+TEST_F(Find, FindAllKeepsSceneOrderAndSkipsInactive) {
+    auto* parent = scene().create("parent", nullptr, false);
+    auto* hiddenKid = scene().create("coin", parent);  // active itself, inactive in hierarchy
+    auto* c1 = scene().create("coin");
+    auto* c2 = scene().create("coin");
+    for (auto* o : {hiddenKid, c1, c2}) o->setTag("Coin");
+    EXPECT_EQ(scene().findAll("coin"), (std::vector<GameObject*>{c1, c2}));
+    EXPECT_EQ(scene().findAllWithTag("Coin"), (std::vector<GameObject*>{c1, c2}));
+    EXPECT_EQ(scene().findWithTag("Coin").get(), c2);
+    parent->setActive(true);
+    EXPECT_EQ(scene().findAll("coin"), (std::vector<GameObject*>{hiddenKid, c1, c2}));
+    EXPECT_EQ(scene().find("coin").get(), c2);  // scene order, not hierarchy
+}
+
+TEST_F(Find, SlashPathsWalkChildren) {
+    auto* bike = scene().create("bike");
+    auto* body = scene().create("body", bike);
+    auto* seat = scene().create("seat", body);
+    scene().create("seat");  // a root of the same name does not match the path
+    EXPECT_EQ(scene().find("bike/body/seat").get(), seat);
+    EXPECT_EQ(bike->findChild("body/seat"), seat);
+    EXPECT_EQ(bike->findChild("seat"), nullptr);  // direct children only
+    body->setActive(false);
+    EXPECT_FALSE(scene().find("bike/body/seat"));   // find sees active objects only
+    EXPECT_EQ(bike->findChild("body/seat"), seat);  // findChild sees inactive ones
+}
+
+TEST_F(Find, ChildrenKeepOrderAndIndexSeesInactiveOnes) {
+    auto* p = scene().create("p");
+    auto* a = scene().create("a", p);
+    auto* b = scene().create("b", p, false);
+    auto* c = scene().create("c", p);
+    EXPECT_EQ(p->childCount(), 3);
+    EXPECT_EQ(p->child(1), b);
+    EXPECT_EQ(c->siblingIndex(), 2);
+    c->setAsFirstSibling();
+    EXPECT_EQ(p->children(), (std::vector<GameObject*>{c, a, b}));
+    a->setAsLastSibling();
+    EXPECT_EQ(p->children(), (std::vector<GameObject*>{c, b, a}));
+    b->setSiblingIndex(0);
+    EXPECT_EQ(b->siblingIndex(), 0);
+    a->setParent(nullptr);
+    EXPECT_EQ(p->children(), (std::vector<GameObject*>{b, c}));
+    auto* q = scene().create("q");
+    b->setParent(q);
+    EXPECT_EQ(q->child(0), b);
+    EXPECT_EQ(p->childCount(), 1);
+}
+
+TEST_F(Find, ParentingUnderADescendantIsRefused) {
+    auto* p = scene().create("p");
+    auto* kid = scene().create("kid", p);
+    p->setParent(kid);
+    EXPECT_EQ(p->parent(), nullptr);
+    EXPECT_EQ(kid->parent(), p);
+    EXPECT_TRUE(engine::logtail::contains("own descendant"));
+}
+
+TEST_F(Find, ComponentLookupsOnParentsAndChildren) {
+    auto* root = scene().create("root");
+    auto* mid = probe("mid", root);
+    auto* leaf = scene().create("leaf", &mid->obj());
+    auto* hidden = probe("hidden", root, false);
+    EXPECT_EQ(leaf->getComponentInParent<Probe>(), mid);
+    EXPECT_EQ(root->getComponentInChildren<Probe>(), mid);
+    EXPECT_EQ(root->getComponentsInChildren<Probe>().size(), 1u);
+    EXPECT_EQ(root->getComponentsInChildren<Probe>(true).size(), 2u);
+    EXPECT_EQ(scene().findComponent<Probe>(), mid);
+    EXPECT_EQ(hidden->obj().getComponent("Probe"), hidden);
+}
+
+}  // namespace
+}  // namespace coretest
