@@ -190,8 +190,9 @@ class ClassBuilder {
   public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-    template <class T>
-    ClassBuilder& field(std::string name, T C::*member) {
+    // A member of C or of one of its bases (a collider's shared fields, say).
+    template <class T, class B>
+    requires std::is_base_of_v<B, C> ClassBuilder& field(std::string name, T B::*member) {
         info_.fields.push_back(
             FieldInfo{std::move(name),
                       [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
@@ -205,8 +206,8 @@ class ClassBuilder {
     }
 
     // void f(), void f(int), void f(float), void f(std::string) and the same returning Sequence.
-    template <class R, class... P>
-    ClassBuilder& method(std::string name, R (C::*fn)(P...)) {
+    template <class R, class B, class... P>
+    requires std::is_base_of_v<B, C> ClassBuilder& method(std::string name, R (B::*fn)(P...)) {
         static_assert(sizeof...(P) <= 1, "registered methods take at most one argument");
         constexpr bool isSeq = std::is_same_v<R, Sequence>;
         std::string n = name;
@@ -267,6 +268,7 @@ struct AutoRegister {
     AutoRegister(const char* name, void (*body)(ClassBuilder<C>&)) {
         ClassInfo& info = Registry::get().add(name, typeid(C));
         info.create = [] { return std::unique_ptr<Component>(new C()); };
+        info.steps = detail::stepMask<C>();
         ClassBuilder<C> b(info);
         body(b);
     }

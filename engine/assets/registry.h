@@ -52,6 +52,7 @@ struct ClassInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
+    uint8_t steps = 7;  // StepBits: which steps the class has its own version of
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 

@@ -15,9 +15,15 @@ std::string_view Component::className() const {
     return class_ ? std::string_view(class_->name) : "?";
 }
 
+void Component::refreshStep() {
+    stepReady_ = startDone_ && enabled_ && !removed_ && object_ && object_->activeInHierarchy() &&
+                 !object_->destroyed() && !object_->scene().isPrototypeStore();
+}
+
 void Component::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    refreshStep();
     if (!object_ || !object_->activeInHierarchy() || !object_->scene_ ||
         object_->scene_->isPrototypeStore() || removed_)
         return;

@@ -95,6 +95,8 @@ class Component : public Object {
     friend class GameObject;
     friend class Scene;
     bool canRunSequences(std::string_view name) const;  // logs when not
+    // Recomputes stepReady_ from the flags it sums up; called wherever one of them changes.
+    void refreshStep();
     GameObject* object_ = nullptr;
     const ClassInfo* class_ = nullptr;
     bool enabled_ = true;
@@ -103,6 +105,9 @@ class Component : public Object {
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
     bool removed_ = false;
+    // Started, enabled, not removed, on a live active object: the step passes read only this.
+    bool stepReady_ = false;
+    uint8_t steps_ = kAllSteps;  // StepBits of the class
 };
 
 }  // namespace engine

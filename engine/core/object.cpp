@@ -54,10 +54,12 @@ void GameObject::refreshActive(bool parentActive) {
                     guard(c, "onEnable", [c] { c->onEnable(); });
                 }
                 if (!c->startDone_) scene_->queueStart(c);
+                c->refreshStep();
             }
         } else {
             for (auto& cp : components_) {
                 Component* c = cp.get();
+                c->stepReady_ = false;
                 c->stopAllSequences();
                 if (c->enabledCalled_) {
                     c->enabledCalled_ = false;
@@ -252,9 +254,10 @@ bool GameObject::isRemoved(const Component* c) {
     return c->removed_;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c, const ClassInfo* cls) {
+void GameObject::attach(std::unique_ptr<Component> c, const ClassInfo* cls, uint8_t steps) {
     Component* raw = c.get();
     raw->object_ = this;
+    raw->steps_ = steps;
     raw->class_ = cls ? cls : Registry::get().find(std::type_index(typeid(*raw)));
     components_.push_back(std::move(c));
     if (!scene_ || scene_->isPrototypeStore()) return;
@@ -278,7 +281,7 @@ Component* GameObject::addComponent(std::string_view className) {
     }
     auto c = cls->create();
     Component* raw = c.get();
-    attach(std::move(c), cls);
+    attach(std::move(c), cls, cls->steps);
     return raw;
 }
 

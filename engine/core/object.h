@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/arg.h"
@@ -18,6 +19,34 @@ class Scene;
 struct ClassInfo;
 
 enum class Space { Self, World };
+
+// Which of the per-frame steps a component class has its own version of. The scene keeps a
+// list per step with only those components, so a class without a late step costs nothing in
+// the late-step pass. A step the class hides from outside code counts as its own.
+enum StepBits : uint8_t { kUpdateStep = 1, kFixedStep = 2, kLateStep = 4, kAllSteps = 7 };
+namespace detail {
+template <class T>
+constexpr uint8_t stepMask() {
+    using Base = void (Component::*)();
+    uint8_t m = 0;
+    if constexpr (requires { &T::update; }) {
+        if (!std::is_same_v<decltype(&T::update), Base>) m |= kUpdateStep;
+    } else {
+        m |= kUpdateStep;
+    }
+    if constexpr (requires { &T::fixedUpdate; }) {
+        if (!std::is_same_v<decltype(&T::fixedUpdate), Base>) m |= kFixedStep;
+    } else {
+        m |= kFixedStep;
+    }
+    if constexpr (requires { &T::lateUpdate; }) {
+        if (!std::is_same_v<decltype(&T::lateUpdate), Base>) m |= kLateStep;
+    } else {
+        m |= kLateStep;
+    }
+    return m;
+}
+}  // namespace detail
 
 class GameObject final : public Object {
   public:
@@ -112,7 +141,7 @@ class GameObject final : public Object {
     T* addComponent(A&&... a) {
         auto c = std::make_unique<T>(std::forward<A>(a)...);
         T* raw = c.get();
-        attach(std::move(c), nullptr);
+        attach(std::move(c), nullptr, detail::stepMask<T>());
         return raw;
     }
     Component* addComponent(
@@ -166,7 +195,7 @@ class GameObject final : public Object {
     GameObject() = default;
 
     void touch();
-    void attach(std::unique_ptr<Component> c, const ClassInfo* cls);
+    void attach(std::unique_ptr<Component> c, const ClassInfo* cls, uint8_t steps);
     static bool isRemoved(const Component* c);
     void refreshActive(bool parentActive);
     template <class T>

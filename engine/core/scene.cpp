@@ -27,6 +27,9 @@ Scene::~Scene() {
     destroyAll();
     // Objects go before systems: a component may still let go of what a system holds.
     components_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
+    lateUpdaters_.clear();
     sequences_.clear();
     objects_.clear();
     systemOrder_.clear();
@@ -159,7 +162,7 @@ GameObject* Scene::cloneTree(const GameObject& src, GameObject* parent,
         auto copy = cls->create();
         copy->enabled_ = c->enabled_;
         map[c.get()] = copy.get();
-        o->attach(std::move(copy), cls);  // inactive here: no set-up yet
+        o->attach(std::move(copy), cls, c->steps_);  // inactive here: no set-up yet
     }
     for (GameObject* ch : src.children_)
         if (!ch->destroyed_) cloneTree(*ch, o, map);
@@ -231,13 +234,17 @@ void Scene::markDestroyed(GameObject* o) {
     if (o->destroyed_) return;
     o->destroyed_ = true;
     anyDestroyed_ = true;
-    for (auto& c : o->components_) c->stopAllSequences();
+    for (auto& c : o->components_) {
+        c->stepReady_ = false;
+        c->stopAllSequences();
+    }
     for (GameObject* ch : o->children_) markDestroyed(ch);
 }
 
 void Scene::destroy(Component* c) {
     if (!c || c->removed_) return;
     c->removed_ = true;
+    c->stepReady_ = false;
     c->stopAllSequences();
     anyDestroyed_ = true;
 }
@@ -271,6 +278,7 @@ void Scene::freeDestroyed() {
         }
     std::erase_if(components_, dying);
     std::erase_if(pendingStarts_, dying);
+    for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) std::erase_if(*list, dying);
 
     // Detach dying objects from living parents, drop their index entries, then free them.
     for (auto& o : objects_) {
@@ -302,6 +310,9 @@ void Scene::destroyAll() {
 
 void Scene::componentAdded(Component* c) {
     components_.push_back(c);
+    if (c->steps_ & kUpdateStep) updaters_.push_back(c);
+    if (c->steps_ & kFixedStep) fixedUpdaters_.push_back(c);
+    if (c->steps_ & kLateStep) lateUpdaters_.push_back(c);
 }
 
 void Scene::queueStart(Component* c) {
@@ -322,31 +333,32 @@ void Scene::runPendingStarts() {
                 continue;  // queued again when enabled or activated
             }
             c->startDone_ = true;
+            c->refreshStep();
             guard(c, "start", [c] { c->start(); });
         }
     }
 }
 
+// The step passes walk their lists by index: a step may add components (appended, stepped
+// from the next pass on) but nothing leaves a list before the frame ends.
 void Scene::runFixedUpdates() {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c->startDone_ && steppable(c, c->object_))
-            guard(c, "fixedUpdate", [c] { c->fixedUpdate(); });
+    for (size_t i = 0, n = fixedUpdaters_.size(); i < n; ++i) {
+        Component* c = fixedUpdaters_[i];
+        if (c->stepReady_) guard(c, "fixedUpdate", [c] { c->fixedUpdate(); });
     }
 }
 
 void Scene::runUpdates() {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c->startDone_ && steppable(c, c->object_)) guard(c, "update", [c] { c->update(); });
+    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
+        Component* c = updaters_[i];
+        if (c->stepReady_) guard(c, "update", [c] { c->update(); });
     }
 }
 
 void Scene::runLateUpdates() {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c->startDone_ && steppable(c, c->object_))
-            guard(c, "lateUpdate", [c] { c->lateUpdate(); });
+    for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
+        Component* c = lateUpdaters_[i];
+        if (c->stepReady_) guard(c, "lateUpdate", [c] { c->lateUpdate(); });
     }
 }
 

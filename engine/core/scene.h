@@ -156,7 +156,9 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, Bucket> byName_;
     std::unordered_map<std::string, Bucket> byTag_;
-    std::vector<Component*> components_;  // creation order; every step walks this
+    std::vector<Component*> components_;  // creation order
+    // Creation order too, each with only the classes that have that step of their own.
+    std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
     std::vector<Component*> pendingStarts_;
     std::vector<std::unique_ptr<SequenceRunner>> sequences_;
     std::vector<Invocation> invokes_;

@@ -136,3 +136,52 @@ TEST_F(Lifecycle, RemovedComponentGetsNoStepsInTheFrameItWasRemoved) {
 
 }  // namespace
 }  // namespace coretest
+
+namespace coretest {
+namespace {
+
+// Steps a class inherits from a base of its own, or hides, still run.
+struct LateBase : engine::Component {
+    int lates = 0;
+    void lateUpdate() override { ++lates; }
+};
+struct LateHeir : LateBase {};
+class HiddenStep : public engine::Component {
+  public:
+    int updates = 0;
+
+  private:
+    void update() override { ++updates; }
+};
+
+TEST_F(Lifecycle, InheritedAndPrivateStepsRun) {
+    auto* o = scene().create("o");
+    auto* heir = o->addComponent<LateHeir>();
+    auto* hidden = o->addComponent<HiddenStep>();
+    engine_.runFrames(3);
+    EXPECT_EQ(heir->lates, 3);
+    EXPECT_EQ(hidden->updates, 3);
+}
+
+// Adds a Probe to its own object during its frame step.
+struct Grower : engine::Component {
+    Probe* added = nullptr;
+    void update() override {
+        if (!added) added = obj().addComponent<Probe>();
+    }
+};
+
+TEST_F(Lifecycle, ComponentAddedDuringAStepStartsBeforeItsFirstStep) {
+    auto* g = scene().create("g")->addComponent<Grower>();
+    engine_.frame();
+    ASSERT_NE(g->added, nullptr);
+    EXPECT_EQ(entriesOf("g:"), (std::vector<std::string>{"g:setup", "g:enable"}));
+    EXPECT_EQ(g->added->updates, 0);
+    EXPECT_EQ(g->added->lateUpdates, 0) << "not started yet, so not stepped in that frame";
+    engine_.frame();
+    EXPECT_EQ(countOf("g:start"), 1);
+    EXPECT_EQ(g->added->updates, 1);
+}
+
+}  // namespace
+}  // namespace coretest
