@@ -1,0 +1,33 @@
+#pragma once
+// A screen-overlay canvas. It places its own object at the screen's centre, unrotated and
+// scaled by the screen's size against the reference resolution, so a child's local position
+// is in canvas units from the centre and its world position is its pixel position from the
+// lower-left corner. It refits whenever the screen changes size.
+#include "engine/core/component.h"
+#include "engine/math/vec.h"
+
+namespace engine {
+
+class Screen;
+
+class Canvas : public Component {
+  public:
+    Vec2 referenceResolution{1280, 720};
+    // 0 scales with the width, 1 with the height, between them a blend (in log space).
+    float matchWidthOrHeight = 0.5f;
+    int sortOrder = 0;  // higher canvases draw on top and are hit first
+
+    void setup() override;
+    // Places the canvas for the current screen; the UI system calls it each frame.
+    void fit();
+    float scaleFactor() const { return scale_; }
+    Vec2 size() const;  // the screen in canvas units
+
+  private:
+    int fittedGeneration_ = -1;
+    Vec2 fittedReference_;
+    float fittedMatch_ = -1;
+    float scale_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// A picture (or a plain fill without one) filling its object's rectangle, tinted by its
+// colour; a fill method shows only `fillAmount` of it (bars, round timers).
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ui_types.h"
+
+namespace engine {
+
+class Image : public Graphic {
+  public:
+    SpriteRef sprite;
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1;  // 0..1
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/scene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+struct InputFieldFields {
+    static constexpr std::string InputField::*text = &InputField::text_;
+};
+
+namespace {
+// Cuts a UTF-8 text to at most n characters.
+std::string limitChars(const std::string& s, int n) {
+    if (n <= 0) return s;
+    int count = 0;
+    for (size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && count++ == n)
+            return s.substr(0, i);
+    return s;
+}
+void popChar(std::string& s) {
+    while (!s.empty()) {
+        bool lead = (static_cast<unsigned char>(s.back()) & 0xC0) != 0x80;
+        s.pop_back();
+        if (lead) break;
+    }
+}
+}  // namespace
+
+void InputField::setup() {
+    scene().system<UiSystem>();
+    show();
+}
+
+void InputField::show() {
+    if (GameObject* o = textComponent.get())
+        if (auto* t = o->getComponent<Text>()) t->text = text_;
+}
+
+void InputField::setText(std::string t) {
+    t = limitChars(t, characterLimit);
+    if (t == text_) return;
+    text_ = std::move(t);
+    show();
+    onValueChanged.invoke(this, text_);
+}
+
+void InputField::setTextWithoutNotify(std::string t) {
+    text_ = limitChars(t, characterLimit);
+    show();
+}
+
+void InputField::focus() {
+    if (!interactable || focused_) return;
+    focused_ = true;
+    scene().system<UiSystem>().setFocus(this);
+}
+
+void InputField::unfocus() {
+    if (!focused_) return;
+    focused_ = false;
+    if (UiSystem* ui = scene().findSystem<UiSystem>()) ui->clearFocus(this);
+    onEndEdit.invoke(this, text_);
+}
+
+void InputField::type(const std::string& typed, bool backspace, bool submit) {
+    if (!focused_) return;
+    std::string t = text_;
+    if (backspace) popChar(t);
+    for (char ch : typed)
+        if (ch != '\n' && ch != '\r') t += ch;
+    setText(t);
+    if (submit) {
+        onSubmit.invoke(this, text_);
+        unfocus();
+    }
+}
+
+void InputField::pointerUp(const PointerData&, bool click) {
+    if (click) focus();
+}
+
+REGISTER_COMPONENT(InputField) {
+    c.field("interactable", &InputField::interactable);
+    c.field("text", InputFieldFields::text);
+    c.field("characterLimit", &InputField::characterLimit);
+    c.field("textComponent", &InputField::textComponent);
+    c.field("onValueChanged", &InputField::onValueChanged);
+    c.field("onSubmit", &InputField::onSubmit);
+    c.field("onEndEdit", &InputField::onEndEdit);
+}
+
+}  // namespace engine

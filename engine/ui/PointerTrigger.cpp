@@ -1,0 +1,18 @@
+#include "engine/ui/PointerTrigger.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/scene.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void PointerTrigger::setup() {
+    scene().system<UiSystem>();
+}
+
+REGISTER_COMPONENT(PointerTrigger) {
+    c.field("onPointerDown", &PointerTrigger::onPointerDown);
+    c.field("onPointerUp", &PointerTrigger::onPointerUp);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The rectangle of a UI object in its own local units (canvas units under an unscaled parent):
+// `size` around the object's position, the pivot marking where the position sits inside it.
+// With `stretch` the rectangle takes its parent's size (full-screen backgrounds, overlays).
+#include "engine/core/component.h"
+#include "engine/math/vec.h"
+#include "engine/ui/ui_types.h"
+
+namespace engine {
+
+class RectTransform : public Component {
+  public:
+    Vec2 size{100, 100};
+    Vec2 pivot{0.5f, 0.5f};
+    bool stretch = false;
+
+    Vec2 resolvedSize() const;
+    // Local-space corners of the rectangle (z 0).
+    Vec2 localMin() const;
+    Vec2 localMax() const { return localMin() + resolvedSize(); }
+    // The rectangle on the screen: the bounds of the four corners placed by the transform.
+    ScreenRect screenRect() const;
+};
+
+// The screen rectangle of any UI object: its RectTransform's, or an empty one at its position.
+ScreenRect screenRectOf(const GameObject& o);
+
+}  // namespace engine
