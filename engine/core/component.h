@@ -108,6 +108,7 @@ class Component : public Object {
     // Started, enabled, not removed, on a live active object: the step passes read only this.
     bool stepReady_ = false;
     uint8_t steps_ = kAllSteps;  // StepBits of the class
+    bool freeing_ = false;       // being freed at this frame end
 };
 
 }  // namespace engine

@@ -214,6 +214,7 @@ class GameObject final : public Object {
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     bool everActive_ = false;
+    bool freeing_ = false;  // being freed at this frame end
     uint64_t serial_ = 0;
     uint64_t poseStamp_ = 0;
     GameObject* parent_ = nullptr;

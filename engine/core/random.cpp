@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -40,7 +42,9 @@ int Random::range(int a, int b) {
 float Random::range(float a, float b) {
     // 24 random bits over [0, 1] inclusive of both ends.
     float u = static_cast<float>(next() >> 40) / static_cast<float>((1u << 24) - 1);
-    return a + (b - a) * u;
+    // Rounding may carry a + (b - a) past b: keep the closed range closed.
+    float v = a + (b - a) * u;
+    return std::clamp(v, std::min(a, b), std::max(a, b));
 }
 
 }  // namespace engine

@@ -50,6 +50,7 @@ GameObject* Scene::create(std::string name, GameObject* parent, bool active) {
         parent->children_.push_back(raw);
     }
     raw->refreshActive(parent ? parent->activeInHierarchy_ : true);
+    if (parent && parent->destroyed_) markDestroyed(raw);  // goes with its parent
     return raw;
 }
 
@@ -263,39 +264,52 @@ void Scene::freeDestroyed() {
         }
         delayedDestroys_ = std::move(keep);
     }
-    if (!anyDestroyed_) return;
-    anyDestroyed_ = false;
-    dropFinishedSequences();
+    // onDestroy may destroy more (those go in a further pass of this frame end) or create
+    // objects and components (those live on): each pass frees what was marked when it began.
+    while (anyDestroyed_) {
+        anyDestroyed_ = false;
+        freeMarked();
+    }
+}
 
-    auto dying = [](const Component* c) { return c->removed_ || c->object_->destroyed_; };
+void Scene::freeMarked() {
+    dropFinishedSequences();
+    std::vector<Component*> going;
     for (Component* c : components_)
-        if (dying(c) && c->setupDone_) {
+        if (c->removed_ || c->object_->destroyed_) {
+            c->freeing_ = true;
+            going.push_back(c);
+        }
+    for (auto& o : objects_) o->freeing_ = o->destroyed_;
+    for (Component* c : going)
+        if (c->setupDone_) {
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
                 guard(c, "onDisable", [c] { c->onDisable(); });
             }
             guard(c, "onDestroy", [c] { c->onDestroy(); });
         }
-    std::erase_if(components_, dying);
-    std::erase_if(pendingStarts_, dying);
-    for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) std::erase_if(*list, dying);
+    auto freeing = [](const Component* c) { return c->freeing_; };
+    std::erase_if(components_, freeing);
+    std::erase_if(pendingStarts_, freeing);
+    for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) std::erase_if(*list, freeing);
 
     // Detach dying objects from living parents, drop their index entries, then free them.
     for (auto& o : objects_) {
         GameObject* g = o.get();
-        if (!g->destroyed_) {
+        if (!g->freeing_) {
             std::erase_if(g->components_,
-                          [](const std::unique_ptr<Component>& c) { return c->removed_; });
+                          [](const std::unique_ptr<Component>& c) { return c->freeing_; });
             continue;
         }
-        if (g->parent_ && !g->parent_->destroyed_) {
+        if (g->parent_ && !g->parent_->freeing_) {
             auto& sib = g->parent_->children_;
             sib.erase(std::find(sib.begin(), sib.end(), g));
         }
         if (auto it = byName_.find(g->name_); it != byName_.end()) bucketErase(it->second, g);
         if (auto it = byTag_.find(g->tag_); it != byTag_.end()) bucketErase(it->second, g);
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freeing_; });
 }
 
 void Scene::destroyAll() {

@@ -135,6 +135,7 @@ class Scene {
     using Bucket = std::vector<GameObject*>;  // ascending serial
 
     void markDestroyed(GameObject* o);
+    void freeMarked();
     void resumeOne(SequenceRunner& r);
     void dropFinishedSequences();
     GameObject* cloneTree(const GameObject& src, GameObject* parent,

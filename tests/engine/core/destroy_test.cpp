@@ -70,6 +70,8 @@ TEST_F(Destroy, DestroyingAParentTakesItsChildrenAndEndsTheirSequences) {
     scene().destroy(parent);
     EXPECT_TRUE(kid->obj().destroyed());
     EXPECT_EQ(kid->runningSequences(), 0);
+    auto* lateKid = scene().create("late", parent);  // made under a marked parent: goes too
+    EXPECT_TRUE(lateKid->destroyed());
     engine_.frame();
     EXPECT_FALSE(heldKid);
     EXPECT_EQ(countOf("kid:tick"), 0);
@@ -128,6 +130,31 @@ TEST_F(Destroy, ChildByIndexPastTheEndStopsTheCallback) {
     engine_.frame();
     EXPECT_FALSE(r->reached);
     EXPECT_EQ(logCount("\"reacher\" has no child 3"), 1);
+}
+
+// Leaves wreckage behind and takes a neighbour with it, as game code does in onDestroy.
+struct Exploder : engine::Component {
+    engine::GameObject* neighbour = nullptr;
+    void onDestroy() override {
+        for (int i = 0; i < 40; ++i) scene().create("wreck")->addComponent<Probe>();
+        scene().destroy(neighbour);
+    }
+};
+
+TEST_F(Destroy, OnDestroyMayCreateAndDestroyObjects) {
+    auto* bomb = scene().create("bomb")->addComponent<Exploder>();
+    auto* neighbour = probe("neighbour");
+    bomb->neighbour = &neighbour->obj();
+    engine::Ref<engine::GameObject> heldNeighbour = &neighbour->obj();
+    engine_.frame();
+    scene().destroy(&bomb->obj());
+    engine_.frame();
+    EXPECT_EQ(scene().findAll("wreck").size(), 40u);
+    EXPECT_EQ(countOf("wreck:setup"), 40);
+    engine_.frame();
+    EXPECT_FALSE(heldNeighbour);
+    EXPECT_EQ(countOf("neighbour:destroy"), 1);
+    EXPECT_EQ(countOf("wreck:start"), 40);
 }
 
 }  // namespace
