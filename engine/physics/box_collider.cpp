@@ -1,0 +1,27 @@
+#include "engine/physics/box_collider.h"
+
+#include "engine/assets/fields.h"
+
+namespace engine {
+
+ShapeSpec BoxCollider::shape() const {
+    ShapeSpec s;
+    s.kind = ShapeSpec::Box;
+    s.center = center;
+    s.size = size;
+    return s;
+}
+
+void BoxCollider::fitBounds(Vec3 localMin, Vec3 localMax) {
+    center = (localMin + localMax) * 0.5f;
+    size = localMax - localMin;
+}
+
+}  // namespace engine
+
+using engine::BoxCollider;
+REGISTER_COMPONENT(BoxCollider) {
+    c.field("isTrigger", &BoxCollider::isTrigger);
+    c.field("center", &BoxCollider::center);
+    c.field("size", &BoxCollider::size);
+}

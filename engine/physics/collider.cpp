@@ -1,0 +1,29 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/scene.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/world_impl.h"
+
+namespace engine {
+
+Collider::~Collider() {
+    if (world_) world_->remove(this);
+}
+
+void Collider::onEnable() {
+    if (!world_) PhysicsWorld::of(obj().scene()).add(this);
+}
+
+void Collider::onDisable() {
+    if (world_) world_->remove(this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    if (auto* s = static_cast<ColliderState*>(state_); s && s->live && s->owner) return s->owner->rb;
+    for (const GameObject* p = gameObject(); p; p = p->parent())
+        if (Rigidbody* rb = p->getComponent<Rigidbody>()) return rb;
+    return nullptr;
+}
+
+}  // namespace engine

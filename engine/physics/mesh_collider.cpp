@@ -1,0 +1,27 @@
+#include "engine/physics/mesh_collider.h"
+
+#include "engine/assets/fields.h"
+
+namespace engine {
+
+void MeshCollider::setMesh(std::vector<Vec3> vertices, std::vector<int> indices) {
+    auto m = std::make_shared<MeshData>();
+    m->vertices = std::move(vertices);
+    m->indices = std::move(indices);
+    mesh = std::move(m);
+}
+
+ShapeSpec MeshCollider::shape() const {
+    ShapeSpec s;
+    s.kind = ShapeSpec::Mesh;
+    s.center = center;
+    s.mesh = mesh;
+    return s;
+}
+
+}  // namespace engine
+
+using engine::MeshCollider;
+REGISTER_COMPONENT(MeshCollider) {
+    c.field("isTrigger", &MeshCollider::isTrigger);
+}

@@ -1,0 +1,22 @@
+#include "engine/physics/sphere_collider.h"
+
+#include "engine/assets/fields.h"
+
+namespace engine {
+
+ShapeSpec SphereCollider::shape() const {
+    ShapeSpec s;
+    s.kind = ShapeSpec::Sphere;
+    s.center = center;
+    s.radius = radius;
+    return s;
+}
+
+}  // namespace engine
+
+using engine::SphereCollider;
+REGISTER_COMPONENT(SphereCollider) {
+    c.field("isTrigger", &SphereCollider::isTrigger);
+    c.field("center", &SphereCollider::center);
+    c.field("radius", &SphereCollider::radius);
+}

@@ -1,0 +1,60 @@
+#include "engine/physics/wheel_collider.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/scene.h"
+#include "engine/physics/physics_fields.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+WheelCollider::~WheelCollider() {
+    if (world_) world_->remove(this);
+}
+
+void WheelCollider::onEnable() {
+    if (!world_) PhysicsWorld::of(obj().scene()).add(this);
+}
+
+void WheelCollider::onDisable() {
+    if (world_) world_->remove(this);
+    grounded_ = false;
+}
+
+bool WheelCollider::getGroundHit(WheelHit& hit) const {
+    if (!grounded_) return false;
+    hit = hit_;
+    return true;
+}
+
+void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
+    if (hasPose_) {
+        position = wheelCenter_;
+        rotation = wheelRotation_;
+        return;
+    }
+    position = obj().position() + obj().rotation() * center;
+    rotation = obj().rotation();
+}
+
+Rigidbody* WheelCollider::attachedRigidbody() const {
+    if (body_) return body_;
+    return obj().getComponentInParent<Rigidbody>();
+}
+
+}  // namespace engine
+
+using engine::WheelCollider;
+REGISTER_COMPONENT(WheelCollider) {
+    c.field("center", &WheelCollider::center);
+    c.field("radius", &WheelCollider::radius);
+    c.field("mass", &WheelCollider::mass);
+    c.field("suspensionDistance", &WheelCollider::suspensionDistance);
+    c.field("suspensionSpring", &WheelCollider::suspensionSpring);
+    c.field("forwardFriction", &WheelCollider::forwardFriction);
+    c.field("sidewaysFriction", &WheelCollider::sidewaysFriction);
+    c.field("motorTorque", &WheelCollider::motorTorque);
+    c.field("brakeTorque", &WheelCollider::brakeTorque);
+    c.field("steerAngle", &WheelCollider::steerAngle);
+    c.field("layerMask", &WheelCollider::layerMask);
+}

@@ -1,0 +1,158 @@
+// The wheels' physics, run by the world as a Bullet action once per step, after Bullet has
+// moved the bodies: suspension ray, sprung-mass spring and damper, wheel spin and tyre forces.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/physics/world_impl.h"
+
+namespace engine {
+
+namespace {
+constexpr int kSpinSubsteps = 16;  // the forward slip is stiff at high grip: integrate finely
+constexpr float kSlipSpeed = 0.5f;  // below this ground speed slips are taken against it
+constexpr float kTwoPi = 6.2831853f;
+
+float sign(float v) {
+    return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
+}
+
+// The brake slows the spin toward zero and never past it.
+float braked(float omega, float brakeTorque, float inertia, float h) {
+    float d = std::max(0.0f, brakeTorque) / inertia * h;
+    return std::abs(omega) <= d ? 0.0f : omega - sign(omega) * d;
+}
+}  // namespace
+
+struct WheelStep {
+    static void run(PhysicsImpl& w, BodyState& b, WheelCollider& wc, const btTransform& pose,
+                    float sprung, float dt);
+};
+
+void WheelStep::run(PhysicsImpl& w, BodyState& b, WheelCollider& wc, const btTransform& pose,
+                    float sprung, float dt) {
+    btRigidBody& body = *b.body;
+    float travel = std::max(0.0f, wc.suspensionDistance);
+    float r = std::max(0.01f, wc.radius);
+    float inertia = std::max(0.5f * wc.mass * r * r, 1e-3f);
+    btVector3 up = pose.getBasis() * btVector3(0, 1, 0);
+    btVector3 top = pose * bt(wc.center);
+    btQuaternion steer(up, wc.steerAngle * SIMD_RADS_PER_DEG);
+    btVector3 heading = quatRotate(steer, pose.getBasis() * btVector3(0, 0, 1));
+    wc.sprungMass_ = sprung;
+
+    QueryOptions opt;
+    opt.layerMask = wc.layerMask;
+    opt.exclude = b.rb;
+    RaycastHit hit;
+    bool grounded = !b.kinematic && castRay(w, vec(top), vec(-up), travel + r, opt, hit);
+    float omega = wc.omega_;
+    float drop = travel;  // from the top of the suspension to the wheel centre
+    if (!grounded) {
+        omega += wc.motorTorque / inertia * dt;
+        omega = braked(omega, wc.brakeTorque, inertia, dt);
+        wc.grounded_ = false;
+        wc.compression_ = 0;
+    } else {
+        btVector3 p = bt(hit.point), n = bt(hit.normal);
+        btVector3 rel = p - body.getCenterOfMassPosition();
+        btVector3 v = body.getVelocityInLocalPoint(rel);
+        float c = travel > 0 ? std::clamp(travel + r - hit.distance, 0.0f, travel) : r - hit.distance;
+        float rate = -float(v.dot(up));  // compressing while positive
+        float g = float(w.world.getGravity().length());
+        const JointSpring& s = wc.suspensionSpring;
+        float target = std::clamp(s.targetPosition, 0.0f, 1.0f) * travel;
+        float load = std::max(0.0f, sprung * g + s.spring * (c - target) + s.damper * rate);
+        btVector3 impulse = up * (load * dt);
+        // Past full compression the suspension is solid: stop the approach outright.
+        if (travel > 0 && hit.distance < r && rate > 0) impulse += up * (sprung * rate);
+
+        btVector3 fwd = heading - n * n.dot(heading);
+        if (fwd.length2() < 1e-8f) fwd = pose.getBasis() * btVector3(0, 0, 1);
+        fwd.normalize();
+        btVector3 side = n.cross(fwd).normalized();
+        float vx = float(v.dot(fwd)), vy = float(v.dot(side));
+
+        // Spin and forward grip together, with the contact point's own response to the force.
+        float mx = 1.0f / std::max(float(body.computeImpulseDenominator(p, fwd)), 1e-6f);
+        float h = dt / kSpinSubsteps, vxs = vx, fxSum = 0, slip = 0;
+        for (int i = 0; i < kSpinSubsteps; ++i) {
+            slip = (omega * r - vxs) / std::max(std::abs(vxs), kSlipSpeed);
+            float fx = sign(slip) * wc.forwardFriction.evaluate(slip) * load;
+            omega += (wc.motorTorque - fx * r) / inertia * h;
+            omega = braked(omega, wc.brakeTorque, inertia, h);
+            vxs += fx / mx * h;
+            fxSum += fx * h;
+        }
+        impulse += fwd * fxSum;
+
+        // Sideways grip, never strong enough to reverse the sideways motion in one step.
+        float my = 1.0f / std::max(float(body.computeImpulseDenominator(p, side)), 1e-6f);
+        float sideSlip = vy / std::max(std::abs(vx), kSlipSpeed);
+        float jy = -sign(vy) * wc.sidewaysFriction.evaluate(sideSlip) * load * dt;
+        float cap = my * std::abs(vy);
+        if (std::abs(jy) > cap) jy = -sign(vy) * cap;
+        impulse += side * jy;
+
+        body.applyImpulse(impulse, rel);
+        body.activate(true);
+
+        wc.grounded_ = true;
+        wc.compression_ = c;
+        wc.hit_.point = hit.point;
+        wc.hit_.normal = hit.normal;
+        wc.hit_.forwardDir = vec(fwd);
+        wc.hit_.sidewaysDir = vec(side);
+        wc.hit_.force = load;
+        wc.hit_.forwardSlip = slip;
+        wc.hit_.sidewaysSlip = sideSlip;
+        wc.hit_.collider = hit.collider;
+        drop = travel > 0 ? travel - c : 0;
+    }
+    wc.omega_ = omega;
+    wc.rpm_ = omega * 60.0f / kTwoPi;
+    wc.spinAngle_ = std::fmod(wc.spinAngle_ + omega * dt * SIMD_DEGS_PER_RAD, 360.0f);
+    btQuaternion spin(btVector3(1, 0, 0), wc.spinAngle_ * SIMD_RADS_PER_DEG);
+    wc.wheelCenter_ = vec(top - up * drop);
+    wc.wheelRotation_ = quat(steer * pose.getRotation() * spin).normalized();
+    wc.hasPose_ = true;
+}
+
+void PhysicsImpl::stepWheels(btScalar dtS) {
+    float dt = float(dtS);
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.inWorld || b.wheels.empty()) continue;
+        GameObject& bo = b.rb->obj();
+        btTransform now = b.objectPose();  // where Bullet just moved the body
+        btTransform before = worldPose(bo);  // where the transforms still have it
+        btTransform toLocal = before.inverse();
+        btVector3 com = b.body->getCenterOfMassPosition();
+        btVector3 fwd = now.getBasis() * btVector3(0, 0, 1);
+
+        std::vector<WheelCollider*> ws;
+        std::vector<btTransform> poses;
+        std::vector<float> along;
+        for (WheelCollider* w : b.wheels) {
+            if (!w->enabled()) continue;
+            btTransform pose = now * (toLocal * worldPose(w->obj()));
+            ws.push_back(w);
+            poses.push_back(pose);
+            along.push_back(float((pose * bt(w->center) - com).dot(fwd)));
+        }
+        // Each wheel's share of the weight: the lever rule for a pair, an even split otherwise.
+        float m = b.kinematic ? 0.0f : b.mass;
+        std::vector<float> share(ws.size(), ws.empty() ? 0 : m / float(ws.size()));
+        if (ws.size() == 2 && std::abs(along[1] - along[0]) > 1e-3f) {
+            float span = along[1] - along[0];
+            share[0] = std::clamp(m * along[1] / span, 0.0f, m);
+            share[1] = m - share[0];
+        }
+        for (size_t i = 0; i < ws.size(); ++i) WheelStep::run(*this, b, *ws[i], poses[i], share[i], dt);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#pragma once
+// Inside the physics world: Bullet objects and our records of bodies, colliders and pairs.
+// Only this folder's .cpp files include it.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_types.h"
+
+namespace engine {
+
+class Scene;
+class Rigidbody;
+class WheelCollider;
+struct BodyState;
+
+inline btVector3 bt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion bt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vec3 vec(const btVector3& v) {
+    return {float(v.x()), float(v.y()), float(v.z())};
+}
+inline Quat quat(const btQuaternion& q) {
+    return {float(q.x()), float(q.y()), float(q.z()), float(q.w())};
+}
+
+// What a Bullet object's user pointer leads to.
+struct Proxy {
+    uint64_t id = 0;
+    BodyState* body = nullptr;          // a body's compound object
+    struct ColliderState* loose = nullptr;  // a static or trigger collider's own object
+};
+
+struct ColliderState {
+    Collider* collider = nullptr;
+    BodyState* owner = nullptr;    // the body it belongs to (solid child or trigger on it)
+    bool inCompound = false;       // a solid child of owner's shape
+    int childIndex = -1;
+    ShapeSpec spec;
+    Vec3 scale{1, 1, 1};
+    bool trigger = false;
+    bool live = false;             // in the world as something
+    uint64_t stamp = ~0ull;        // pose stamp last seen
+    btTransform relative;          // pose relative to the owner's object (unscaled)
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::vector<btScalar> meshVerts;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btCollisionObject> object;  // loose colliders only
+    Proxy proxy;
+};
+
+struct BodyState {
+    Rigidbody* rb = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderState*> children;  // child index -> collider
+    Proxy proxy;
+    bool inWorld = false;
+    bool rebuild = true;
+    bool hasSolid = false;
+    Vec3 com;               // in the object's local frame (unscaled)
+    bool comOverride = false;
+    Vec3 comValue;
+    Vec3 boundsHalf{0.5f, 0.5f, 0.5f};
+    uint64_t writtenStamp = ~0ull;
+    // Settings last applied to Bullet.
+    float mass = -1;
+    bool kinematic = false;
+    bool gravity = true;
+    bool canSleep = true;
+    int constraints = -1;
+    // Moves asked for the next step.
+    bool movePos = false, moveRot = false;
+    Vec3 targetPos;
+    Quat targetRot;
+    btVector3 preVelocity{0, 0, 0};
+    std::vector<WheelCollider*> wheels;
+
+    btTransform objectToCom() const { return btTransform(btQuaternion::getIdentity(), bt(com)); }
+    // World pose of the body's object from Bullet's centre-of-mass frame.
+    btTransform objectPose() const { return body->getWorldTransform() * objectToCom().inverse(); }
+};
+
+struct ContactSide {
+    Ref<Collider> collider;
+    Ref<GameObject> colliderObject;
+    Ref<GameObject> bodyObject;
+    Ref<Rigidbody> body;
+};
+
+struct PairRecord {
+    bool trigger = false;
+    ContactSide a, b;
+    Vec3 relativeVelocity;  // a minus b
+    std::vector<ContactPoint> points;  // from a's side
+    int64_t seen = 0;
+};
+
+enum class EventKind { Enter, Stay, Exit };
+struct PairEvent {
+    EventKind kind;
+    PairRecord pair;
+};
+
+struct PhysicsImpl {
+    explicit PhysicsImpl(Scene& s);
+    ~PhysicsImpl();
+
+    Scene& scene;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::unique_ptr<btOverlapFilterCallback> filter;
+    std::unique_ptr<btActionInterface> wheelAction;
+
+    std::vector<std::unique_ptr<BodyState>> bodies;
+    std::vector<std::unique_ptr<ColliderState>> colliders;
+    std::vector<WheelCollider*> wheels;
+    uint64_t nextId = 1;
+    uint64_t epoch = 1;       // bumps when bodies or colliders come and go
+    uint64_t seenEpoch = 0;
+    int64_t stepIndex = 0;
+    float dt = 0.02f;
+
+    std::map<std::pair<uint64_t, uint64_t>, PairRecord> pairs;
+    std::vector<PairEvent> events;
+
+    BodyState* stateOf(Rigidbody* rb) const;
+    void dropPairs(uint64_t id);
+    void removeBody(BodyState& b);
+    void removeLoose(ColliderState& c);
+
+    // physics_world.cpp
+    void sync();
+    void syncColliders();
+    void rebuildBody(BodyState& b);
+    void applySettings(BodyState& b);
+    void placeBody(BodyState& b);
+    void writeBack();
+    // world_contacts.cpp
+    void gatherPairs();
+    void dispatch();
+    // wheel_step.cpp
+    void stepWheels(btScalar dt);
+};
+
+// Offset of a collider's shape from its object (the centre, scaled; meshes carry their own).
+Vec3 scaleVec(Vec3 center, Vec3 scale, const ShapeSpec& spec);
+// Shapes from collider specs, in the collider object's own frame (scale applied).
+std::unique_ptr<btCollisionShape> makeShape(ColliderState& c);
+// Pose of `o` relative to `base`, without scale.
+btTransform relativePose(const GameObject& base, const GameObject& o);
+btTransform worldPose(const GameObject& o);
+struct QueryOptions;
+struct RaycastHit;
+bool castRay(PhysicsImpl& w, Vec3 origin, Vec3 dir, float maxDistance, const QueryOptions& opt,
+             RaycastHit& hit);
+
+}  // namespace engine

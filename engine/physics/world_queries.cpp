@@ -1,0 +1,134 @@
+// Ray and sphere casts. Layer masks work per collider (a body's children may sit on different
+// layers); a ray that starts inside a collider does not report it.
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/world_impl.h"
+
+namespace engine {
+
+namespace {
+
+struct Filtered {
+    const QueryOptions& opt;
+    bool wants(const btCollisionObject* o) const {
+        auto* p = static_cast<const Proxy*>(o->getUserPointer());
+        if (!p) return false;
+        BodyState* owner = p->body ? p->body : p->loose->owner;
+        if (opt.exclude && owner && owner->rb == opt.exclude) return false;
+        if (p->loose && p->loose->trigger && !opt.hitTriggers) return false;
+        if (p->body && !p->body->hasSolid) return false;
+        return true;
+    }
+    Collider* collider(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* info) const {
+        auto* p = static_cast<const Proxy*>(o->getUserPointer());
+        Collider* c = nullptr;
+        if (p->loose) {
+            c = p->loose->collider;
+        } else {
+            int i = info ? info->m_triangleIndex : 0;
+            const auto& ch = p->body->children;
+            if (i < 0 || i >= int(ch.size())) return nullptr;
+            c = ch[size_t(i)]->collider;
+        }
+        int layer = c->obj().layer();
+        if (layer < 0 || layer > 31 || !((unsigned(opt.layerMask) >> layer) & 1u)) return nullptr;
+        return c;
+    }
+};
+
+void fill(RaycastHit& hit, Collider* c, const btVector3& point, const btVector3& normal, float distance) {
+    hit.point = vec(point);
+    hit.normal = vec(normal.length2() > 0 ? normal.normalized() : normal);
+    hit.distance = distance;
+    hit.collider = c;
+    hit.rigidbody = c->attachedRigidbody();
+    hit.gameObject = c->gameObject();
+}
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    Filtered f;
+    Collider* best = nullptr;
+    btVector3 normal;
+    explicit RayCallback(const QueryOptions& o) : f{o} {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return f.wants(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        if (r.m_hitFraction <= 0) return m_closestHitFraction;  // started inside it
+        if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        Collider* c = f.collider(r.m_collisionObject, r.m_localShapeInfo);
+        if (!c) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        best = c;
+        normal = normalInWorld ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+};
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    Filtered f;
+    Collider* best = nullptr;
+    btVector3 point, normal;
+    explicit SweepCallback(const QueryOptions& o) : f{o} {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return f.wants(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        if (r.m_hitFraction <= 0) return m_closestHitFraction;
+        if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        Collider* c = f.collider(r.m_hitCollisionObject, r.m_localShapeInfo);
+        if (!c) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        best = c;
+        point = r.m_hitPointLocal;
+        normal = normalInWorld ? r.m_hitNormalLocal
+                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+};
+
+constexpr float kFar = 1e5f;  // an "infinite" ray stops here
+
+}  // namespace
+
+bool castRay(PhysicsImpl& w, Vec3 origin, Vec3 dir, float maxDistance, const QueryOptions& opt,
+             RaycastHit& hit) {
+    Vec3 d = dir.normalized();
+    if (d.sqrLength() == 0 || !(maxDistance > 0)) return false;
+    float len = std::isfinite(maxDistance) ? maxDistance : kFar;
+    btVector3 from = bt(origin), to = bt(origin + d * len);
+    RayCallback cb(opt);
+    w.world.rayTest(from, to, cb);
+    if (!cb.best) return false;
+    float t = float(cb.m_closestHitFraction);
+    fill(hit, cb.best, from.lerp(to, t), cb.normal, t * len);
+    return true;
+}
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,
+                           const QueryOptions& options) {
+    return castRay(*impl_, origin, direction, maxDistance, options, hit);
+}
+
+bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
+                              float maxDistance, const QueryOptions& options) {
+    Vec3 d = direction.normalized();
+    if (d.sqrLength() == 0 || !(maxDistance > 0) || !(radius > 0)) return false;
+    float len = std::isfinite(maxDistance) ? maxDistance : kFar;
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), bt(origin));
+    btTransform to(btQuaternion::getIdentity(), bt(origin + d * len));
+    SweepCallback cb(options);
+    impl_->world.convexSweepTest(&sphere, from, to, cb);
+    if (!cb.best) return false;
+    float t = float(cb.m_closestHitFraction);
+    fill(hit, cb.best, cb.point, cb.normal, t * len);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// Ray and sphere casts: nearest hit, layer masks, own-body exclusion, triggers skipped.
+#include "physics_fixture.h"
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, RaycastHonoursLayerMaskSelfExclusionAndTriggers) {
+    ground();
+    GameObject* near = box("near", {0, 0.5f, 3}, {1, 1, 1}, 0);
+    near->setLayer(8);
+    box("far", {0, 0.5f, 6}, {1, 1, 1}, 0);
+    GameObject* zone = box("zone", {0, 0.5f, 1.5f}, {1, 1, 0.2f}, 0);
+    zone->getComponent<BoxCollider>()->isTrigger = true;
+    GameObject* self = box("self", {0, 0.5f, 0}, {1, 1, 1}, 1);
+    self->getComponent<Rigidbody>()->useGravity = false;
+    steps(1);
+
+    struct Case {
+        int mask;
+        bool excludeSelf;
+        bool triggers;
+        const char* expected;
+        float distance;
+    } cases[] = {
+        {kAllLayers, true, false, "near", 2.5f},
+        {~(1 << 8), true, false, "far", 5.5f},
+        {kAllLayers, true, true, "zone", 1.4f},
+        {1 << 8, true, false, "near", 2.5f},
+        {0, true, false, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        QueryOptions o;
+        o.layerMask = c.mask;
+        o.exclude = c.excludeSelf ? self->getComponent<Rigidbody>() : nullptr;
+        o.hitTriggers = c.triggers;
+        RaycastHit hit;
+        // The ray starts inside "self": without the exclusion it is skipped all the same.
+        bool got = world().raycast({0, 0.5f, 0}, {0, 0, 1}, hit, 20, o);
+        ASSERT_EQ(got, c.expected != nullptr) << c.mask;
+        if (!got) continue;
+        EXPECT_EQ(hit.gameObject->name(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+    }
+    RaycastHit down;
+    ASSERT_TRUE(world().raycast({0, 5, 10}, {0, -1, 0}, down, 10));
+    EXPECT_NEAR(down.point.y, 0, 1e-3f);
+    EXPECT_FALSE(world().raycast({0, 5, 10}, {0, -1, 0}, down, 4));  // too short
+}
+
+TEST_F(PhysicsTest, RaycastFindsTheChildColliderOfABody) {
+    GameObject* body = box("mopo", {0, 5, 0});
+    body->getComponent<Rigidbody>()->useGravity = false;
+    GameObject* plate = box("plate", {0, 5, -1}, {0.4f, 0.2f, 0.1f}, 0, body);
+    plate->setLayer(3);
+    steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(world().raycast({0, 5, -5}, {0, 0, 1}, hit, 10));
+    EXPECT_EQ(hit.collider, plate->getComponent<BoxCollider>());
+    EXPECT_EQ(hit.rigidbody, body->getComponent<Rigidbody>());
+    ASSERT_TRUE(world().raycast({0, 5, -5}, {0, 0, 1}, hit, 10, ~(1 << 3)));
+    EXPECT_EQ(hit.gameObject, body);
+}
+
+TEST_F(PhysicsTest, SphereCastHitsWhatARayWouldMiss) {
+    box("post", {0.8f, 0.5f, 5}, {0.2f, 1, 0.2f}, 0);
+    steps(1);
+    RaycastHit hit;
+    EXPECT_FALSE(world().raycast({0, 0.5f, 0}, {0, 0, 1}, hit, 10));
+    ASSERT_TRUE(world().sphereCast({0, 0.5f, 0}, 0.8f, {0, 0, 1}, hit, 10));
+    EXPECT_EQ(hit.gameObject->name(), "post");
+    EXPECT_LT(hit.distance, 4.9f);
+}
+
+}  // namespace physics_test
