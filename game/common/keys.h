@@ -1,0 +1,62 @@
+#pragma once
+// Preferences keys that several parts of the game read or write. A key that carries a number
+// holds its decimal text glued to the word (see perMoped / numbered below).
+#include <string>
+#include <string_view>
+
+namespace game::keys {
+
+// Wallet, choice of moped and map, the player.
+inline constexpr std::string_view coins = "coins";
+inline constexpr std::string_view mopo = "mopo";
+inline constexpr std::string_view maa = "maa";
+inline constexpr std::string_view myname = "myname";
+inline constexpr std::string_view exp = "exp";
+inline constexpr std::string_view totalexp = "totalexp";
+
+// Records.
+inline constexpr std::string_view myrecord = "myrecord";
+inline constexpr std::string_view myrecord2 = "myrecord2";
+inline constexpr std::string_view hyppyennatys = "hyppyennatys";
+
+// First-run guards of the ride start and the daily wheelie task.
+inline constexpr std::string_view controlinfo55a = "controlinfo55a";
+inline constexpr std::string_view controlinfo = "controlinfo";
+inline constexpr std::string_view dailytasklimit = "dailytasklimit";
+inline constexpr std::string_view dailytaskdone = "dailytaskdone";
+inline constexpr std::string_view keulamaara = "keulamaara";
+inline constexpr std::string_view paivanumero = "paivanumero";
+
+// Settings read at ride start.
+inline constexpr std::string_view shadow2 = "shadow2";
+inline constexpr std::string_view realistic = "realistic";
+inline constexpr std::string_view gearss = "gearss";
+inline constexpr std::string_view cameraSwitch = "Switch";
+inline constexpr std::string_view joystikkii = "joystikkii";
+inline constexpr std::string_view ismanual = "ismanual";
+inline constexpr std::string_view pensa = "pensa";
+inline constexpr std::string_view trafficoff = "trafficoff";
+
+// New-player values.
+inline constexpr std::string_view reaction = "reaction";
+inline constexpr std::string_view besttime8 = "besttime8";
+inline constexpr std::string_view besttime4 = "besttime4";
+inline constexpr std::string_view besttime1 = "besttime1";
+inline constexpr std::string_view difficult = "difficult";
+
+// Per-moped key families: word + moped number.
+inline constexpr std::string_view frontsus = "frontsus";
+inline constexpr std::string_view backsus = "backsus";
+
+// word + number, no separator ("frontsus" + 7 -> "frontsus7").
+inline std::string numbered(std::string_view word, long long n) {
+    std::string s(word);
+    s += std::to_string(n);
+    return s;
+}
+// number + word ("7exhaust").
+inline std::string numberFirst(long long n, std::string_view word) {
+    return std::to_string(n) + std::string(word);
+}
+
+}  // namespace game::keys

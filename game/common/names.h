@@ -1,0 +1,42 @@
+#pragma once
+// Scene-object and template names that form the contract between scenes, templates and code.
+#include <string_view>
+
+namespace game::names {
+
+// Objects of every ride scene.
+inline constexpr std::string_view mopo = "mopo";    // the player's moped in a ride
+inline constexpr std::string_view mopo1 = "mopo1";  // the moped on show in the garage
+inline constexpr std::string_view bikespawn = "bikespawn";
+inline constexpr std::string_view canvas = "Canvas";
+inline constexpr std::string_view mainCamera = "Main Camera";
+inline constexpr std::string_view spawnplace = "spawnplace";
+inline constexpr std::string_view spawnplace2 = "spawnplace2";
+inline constexpr std::string_view sound1 = "sound1";
+inline constexpr std::string_view sound5 = "sound5";
+inline constexpr std::string_view switchhGear = "SwitchhGear";
+inline constexpr std::string_view mynametext = "mynametext";
+inline constexpr std::string_view skidmarks = "Skidmarks";
+inline constexpr std::string_view scenariopohja = "scenariopohja";
+inline constexpr std::string_view player = "Player";
+inline constexpr std::string_view gamemenu = "gamemenu";
+inline constexpr std::string_view playcontinueparent = "playcontinueparent";
+inline constexpr std::string_view nametext = "nametext";
+inline constexpr std::string_view inputfieldtextt = "inputfieldtextt";
+inline constexpr std::string_view inputFieldname = "InputFieldname";
+inline constexpr std::string_view calculatorparent = "calculatorparent";
+inline constexpr std::string_view levelcalculator = "levelcalculator";
+inline constexpr std::string_view loading = "loading";
+inline constexpr std::string_view dailytask = "dailytask";
+inline constexpr std::string_view tutohelper = "tutohelper";
+inline constexpr std::string_view controlinfo = "controlinfo";
+inline constexpr std::string_view enemy = "enemy";
+inline constexpr std::string_view enemyplacee = "enemyplacee";
+inline constexpr std::string_view wheelBackWheelCollider = "WheelBackWheelCollider";
+
+// Templates loaded by name.
+inline constexpr std::string_view controltutorial3 = "controltutorial3";
+inline constexpr std::string_view coinprefaball = "coinprefaball";
+inline constexpr std::string_view explosion = "explosion";
+
+}  // namespace game::names

@@ -1,0 +1,16 @@
+#include "game/ridestart/timerr.h"
+
+#include "engine/assets/fields.h"
+
+namespace game {
+
+void timerr::fixedUpdate() {
+    timerrr -= 1;
+    if (timerrr < 1) destroy(gameObject());
+}
+
+REGISTER_COMPONENT(timerr) {
+    c.field("timerrr", &timerr::timerrr);
+}
+
+}  // namespace game

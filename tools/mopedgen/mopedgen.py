@@ -1,0 +1,363 @@
+#!/usr/bin/env python3
+"""Writes the game's repetitive templates into assets/templates/:
+
+  mopo0 .. mopo31      the 32 mopeds, from the table below, each with the full rig the ride
+                       code finds by name and by child index
+  popups, icons, explosions, loading overlays, the first-ride and daily-task holders
+  rata<id>, ratahd<id> one generated test track per map id (road, open ground, ramps)
+
+Run from anywhere: python3 tools/mopedgen/mopedgen.py [--out DIR]. Re-running rewrites the
+same files; nothing else is touched.
+"""
+import argparse
+import json
+import os
+
+# name, price, acc (power), speedarvo (top speed), gearbox entries (reverse included),
+# maxWheelie, maxSteerAngle, springs, tyre radius, wheelbase, two-stroke, body colour
+MOPEDS = [
+    ("Pikku Sparrow 50", 0, 38, 45, 4, 38, 32, 30000, 0.26, 1.15, 1, (0.85, 0.2, 0.2)),
+    ("Kettu Classic", 500, 40, 48, 4, 40, 32, 31000, 0.26, 1.18, 1, (0.9, 0.6, 0.1)),
+    ("Tunturi Breeze", 900, 42, 50, 5, 40, 31, 31000, 0.27, 1.2, 1, (0.2, 0.5, 0.85)),
+    ("Sisu Scout", 1300, 44, 52, 5, 42, 31, 32000, 0.27, 1.2, 1, (0.3, 0.6, 0.3)),
+    ("Harmaa Ghost", 1800, 46, 54, 5, 42, 30, 32000, 0.28, 1.22, 1, (0.5, 0.5, 0.55)),
+    ("Lumi Racer", 2400, 48, 56, 5, 44, 30, 33000, 0.28, 1.22, 1, (0.95, 0.95, 0.95)),
+    ("Pyry Sport", 3000, 50, 58, 6, 44, 30, 33000, 0.28, 1.24, 1, (0.1, 0.3, 0.7)),
+    ("Karhu Trail", 3800, 52, 60, 6, 46, 30, 34000, 0.3, 1.26, 0, (0.45, 0.3, 0.15)),
+    ("Myrsky 70", 4600, 54, 62, 6, 46, 29, 34000, 0.29, 1.25, 1, (0.6, 0.1, 0.6)),
+    ("Salama Cup", 5500, 56, 64, 6, 48, 29, 35000, 0.29, 1.26, 1, (0.95, 0.85, 0.1)),
+    ("Koski Enduro", 6500, 57, 66, 6, 50, 29, 35000, 0.31, 1.3, 0, (0.1, 0.55, 0.55)),
+    ("Revontuli", 7600, 58, 68, 6, 50, 28, 36000, 0.3, 1.28, 1, (0.2, 0.85, 0.6)),
+    ("Ukko Cruiser", 8800, 60, 70, 6, 48, 28, 36000, 0.31, 1.34, 0, (0.15, 0.15, 0.15)),
+    ("Pilvi Street", 10000, 62, 72, 6, 52, 28, 36000, 0.3, 1.3, 1, (0.55, 0.75, 0.95)),
+    ("Hiili Black", 11500, 63, 74, 6, 52, 28, 37000, 0.3, 1.3, 1, (0.08, 0.08, 0.1)),
+    ("Tuli Fire", 13000, 64, 76, 6, 54, 27, 37000, 0.3, 1.32, 1, (0.95, 0.35, 0.05)),
+    ("Meri Wave", 14500, 65, 78, 7, 54, 27, 37000, 0.31, 1.32, 1, (0.05, 0.4, 0.65)),
+    ("Kivi Rock", 16000, 66, 80, 6, 56, 27, 38000, 0.32, 1.34, 0, (0.4, 0.4, 0.35)),
+    ("Haukka Hawk", 18000, 67, 82, 7, 56, 27, 38000, 0.31, 1.33, 1, (0.7, 0.55, 0.35)),
+    ("Susi Wolf", 20000, 68, 84, 7, 58, 26, 38000, 0.31, 1.34, 1, (0.35, 0.35, 0.45)),
+    ("Kotka Eagle", 22500, 69, 86, 7, 58, 26, 39000, 0.32, 1.35, 0, (0.6, 0.45, 0.1)),
+    ("Ilves Lynx", 25000, 70, 88, 6, 60, 26, 39000, 0.32, 1.35, 1, (0.8, 0.7, 0.5)),
+    ("Routa Frost", 28000, 71, 90, 7, 60, 26, 39000, 0.32, 1.36, 1, (0.75, 0.9, 1.0)),
+    ("Helle Heat", 31000, 72, 92, 7, 62, 25, 40000, 0.32, 1.36, 1, (1.0, 0.5, 0.4)),
+    ("Aalto Surf", 34000, 73, 94, 7, 62, 25, 40000, 0.33, 1.37, 1, (0.1, 0.7, 0.9)),
+    ("Tähti Star", 38000, 74, 96, 7, 64, 25, 40000, 0.33, 1.38, 1, (0.95, 0.9, 0.6)),
+    ("Vartija Patrol", 42000, 75, 98, 6, 60, 25, 41000, 0.33, 1.4, 0, (0.1, 0.2, 0.5)),
+    ("Vartija Patrol S", 46000, 76, 100, 7, 62, 25, 41000, 0.33, 1.4, 0, (0.9, 0.9, 0.95)),
+    ("Jyrä Torque", 50000, 78, 104, 7, 66, 24, 42000, 0.34, 1.42, 0, (0.3, 0.1, 0.1)),
+    ("Nuoli Arrow", 56000, 80, 108, 7, 68, 24, 42000, 0.33, 1.4, 1, (0.95, 0.1, 0.3)),
+    ("Myräkkä GT", 63000, 83, 114, 7, 70, 24, 43000, 0.34, 1.44, 1, (0.2, 0.2, 0.25)),
+    ("Ukkonen Max", 72000, 86, 120, 7, 72, 24, 44000, 0.35, 1.46, 1, (0.55, 0.0, 0.75)),
+]
+
+GEARBOXES = {
+    4: [-10, 9, 5, 3],
+    5: [-10, 9, 6, 4, 3],
+    6: [-10, 9, 6, 4.5, 3, 2.5],
+    7: [-10, 9, 6.5, 5, 4, 3.2, 2.6],
+}
+
+# Maps whose track a ride of the main scene builds from "maa".
+MAP_IDS = [0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 999, 1001]
+
+
+def obj(name, *children, pos=None, rot=None, scale=None, comps=None, active=True, id=None,
+        tag=None, layer=None):
+    o = {"name": name}
+    if id:
+        o["id"] = id
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if not active:
+        o["active"] = False
+    if pos:
+        o["position"] = list(pos)
+    if rot:
+        o["rotation"] = list(rot)
+    if scale:
+        o["scale"] = list(scale)
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def comp(cls, **fields):
+    return {"class": cls, "fields": fields} if fields else {"class": cls}
+
+
+def ref(i, component=None):
+    r = {"ref": i}
+    if component:
+        r["component"] = component
+    return r
+
+
+def shape(mesh, colour=None):
+    """A visible primitive: mesh filter and renderer."""
+    return [comp("MeshFilter", mesh={"mesh": mesh}), comp("MeshRenderer")]
+
+
+def source(clip, volume=1.0, loop=False):
+    return comp("AudioSource", clip={"clip": clip}, volume=volume, loop=loop, spatialBlend=1.0)
+
+
+def rider(n):
+    """The rider rig: Player > Root > Pelvis > legs and spine up to the helmet. The stunt poses
+    reach limbs by child index, so the order of children is part of the contract."""
+    def limb(prefix, first, second, third=None):
+        inner = obj(prefix + third) if third else None
+        mid = obj(prefix + second, *( [inner] if inner else []))
+        return obj(prefix + first, mid)
+
+    helmet = obj("helmet",
+                 *[obj("helmetmodel%d" % k, obj("visor%d" % k, comps=shape("sphere")),
+                       comps=shape("sphere"), active=(k == 0), scale=(0.3, 0.3, 0.3))
+                   for k in range(4)],
+                 id="helmet", pos=(0, 0.12, 0))
+    head = obj(" Head", helmet, pos=(0, 0.12, 0))
+    left_arm = obj("LeftClavicle", obj("LeftUpperArm", obj("LeftForearm", obj("LeftHand"))))
+    right_arm = obj("RightClavicle", obj("RightUpperArm", obj("RightForearm", obj("RightHand"))))
+    neck = obj(" Neck", head, left_arm, right_arm, pos=(0, 0.25, 0))
+    spine = obj(" Spine", obj(" Spine1", neck, pos=(0, 0.2, 0)), pos=(0, 0.15, 0))
+    pelvis = obj(" Pelvis", obj("LeftThigh", obj("LeftCalf")), obj("RightThigh", obj("RightCalf")),
+                 spine, pos=(0, 0.9, 0))
+    root = obj("Root", pelvis)
+    skin = obj("Skin_Mesh", comps=shape("capsule"), id="skin", scale=(0.4, 0.8, 0.3),
+               pos=(0, 1.1, 0))
+    return obj("Player", root, skin, id="player", pos=(0, 0.35, -0.15), layer=8)
+
+
+def moped(n, row):
+    (name, price, acc, speed, gears, max_wheelie, steer, springs, radius, base, two_stroke,
+     colour) = row
+    half = base / 2
+    wheel_y = radius
+    steer_obj = obj("Steer",
+                    obj("righthand", pos=(0.3, 0, 0)),
+                    obj("righthandc", pos=(0.3, 0, 0.02)),
+                    obj("lefthand", pos=(-0.3, 0, 0)),
+                    obj("tanko", comps=shape("cylinder"), scale=(0.6, 0.03, 0.03)),
+                    obj("kahva", pos=(0.28, 0.02, 0.05), comps=shape("box"), scale=(0.1, 0.02, 0.02)),
+                    obj("kahva2", pos=(-0.28, 0.02, 0.05), comps=shape("box"),
+                        scale=(0.1, 0.02, 0.02)),
+                    obj("kaasukahva", id="kaasukahva", pos=(0.3, 0, 0)),
+                    id="steer", pos=(0, 0.95, half - 0.1))
+    main2 = obj("MainBody2",
+                rider(n),
+                steer_obj,
+                obj("rightleg", id="rightleg", pos=(0.18, 0.35, 0.1)),
+                obj("leftleg", id="leftleg", pos=(-0.18, 0.35, 0.1)),
+                obj("Sounds", obj("CrashSound", comps=[source("crash")])),
+                obj("fpspaikka", id="fps", pos=(0, 1.75, -0.1)),
+                obj("kyytilaisenpaikka", id="passenger", pos=(0, 0.9, -0.45)),
+                id="main2")
+    body = obj("Body", comps=shape("box"), scale=(0.35, 0.35, base * 0.8), pos=(0, 0.55, 0))
+    main = obj("MainBody", main2, body,
+               obj("penkki", comps=shape("box"), scale=(0.3, 0.08, 0.5), pos=(0, 0.8, -0.2)),
+               id="main")
+
+    def wheel(label, z):
+        return obj("Axle" + label,
+                   obj("Wheel" + label,
+                       obj("Wheel" + label + "1", comps=shape("wheel"),
+                           scale=(radius * 2, radius * 2, radius * 2)),
+                       id="wheel" + label.lower()),
+                   id="axle" + label.lower(), pos=(0, wheel_y, z))
+
+    views = obj("views", *[obj("view%d" % k, id="view%d" % k, pos=p) for k, p in
+                           enumerate([(-3, 0, -2), (3, 1.5, 0), (0, 1.75, -0.1), (4, 1, 6)])])
+    variants = lambda holder, hid: obj(holder, *[obj(holder + "%d" % k, comps=shape("cylinder"),
+                                                     active=(k == 0), scale=(0.15, 0.01, 0.15))
+                                                 for k in range(3)], id=hid,
+                                       pos=(0.12, radius, -half + 0.1))
+    instruments = obj("instruments",
+                      obj("gaugeneedle", obj("speedtext")),
+                      obj("gaugeneedlee"),
+                      obj("turbogaugeparent",
+                          obj("turbogauge", obj("mittarinkuva"), obj("turbogaugeneedle"),
+                              active=False)),
+                      pos=(0, 1.0, half - 0.15))
+    aani = obj("aaniparent",
+               obj("exhaustsound", obj("exhaustsound0", active=False,
+                                       comps=[source("engine_low", 0.6, True)]),
+                   obj("exhaustsound1", active=False, comps=[source("engine_high", 0.6, True)])),
+               obj("LowCrashSound", id="lowcrash", comps=[source("lowcrash", 0.0)]),
+               obj("IdleEngine", id="idle", comps=[source("engine_idle", 0.8, True)]),
+               obj("LowEngine", id="low", comps=[source("engine_low", 0.8, True)]),
+               obj("HighEngine", id="high", comps=[source("engine_high", 0.8, True)]),
+               obj("nitrosound", id="nitro", comps=[source("nitro", 0.8, True)]),
+               id="aani")
+
+    setting = {
+        "hitGround": [{"tag": "street", "brakeSound": {"clip": "brake_street"},
+                       "brakeColor": [0.6, 0.6, 0.6, 0.5]},
+                      {"tag": "Grass", "brakeSound": {"clip": "brake_dirt"},
+                       "brakeColor": [0.45, 0.35, 0.2, 0.6]}],
+        "bikerMan": ref("player"),
+        "cameraSwitchView": [ref("view%d" % k) for k in range(4)],
+        "MainBody": ref("main"), "MainBody2": ref("main2"), "bikeSteer": ref("steer"),
+        "maxWheelie": max_wheelie, "speedWheelie": 30, "speedWheelie2": 30,
+        "springs": springs, "bikePower": acc, "shiftPower": acc,
+        "shiftCentre": [0, -0.6, 0], "maxSteerAngle": steer, "maxTurn": 1.5,
+        "shiftDownRPM": 1100, "shiftUpRPM": 4000 + 60 * (n % 8), "idleRPM": 700,
+        "gears": GEARBOXES[gears], "LimitForwardSpeed": speed,
+    }
+    control = comp(
+        "BikeControl",
+        speedarvo=speed, acc=acc, onkakstahti=two_stroke,
+        bikeSetting=setting,
+        bikeWheels={"wheels": {"wheelFront": ref("wheelfront"), "wheelBack": ref("wheelback"),
+                               "AxleFront": ref("axlefront"), "AxleBack": ref("axleback")},
+                    "setting": {"Radius": radius, "Weight": 1000, "Distance": 0.2}},
+        bikeSounds={"IdleEngine": ref("idle", "AudioSource"), "LowEngine": ref("low", "AudioSource"),
+                    "HighEngine": ref("high", "AudioSource"),
+                    "lowCrash": ref("lowcrash", "AudioSource"),
+                    "nitro": ref("nitro", "AudioSource")},
+        views=[ref("view%d" % k) for k in range(4)],
+        cameratarget=ref("camtarget"), fpspaikka=ref("fps"), kyytilaisenpaikka=ref("passenger"),
+        nitronpaikka=ref("nitroanchor"), aaniparent=ref("aani"), ketjuparent=ref("chain"),
+        ratasparent=ref("sprocket"), LeftFoot=ref("leftleg"), RightFoot=ref("rightleg"),
+        leftarm=ref("lefthand"), rightarm=ref("righthand"), kaasukahva=ref("kaasukahva"),
+        osatkaytossa=[0] * 15)
+    # The hand targets need ids on the Steer children.
+    steer_obj["children"][0]["id"] = "righthand"
+    steer_obj["children"][2]["id"] = "lefthand"
+
+    root = obj("mopo%d" % n,
+               main,                                              # 0
+               wheel("Front", half),                              # 1
+               obj("remotemarker", obj("remotename"), active=False),  # 2: other players only
+               wheel("Back", -half),                              # 3
+               obj("chassisparent", obj("swingarm", comps=shape("box"), scale=(0.08, 0.08, half)),
+                   obj("takapalaparent", obj("extension1", active=False),
+                       obj("extension2", active=False)),
+                   pos=(0, radius, -half / 2)),
+               obj("putkenpaikka", obj("stockexhaust", comps=shape("cylinder"),
+                                       scale=(0.08, 0.3, 0.08), rot=(90, 0, 0)),
+                   pos=(0.2, radius + 0.1, -half + 0.1)),
+               obj("Collider", comps=[comp("BoxCollider", size=[0.5, 0.8, base + 0.2],
+                                           center=[0, 0.6, 0])]),
+               aani,
+               views,
+               obj("cameratarget", id="camtarget", pos=(0, 1.2, 0.5)),
+               obj("nitronpaikka", id="nitroanchor", pos=(0, radius + 0.1, -half - 0.1)),
+               variants("ratasparent", "sprocket"),
+               variants("ketjuparent", "chain"),
+               instruments,
+               tag="Player",
+               comps=[comp("Rigidbody", mass=1000, drag=0.05, angularDrag=0.5, canSleep=False),
+                      control])
+    return {"object": root}
+
+
+def text_popup(name, text="", size=28, first_child=True, mode=0, maxtime=50, label_on_child=False):
+    children = []
+    if first_child:
+        label = [comp("Text", text="", fontSize=size)] if label_on_child else [comp("Image")]
+        children.append(obj("ornament", comps=label))
+    comps = [comp("RectTransform", size=[360, 80])]
+    if not label_on_child:
+        comps.append(comp("Text", text=text, fontSize=size))
+    comps.append(comp("coinprefab", maxtime=maxtime, isnewrecord=mode))
+    return {"object": obj(name, *children, comps=comps)}
+
+
+def icon(name, label=False, lifetime=150):
+    inner = obj("frame", obj("label", comps=[comp("Text", text="", fontSize=26)])) if label else \
+        obj("frame", comps=[comp("Image")])
+    return {"object": obj(name, inner, comps=[comp("RectTransform", size=[200, 200]),
+                                             comp("Image"), comp("timerr", timerrr=lifetime)])}
+
+
+def overlay(name, caption=False):
+    children = [obj("caption", comps=[comp("Text", text="", fontSize=30)])] if caption else \
+        [obj("spinner", comps=[comp("Image")])]
+    return {"object": obj(name, *children,
+                          comps=[comp("RectTransform", size=[4000, 4000]),
+                                 comp("Image", color=[0, 0, 0, 0.85])])}
+
+
+def explosion(name, lifetime):
+    return {"object": obj(name, obj("flash", comps=shape("sphere"), scale=(1.5, 1.5, 1.5)),
+                          comps=[source("explosion"), comp("timerr", timerrr=lifetime)])}
+
+
+def track(map_id, detailed):
+    """A test track: a long road over open ground, with ramps placed by the map id so that the
+    tracks differ. The detailed version adds kerbs and more ramps."""
+    ground = obj("ground", comps=shape("plane") + [comp("BoxCollider", size=[1, 1, 1],
+                                                         center=[0, -0.5, 0])],
+                 tag="Grass", scale=(400, 1, 400))
+    road = obj("road", comps=shape("box") + [comp("BoxCollider", size=[1, 1, 1])],
+               tag="street", pos=(0, -0.49, 0), scale=(8, 1, 380))
+    ramps = []
+    count = 6 if detailed else 3
+    for k in range(count):
+        z = 40 + k * 45 + (map_id * 7) % 20
+        height = 0.8 + ((map_id + k) % 4) * 0.4
+        ramps.append(obj("ramp%d" % k, comps=shape("box") + [comp("BoxCollider", size=[1, 1, 1])],
+                         tag="street", pos=(0, height / 2 - 0.3, z), rot=(-12 - (k % 3) * 4, 0, 0),
+                         scale=(6, height, 8)))
+    children = [ground, road] + ramps
+    if detailed:
+        for side in (-1, 1):
+            children.append(obj("kerb%s" % ("L" if side < 0 else "R"), comps=shape("box"),
+                                pos=(side * 4.2, -0.4, 0), scale=(0.4, 0.2, 380)))
+    name = ("ratahd" if detailed else "rata") + str(map_id)
+    return {"object": obj("rata", *children)}
+
+
+def all_templates():
+    out = {}
+    for n, row in enumerate(MOPEDS):
+        out["mopo%d" % n] = moped(n, row)
+    out["coinprefab"] = text_popup("coinprefab")
+    out["coinprefabflip"] = text_popup("coinprefabflip", "Flip!")
+    out["coinprefabviesti"] = text_popup("coinprefabviesti", label_on_child=True)
+    out["coinprefab2"] = text_popup("coinprefab2", size=24, label_on_child=True, mode=22,
+                                    maxtime=300)
+    out["coinprefaballgears"] = text_popup("coinprefaballgears", "All gears bonus!")
+    out["coinprefabliput"] = text_popup("coinprefabliput")
+    out["coinprefabshift"] = text_popup("coinprefabshift", "Perfect shift!")
+    out["coinprefabsuttaus"] = text_popup("coinprefabsuttaus")
+    out["coinprefabbonus"] = text_popup("coinprefabbonus", "Daily bonus!")
+    out["coinprefabcheckpoint"] = text_popup("coinprefabcheckpoint", "Checkpoint!")
+    out["coinprefaball"] = text_popup("coinprefaball", first_child=False, mode=22)
+    out["stuntalko"] = icon("stuntalko", label=True)
+    out["woblingicon"] = icon("woblingicon")
+    out["wheelieicon"] = icon("wheelieicon")
+    out["newroundicon"] = icon("newroundicon")
+    out["rouletteicon"] = icon("rouletteicon", label=True)
+    out["loadingicon"] = overlay("loadingicon")
+    out["loadingicon2"] = overlay("loadingicon2", caption=True)
+    out["explosion"] = explosion("explosion", 150)
+    out["explosionsmall"] = explosion("explosionsmall", 75)
+    out["playerrigid"] = {"object": rider(0)}
+    out["controltutorial3"] = {"object": obj("controltutorial3", obj("picture", comps=[comp("Image")]),
+                                             comps=[comp("RectTransform", size=[900, 500])])}
+    out["tutohelper"] = {"object": obj("tutohelper")}
+    out["dailytask"] = {"object": obj("dailytask")}
+    for m in MAP_IDS:
+        out["rata%d" % m] = track(m, False)
+        out["ratahd%d" % m] = track(m, True)
+    return out
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", default=os.path.join(here, "..", "..", "assets", "templates"))
+    args = ap.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    for name, doc in all_templates().items():
+        with open(os.path.join(args.out, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(doc, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
