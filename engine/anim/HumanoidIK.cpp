@@ -1,0 +1,87 @@
+#include "engine/anim/HumanoidIK.h"
+
+#include "engine/anim/RiderRig.h"
+#include "engine/anim/two_bone_ik.h"
+#include "engine/assets/fields.h"
+#include "engine/math/mathf.h"
+
+namespace engine {
+
+HumanoidIK::HumanoidIK()
+    : leftArm(riderrig::leftArm()),
+      rightArm(riderrig::rightArm()),
+      leftLeg(riderrig::leftLeg()),
+      rightLeg(riderrig::rightLeg()) {}
+
+void HumanoidIK::setIKPosition(IKGoal g, Vec3 p) {
+    goals_[idx(g)].position = p;
+}
+void HumanoidIK::setIKRotation(IKGoal g, Quat q) {
+    goals_[idx(g)].rotation = q;
+}
+void HumanoidIK::setIKPositionWeight(IKGoal g, float w) {
+    goals_[idx(g)].positionWeight = mathf::clamp01(w);
+}
+void HumanoidIK::setIKRotationWeight(IKGoal g, float w) {
+    goals_[idx(g)].rotationWeight = mathf::clamp01(w);
+}
+
+GameObject* HumanoidIK::endBone(IKGoal g) const {
+    const std::vector<std::string>* chains[] = {&leftArm, &rightArm, &leftLeg, &rightLeg};
+    const auto& c = *chains[idx(g)];
+    return c.size() == 3 ? obj().findChild(c[2]) : nullptr;
+}
+
+void HumanoidIK::solve() {
+    struct Limb {
+        const std::vector<std::string>& chain;
+        Vec3 hint;
+        const Ref<GameObject>& target;
+        float weight;
+    } limbs[] = {{leftArm, leftArmHint, leftHandTarget, leftHandWeight},
+                 {rightArm, rightArmHint, rightHandTarget, rightHandWeight},
+                 {leftLeg, leftLegHint, leftFootTarget, leftFootWeight},
+                 {rightLeg, rightLegHint, rightFootTarget, rightFootWeight}};
+    for (size_t i = 0; i < 4; ++i) {
+        Limb& l = limbs[i];
+        Goal& g = goals_[i];
+        if (GameObject* t = l.target.get()) {
+            g.position = t->position();
+            g.rotation = t->rotation();
+            g.positionWeight = g.rotationWeight = mathf::clamp01(l.weight);
+        }
+        if ((g.positionWeight <= 0 && g.rotationWeight <= 0) || l.chain.size() != 3) continue;
+        GameObject* upper = obj().findChild(l.chain[0]);
+        GameObject* lower = obj().findChild(l.chain[1]);
+        GameObject* end = obj().findChild(l.chain[2]);
+        if (!upper || !lower || !end) continue;
+        if (g.positionWeight > 0) {
+            Vec3 from = end->position();
+            Vec3 target = from + (g.position - from) * g.positionWeight;
+            applyTwoBone(*upper, *lower, *end, target, obj().transformDirection(l.hint));
+        }
+        if (g.rotationWeight > 0)
+            end->setRotation(slerp(end->rotation(), g.rotation, g.rotationWeight));
+    }
+}
+
+REGISTER_COMPONENT(HumanoidIK) {
+    c.field("leftArm", &HumanoidIK::leftArm);
+    c.field("rightArm", &HumanoidIK::rightArm);
+    c.field("leftLeg", &HumanoidIK::leftLeg);
+    c.field("rightLeg", &HumanoidIK::rightLeg);
+    c.field("leftArmHint", &HumanoidIK::leftArmHint);
+    c.field("rightArmHint", &HumanoidIK::rightArmHint);
+    c.field("leftLegHint", &HumanoidIK::leftLegHint);
+    c.field("rightLegHint", &HumanoidIK::rightLegHint);
+    c.field("leftHandTarget", &HumanoidIK::leftHandTarget);
+    c.field("rightHandTarget", &HumanoidIK::rightHandTarget);
+    c.field("leftFootTarget", &HumanoidIK::leftFootTarget);
+    c.field("rightFootTarget", &HumanoidIK::rightFootTarget);
+    c.field("leftHandWeight", &HumanoidIK::leftHandWeight);
+    c.field("rightHandWeight", &HumanoidIK::rightHandWeight);
+    c.field("leftFootWeight", &HumanoidIK::leftFootWeight);
+    c.field("rightFootWeight", &HumanoidIK::rightFootWeight);
+}
+
+}  // namespace engine
