@@ -20,7 +20,8 @@ void Collider::onDisable() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (auto* s = static_cast<ColliderState*>(state_); s && s->live && s->owner) return s->owner->rb;
+    if (auto* s = static_cast<ColliderState*>(state_); s && s->live && s->owner)
+        return s->owner->rb;
     for (const GameObject* p = gameObject(); p; p = p->parent())
         if (Rigidbody* rb = p->getComponent<Rigidbody>()) return rb;
     return nullptr;

@@ -23,9 +23,9 @@ struct MeshData {
 struct ShapeSpec {
     enum Kind { Box, Sphere, Capsule, Mesh } kind = Box;
     Vec3 center;
-    Vec3 size;       // box
-    float radius = 0;  // sphere, capsule
-    float height = 0;  // capsule, end to end
+    Vec3 size;          // box
+    float radius = 0;   // sphere, capsule
+    float height = 0;   // capsule, end to end
     int direction = 1;  // capsule axis: 0 x, 1 y, 2 z
     std::shared_ptr<const MeshData> mesh;
     bool operator==(const ShapeSpec& o) const {

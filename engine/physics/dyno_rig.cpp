@@ -43,6 +43,7 @@ DynoRig buildDyno(Scene& scene, const DynoOptions& o) {
     r.rb->angularDrag = 0.05f;
     r.rb->constraints = RigidbodyConstraints::FreezeRotationZ;
     r.rb->canSleep = false;
+    r.rb->setCenterOfMass(o.centerOfMass);
     auto wheel = [&](const char* name, float z) {
         GameObject* w = scene.create(name, r.body);
         w->setLocalPosition({0, 0, z});

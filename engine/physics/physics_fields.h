@@ -12,7 +12,8 @@ struct NamedFloat {
     const char* name;
     float* value;
 };
-void readNamedFloats(const nlohmann::json& j, LoadContext& ctx, std::initializer_list<NamedFloat> fields);
+void readNamedFloats(const nlohmann::json& j, LoadContext& ctx,
+                     std::initializer_list<NamedFloat> fields);
 }  // namespace detail
 
 template <>
@@ -30,10 +31,9 @@ struct FieldCodec<WheelFrictionCurve> : PlainCopy<WheelFrictionCurve> {
 template <>
 struct FieldCodec<JointSpring> : PlainCopy<JointSpring> {
     static void read(JointSpring& v, const nlohmann::json& j, LoadContext& ctx) {
-        detail::readNamedFloats(j, ctx,
-                                {{"spring", &v.spring},
-                                 {"damper", &v.damper},
-                                 {"targetPosition", &v.targetPosition}});
+        detail::readNamedFloats(
+            j, ctx,
+            {{"spring", &v.spring}, {"damper", &v.damper}, {"targetPosition", &v.targetPosition}});
     }
 };
 

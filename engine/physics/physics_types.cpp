@@ -25,7 +25,8 @@ float WheelFrictionCurve::evaluate(float slip) const {
 }
 
 namespace detail {
-void readNamedFloats(const nlohmann::json& j, LoadContext& ctx, std::initializer_list<NamedFloat> fields) {
+void readNamedFloats(const nlohmann::json& j, LoadContext& ctx,
+                     std::initializer_list<NamedFloat> fields) {
     if (!j.is_object()) ctx.fail("expected an object of named numbers");
     for (auto it = j.begin(); it != j.end(); ++it) {
         const NamedFloat* f = nullptr;

@@ -58,8 +58,8 @@ struct ContactPoint {
 
 // What a contact callback receives: the other side of the pair.
 struct Collision {
-    Collider* collider = nullptr;    // the other collider (of the other body, the touching one)
-    Rigidbody* rigidbody = nullptr;  // the other body; nullptr for a static collider
+    Collider* collider = nullptr;      // the other collider (of the other body, the touching one)
+    Rigidbody* rigidbody = nullptr;    // the other body; nullptr for a static collider
     GameObject* gameObject = nullptr;  // the other body's object, else the other collider's
     Vec3 relativeVelocity;  // this side's velocity minus the other's, before the step's contacts
     std::vector<ContactPoint> contacts;
@@ -79,7 +79,7 @@ struct WheelHit {
     Vec3 normal;
     Vec3 forwardDir;
     Vec3 sidewaysDir;
-    float force = 0;  // suspension force pushing the body, newtons
+    float force = 0;         // suspension force pushing the body, newtons
     float forwardSlip = 0;   // (wheel surface speed - ground speed) / ground speed
     float sidewaysSlip = 0;  // sideways speed / forward speed (tangent of the slip angle)
     Collider* collider = nullptr;

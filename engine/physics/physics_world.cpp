@@ -44,12 +44,12 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
-struct WheelAction : btActionInterface {
-    PhysicsImpl* impl;
-    explicit WheelAction(PhysicsImpl* i) : impl(i) {}
-    void updateAction(btCollisionWorld*, btScalar dt) override { impl->stepWheels(dt); }
-    void debugDraw(btIDebugDraw*) override {}
-};
+// The wheels run at the start of Bullet's step, before it integrates: their forces then act
+// in the same step as gravity and the game's forces (run after the integration, as an action
+// would, they lead gravity by a step and the body reads a step's worth of fall too fast).
+void wheelsBeforeStep(btDynamicsWorld* world, btScalar dt) {
+    static_cast<PhysicsImpl*>(world->getWorldUserInfo())->stepWheels(dt);
+}
 
 bool near(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
@@ -86,12 +86,10 @@ PhysicsImpl::PhysicsImpl(Scene& s) : scene(s) {
     world.setGravity(btVector3(0, -9.81f, 0));
     filter = std::make_unique<PairFilter>();
     world.getPairCache()->setOverlapFilterCallback(filter.get());
-    wheelAction = std::make_unique<WheelAction>(this);
-    world.addAction(wheelAction.get());
+    world.setInternalTickCallback(&wheelsBeforeStep, this, true);
 }
 
 PhysicsImpl::~PhysicsImpl() {
-    world.removeAction(wheelAction.get());
     for (auto& b : bodies) removeBody(*b);
     for (auto& c : colliders) removeLoose(*c);
 }
@@ -101,7 +99,8 @@ BodyState* PhysicsImpl::stateOf(Rigidbody* rb) const {
 }
 
 void PhysicsImpl::dropPairs(uint64_t id) {
-    std::erase_if(pairs, [id](const auto& kv) { return kv.first.first == id || kv.first.second == id; });
+    std::erase_if(pairs,
+                  [id](const auto& kv) { return kv.first.first == id || kv.first.second == id; });
 }
 
 void PhysicsImpl::removeBody(BodyState& b) {
@@ -144,7 +143,7 @@ void PhysicsImpl::syncColliders() {
         bool relChanged = false;
         if (compound && (moved || !cs.live || owner != cs.owner)) {
             rel = (&owner->rb->obj() == &o) ? btTransform::getIdentity()
-                                             : relativePose(owner->rb->obj(), o);
+                                            : relativePose(owner->rb->obj(), o);
             relChanged = !near(rel, cs.relative);
         }
         bool changed = !cs.live || owner != cs.owner || trig != cs.trigger || !(spec == cs.spec) ||
@@ -172,9 +171,9 @@ void PhysicsImpl::syncColliders() {
                     cs.object->setCollisionFlags(flags);
                     cs.object->forceActivationState(DISABLE_DEACTIVATION);
                     cs.object->setUserPointer(&cs.proxy);
-                    cs.object->setWorldTransform(worldPose(o) *
-                                                 btTransform(btQuaternion::getIdentity(),
-                                                             bt(scaleVec(spec.center, scale, spec))));
+                    cs.object->setWorldTransform(
+                        worldPose(o) * btTransform(btQuaternion::getIdentity(),
+                                                   bt(scaleVec(spec.center, scale, spec))));
                     world.addCollisionObject(cs.object.get());
                 }
             }
@@ -201,8 +200,9 @@ void PhysicsImpl::rebuildBody(BodyState& b) {
     btVector3 centroid(0, 0, 0);
     btScalar weight = 0;
     for (ColliderState* cs : b.children) {
-        btTransform t = cs->relative *
-                        btTransform(btQuaternion::getIdentity(), bt(scaleVec(cs->spec.center, cs->scale, cs->spec)));
+        btTransform t =
+            cs->relative * btTransform(btQuaternion::getIdentity(),
+                                       bt(scaleVec(cs->spec.center, cs->scale, cs->spec)));
         local.push_back(t);
         btVector3 mn, mx;
         cs->shape->getAabb(t, mn, mx);
@@ -270,7 +270,8 @@ void PhysicsImpl::applySettings(BodyState& b) {
         readd = b.inWorld && rb.isKinematic != b.kinematic;
         if (readd) removeBody(b);
         int bits = rb.constraints;
-        btVector3 inertia = b.hasSolid ? boxInertia(m, b.boundsHalf) : boxInertia(m, {0.5f, 0.5f, 0.5f});
+        btVector3 inertia =
+            b.hasSolid ? boxInertia(m, b.boundsHalf) : boxInertia(m, {0.5f, 0.5f, 0.5f});
         // Rotation locks hold about the body's own axes: no inverse inertia there.
         if (bits & RigidbodyConstraints::FreezeRotationX) inertia.setX(0);
         if (bits & RigidbodyConstraints::FreezeRotationY) inertia.setY(0);
@@ -305,7 +306,8 @@ void PhysicsImpl::applySettings(BodyState& b) {
         body.setFlags(b.gravity ? f & ~BT_DISABLE_WORLD_GRAVITY : f | BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(b.gravity ? world.getGravity() : btVector3(0, 0, 0));
     }
-    if (rb.canSleep != b.canSleep || (b.kinematic && body.getActivationState() != DISABLE_DEACTIVATION)) {
+    if (rb.canSleep != b.canSleep ||
+        (b.kinematic && body.getActivationState() != DISABLE_DEACTIVATION)) {
         b.canSleep = rb.canSleep;
         body.forceActivationState(rb.canSleep && !b.kinematic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
     }
@@ -332,11 +334,22 @@ void PhysicsImpl::placeBody(BodyState& b) {
             body.setCenterOfMassTransform(com);
         }
         body.activate(true);
-        if (b.movePos || b.moveRot) b.writtenStamp = ~0ull - 1;  // write the pose back
-        else b.writtenStamp = o.poseStamp();
+        if (b.movePos || b.moveRot)
+            b.writtenStamp = ~0ull - 1;  // write the pose back
+        else
+            b.writtenStamp = o.poseStamp();
         world.updateSingleAabb(&body);
     }
     b.movePos = b.moveRot = false;
+    if (!b.kinematic && (b.constraints & RigidbodyConstraints::FreezeRotation)) {
+        // Velocities set directly must respect the rotation locks too.
+        const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+        btVector3 wl = basis.transpose() * body.getAngularVelocity();
+        if (b.constraints & RigidbodyConstraints::FreezeRotationX) wl.setX(0);
+        if (b.constraints & RigidbodyConstraints::FreezeRotationY) wl.setY(0);
+        if (b.constraints & RigidbodyConstraints::FreezeRotationZ) wl.setZ(0);
+        body.setAngularVelocity(basis * wl);
+    }
     if (!b.kinematic) {
         float lin = std::max(0.0f, 1 - rb.drag * dt);
         float ang = std::max(0.0f, 1 - rb.angularDrag * dt);
@@ -347,6 +360,27 @@ void PhysicsImpl::placeBody(BodyState& b) {
         body.setAngularVelocity(w);
     }
     b.preVelocity = body.getLinearVelocity();
+    b.preCom = body.getCenterOfMassPosition();
+}
+
+// Bullet's own sweep skips compound shapes, and every body here is one: a body that moved
+// further in a step than a fraction of its size is swept with a sphere inside it and stopped
+// where the sphere first touches; the next step's contacts then take its speed.
+void PhysicsImpl::stopTunnelling() {
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.inWorld || b.kinematic || !b.hasSolid) continue;
+        btRigidBody& body = *b.body;
+        btVector3 to = body.getCenterOfMassPosition();
+        float minHalf = std::max(0.01f, std::min({b.boundsHalf.x, b.boundsHalf.y, b.boundsHalf.z}));
+        if ((to - b.preCom).length2() < minHalf * minHalf * 0.25f) continue;
+        float f = sweepBody(*this, b, b.preCom, to, minHalf * 0.8f);
+        if (f >= 1) continue;
+        btTransform t = body.getWorldTransform();
+        t.setOrigin(b.preCom.lerp(to, f));
+        body.setWorldTransform(t);
+        body.setInterpolationWorldTransform(t);
+    }
 }
 
 void PhysicsImpl::sync() {
@@ -421,6 +455,7 @@ void PhysicsWorld::simulate(float dt) {
     ++w.stepIndex;
     w.sync();
     w.world.stepSimulation(dt, 0, dt);
+    w.stopTunnelling();
     w.writeBack();
     w.gatherPairs();
 }

@@ -39,8 +39,7 @@ class PhysicsWorld : public SceneSystem {
     bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit,
                  float maxDistance = std::numeric_limits<float>::infinity(),
                  const QueryOptions& options = {});
-    bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,
-                 int layerMask) {
+    bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
         QueryOptions o;
         o.layerMask = layerMask;
         return raycast(origin, direction, hit, maxDistance, o);

@@ -113,8 +113,9 @@ void Rigidbody::addTorque(Vec3 t, ForceMode mode) {
         const btMatrix3x3& basis = b.getWorldTransform().getBasis();
         btVector3 local = basis.transpose() * v;
         btVector3 inv = b.getInvInertiaDiagLocal();
-        local = btVector3(inv.x() > 0 ? local.x() / inv.x() : 0, inv.y() > 0 ? local.y() / inv.y() : 0,
-                          inv.z() > 0 ? local.z() / inv.z() : 0);
+        local =
+            btVector3(inv.x() > 0 ? local.x() / inv.x() : 0, inv.y() > 0 ? local.y() / inv.y() : 0,
+                      inv.z() > 0 ? local.z() / inv.z() : 0);
         v = basis * local;
     }
     if (instant(mode))

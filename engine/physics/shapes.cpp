@@ -36,8 +36,9 @@ std::unique_ptr<btCollisionShape> makeShape(ColliderState& c) {
         }
         case ShapeSpec::Capsule: {
             float axis = s.direction == 0 ? k.x : (s.direction == 2 ? k.z : k.y);
-            float across = s.direction == 0 ? std::max(k.y, k.z)
-                                            : (s.direction == 2 ? std::max(k.x, k.y) : std::max(k.x, k.z));
+            float across = s.direction == 0
+                               ? std::max(k.y, k.z)
+                               : (s.direction == 2 ? std::max(k.x, k.y) : std::max(k.x, k.z));
             float r = std::max(std::abs(s.radius) * across, kMin);
             float cyl = std::max(std::abs(s.height) * axis - 2 * r, 0.0f);
             if (s.direction == 0) return std::make_unique<btCapsuleShapeX>(r, cyl);

@@ -1,5 +1,5 @@
-// The wheels' physics, run by the world as a Bullet action once per step, after Bullet has
-// moved the bodies: suspension ray, sprung-mass spring and damper, wheel spin and tyre forces.
+// The wheels' physics, run inside each Bullet step before it integrates: suspension ray,
+// sprung-mass spring and damper, wheel spin and tyre forces, applied as impulses over the step.
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-constexpr int kSpinSubsteps = 16;  // the forward slip is stiff at high grip: integrate finely
+constexpr int kSpinSubsteps = 16;   // the forward slip is stiff at high grip: integrate finely
 constexpr float kSlipSpeed = 0.5f;  // below this ground speed slips are taken against it
 constexpr float kTwoPi = 6.2831853f;
 
@@ -48,7 +48,12 @@ void WheelStep::run(PhysicsImpl& w, BodyState& b, WheelCollider& wc, const btTra
     opt.layerMask = wc.layerMask;
     opt.exclude = b.rb;
     RaycastHit hit;
-    bool grounded = !b.kinematic && castRay(w, vec(top), vec(-up), travel + r, opt, hit);
+    float g = float(w.world.getGravity().length());
+    const JointSpring& s = wc.suspensionSpring;
+    // A rigid wheel still springs about its attachment point: it reaches down as far as its
+    // preload carries, so it eases off the ground instead of chattering at the contact edge.
+    float reach = travel > 0 ? 0.0f : std::min(0.2f, sprung * g / std::max(s.spring, 1.0f));
+    bool grounded = !b.kinematic && castRay(w, vec(top), vec(-up), travel + r + reach, opt, hit);
     float omega = wc.omega_;
     float drop = travel;  // from the top of the suspension to the wheel centre
     if (!grounded) {
@@ -60,10 +65,9 @@ void WheelStep::run(PhysicsImpl& w, BodyState& b, WheelCollider& wc, const btTra
         btVector3 p = bt(hit.point), n = bt(hit.normal);
         btVector3 rel = p - body.getCenterOfMassPosition();
         btVector3 v = body.getVelocityInLocalPoint(rel);
-        float c = travel > 0 ? std::clamp(travel + r - hit.distance, 0.0f, travel) : r - hit.distance;
+        float c =
+            travel > 0 ? std::clamp(travel + r - hit.distance, 0.0f, travel) : r - hit.distance;
         float rate = -float(v.dot(up));  // compressing while positive
-        float g = float(w.world.getGravity().length());
-        const JointSpring& s = wc.suspensionSpring;
         float target = std::clamp(s.targetPosition, 0.0f, 1.0f) * travel;
         float load = std::max(0.0f, sprung * g + s.spring * (c - target) + s.damper * rate);
         btVector3 impulse = up * (load * dt);
@@ -127,8 +131,8 @@ void PhysicsImpl::stepWheels(btScalar dtS) {
         BodyState& b = *bp;
         if (!b.inWorld || b.wheels.empty()) continue;
         GameObject& bo = b.rb->obj();
-        btTransform now = b.objectPose();  // where Bullet just moved the body
-        btTransform before = worldPose(bo);  // where the transforms still have it
+        btTransform now = b.objectPose();    // the body as Bullet has it (teleports included)
+        btTransform before = worldPose(bo);  // the transforms the wheels hang from
         btTransform toLocal = before.inverse();
         btVector3 com = b.body->getCenterOfMassPosition();
         btVector3 fwd = now.getBasis() * btVector3(0, 0, 1);
@@ -151,7 +155,8 @@ void PhysicsImpl::stepWheels(btScalar dtS) {
             share[0] = std::clamp(m * along[1] / span, 0.0f, m);
             share[1] = m - share[0];
         }
-        for (size_t i = 0; i < ws.size(); ++i) WheelStep::run(*this, b, *ws[i], poses[i], share[i], dt);
+        for (size_t i = 0; i < ws.size(); ++i)
+            WheelStep::run(*this, b, *ws[i], poses[i], share[i], dt);
     }
 }
 

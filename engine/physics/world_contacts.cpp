@@ -117,7 +117,8 @@ void PhysicsImpl::gatherPairs() {
                 r.trigger = trigger;
                 r.a = swap ? sideOf(*pb, cb) : sideOf(*pa, ca);
                 r.b = swap ? sideOf(*pa, ca) : sideOf(*pb, cb);
-                btVector3 rel = swap ? velocityOf(*pb) - velocityOf(*pa) : velocityOf(*pa) - velocityOf(*pb);
+                btVector3 rel =
+                    swap ? velocityOf(*pb) - velocityOf(*pa) : velocityOf(*pa) - velocityOf(*pb);
                 r.relativeVelocity = vec(rel);
             }
             r.points.push_back(cp);
@@ -128,14 +129,16 @@ void PhysicsImpl::gatherPairs() {
         events.push_back({pairs.count(key) ? EventKind::Stay : EventKind::Enter, rec});
     }
     for (auto& [key, rec] : pairs)
-        if (!now.count(key) && alive(rec.a) && alive(rec.b)) events.push_back({EventKind::Exit, rec});
+        if (!now.count(key) && alive(rec.a) && alive(rec.b))
+            events.push_back({EventKind::Exit, rec});
     pairs = std::move(now);
 }
 
 void PhysicsImpl::dispatch() {
     std::vector<PairEvent> batch;
     batch.swap(events);
-    static const char* const kCollision[] = {"onCollisionEnter", "onCollisionStay", "onCollisionExit"};
+    static const char* const kCollision[] = {"onCollisionEnter", "onCollisionStay",
+                                             "onCollisionExit"};
     static const char* const kTrigger[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit"};
     for (PairEvent& e : batch) {
         const PairRecord& r = e.pair;
@@ -146,9 +149,12 @@ void PhysicsImpl::dispatch() {
             auto call = [k](const Collision& col) {
                 return [k, &col](Component* c) {
                     guard(c, kCollision[k], [&] {
-                        if (k == 0) c->onCollisionEnter(col);
-                        else if (k == 1) c->onCollisionStay(col);
-                        else c->onCollisionExit(col);
+                        if (k == 0)
+                            c->onCollisionEnter(col);
+                        else if (k == 1)
+                            c->onCollisionStay(col);
+                        else
+                            c->onCollisionExit(col);
                     });
                 };
             };
@@ -160,9 +166,12 @@ void PhysicsImpl::dispatch() {
                     Collider* other = arg.get();
                     if (!other) return;
                     guard(c, kTrigger[k], [&] {
-                        if (k == 0) c->onTriggerEnter(*other);
-                        else if (k == 1) c->onTriggerStay(*other);
-                        else c->onTriggerExit(*other);
+                        if (k == 0)
+                            c->onTriggerEnter(*other);
+                        else if (k == 1)
+                            c->onTriggerStay(*other);
+                        else
+                            c->onTriggerExit(*other);
                     });
                 };
             };

@@ -37,21 +37,21 @@ inline Quat quat(const btQuaternion& q) {
 // What a Bullet object's user pointer leads to.
 struct Proxy {
     uint64_t id = 0;
-    BodyState* body = nullptr;          // a body's compound object
+    BodyState* body = nullptr;              // a body's compound object
     struct ColliderState* loose = nullptr;  // a static or trigger collider's own object
 };
 
 struct ColliderState {
     Collider* collider = nullptr;
-    BodyState* owner = nullptr;    // the body it belongs to (solid child or trigger on it)
-    bool inCompound = false;       // a solid child of owner's shape
+    BodyState* owner = nullptr;  // the body it belongs to (solid child or trigger on it)
+    bool inCompound = false;     // a solid child of owner's shape
     int childIndex = -1;
     ShapeSpec spec;
     Vec3 scale{1, 1, 1};
     bool trigger = false;
-    bool live = false;             // in the world as something
-    uint64_t stamp = ~0ull;        // pose stamp last seen
-    btTransform relative;          // pose relative to the owner's object (unscaled)
+    bool live = false;       // in the world as something
+    uint64_t stamp = ~0ull;  // pose stamp last seen
+    btTransform relative;    // pose relative to the owner's object (unscaled)
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::vector<btScalar> meshVerts;
@@ -69,7 +69,7 @@ struct BodyState {
     bool inWorld = false;
     bool rebuild = true;
     bool hasSolid = false;
-    Vec3 com;               // in the object's local frame (unscaled)
+    Vec3 com;  // in the object's local frame (unscaled)
     bool comOverride = false;
     Vec3 comValue;
     Vec3 boundsHalf{0.5f, 0.5f, 0.5f};
@@ -85,6 +85,7 @@ struct BodyState {
     Vec3 targetPos;
     Quat targetRot;
     btVector3 preVelocity{0, 0, 0};
+    btVector3 preCom{0, 0, 0};
     std::vector<WheelCollider*> wheels;
 
     btTransform objectToCom() const { return btTransform(btQuaternion::getIdentity(), bt(com)); }
@@ -102,7 +103,7 @@ struct ContactSide {
 struct PairRecord {
     bool trigger = false;
     ContactSide a, b;
-    Vec3 relativeVelocity;  // a minus b
+    Vec3 relativeVelocity;             // a minus b
     std::vector<ContactPoint> points;  // from a's side
     int64_t seen = 0;
 };
@@ -124,13 +125,12 @@ struct PhysicsImpl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::unique_ptr<btOverlapFilterCallback> filter;
-    std::unique_ptr<btActionInterface> wheelAction;
 
     std::vector<std::unique_ptr<BodyState>> bodies;
     std::vector<std::unique_ptr<ColliderState>> colliders;
     std::vector<WheelCollider*> wheels;
     uint64_t nextId = 1;
-    uint64_t epoch = 1;       // bumps when bodies or colliders come and go
+    uint64_t epoch = 1;  // bumps when bodies or colliders come and go
     uint64_t seenEpoch = 0;
     int64_t stepIndex = 0;
     float dt = 0.02f;
@@ -150,6 +150,7 @@ struct PhysicsImpl {
     void applySettings(BodyState& b);
     void placeBody(BodyState& b);
     void writeBack();
+    void stopTunnelling();
     // world_contacts.cpp
     void gatherPairs();
     void dispatch();
@@ -168,5 +169,8 @@ struct QueryOptions;
 struct RaycastHit;
 bool castRay(PhysicsImpl& w, Vec3 origin, Vec3 dir, float maxDistance, const QueryOptions& opt,
              RaycastHit& hit);
+// How far (0..1) a sphere can travel from `from` to `to` before touching something solid.
+float sweepBody(PhysicsImpl& w, const BodyState& b, const btVector3& from, const btVector3& to,
+                float radius);
 
 }  // namespace engine

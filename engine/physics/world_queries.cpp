@@ -22,7 +22,8 @@ struct Filtered {
         if (p->body && !p->body->hasSolid) return false;
         return true;
     }
-    Collider* collider(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* info) const {
+    Collider* collider(const btCollisionObject* o,
+                       const btCollisionWorld::LocalShapeInfo* info) const {
         auto* p = static_cast<const Proxy*>(o->getUserPointer());
         Collider* c = nullptr;
         if (p->loose) {
@@ -39,7 +40,8 @@ struct Filtered {
     }
 };
 
-void fill(RaycastHit& hit, Collider* c, const btVector3& point, const btVector3& normal, float distance) {
+void fill(RaycastHit& hit, Collider* c, const btVector3& point, const btVector3& normal,
+          float distance) {
     hit.point = vec(point);
     hit.normal = vec(normal.length2() > 0 ? normal.normalized() : normal);
     hit.distance = distance;
@@ -64,8 +66,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         best = c;
-        normal = normalInWorld ? r.m_hitNormalLocal
-                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorld
+                     ? r.m_hitNormalLocal
+                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return m_closestHitFraction;
     }
 };
@@ -86,8 +89,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         m_closestHitFraction = r.m_hitFraction;
         best = c;
         point = r.m_hitPointLocal;
-        normal = normalInWorld ? r.m_hitNormalLocal
-                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorld
+                     ? r.m_hitNormalLocal
+                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return m_closestHitFraction;
     }
 };
@@ -108,6 +112,17 @@ bool castRay(PhysicsImpl& w, Vec3 origin, Vec3 dir, float maxDistance, const Que
     float t = float(cb.m_closestHitFraction);
     fill(hit, cb.best, from.lerp(to, t), cb.normal, t * len);
     return true;
+}
+
+float sweepBody(PhysicsImpl& w, const BodyState& b, const btVector3& from, const btVector3& to,
+                float radius) {
+    QueryOptions opt;
+    opt.exclude = b.rb;
+    btSphereShape sphere(radius);
+    SweepCallback cb(opt);
+    w.world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                            btTransform(btQuaternion::getIdentity(), to), cb);
+    return cb.best ? float(cb.m_closestHitFraction) : 1.0f;
 }
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,

@@ -160,8 +160,9 @@ TEST_F(PhysicsTest, TriggerGoneWhileInsideSendsNoExit) {
 
 TEST_F(PhysicsTest, BodyRestsOnAStaticMesh) {
     GameObject* g = scene().create("Road");
-    g->addComponent<MeshCollider>()->setMesh({{-10, 0, -10}, {10, 0, -10}, {-10, 0, 10}, {10, 0, 10}},
-                                             {0, 2, 1, 1, 2, 3, 7, 8, 9});  // a bad triangle is dropped
+    g->addComponent<MeshCollider>()->setMesh(
+        {{-10, 0, -10}, {10, 0, -10}, {-10, 0, 10}, {10, 0, 10}},
+        {0, 2, 1, 1, 2, 3, 7, 8, 9});  // a bad triangle is dropped
     GameObject* b = box("b", {0, 2, 0});
     steps(100);
     EXPECT_NEAR(b->position().y, 0.5f, 0.05f);

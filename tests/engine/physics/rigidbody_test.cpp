@@ -49,14 +49,15 @@ TEST_P(Constraints, HoldWhatTheirBitsSay) {
     EXPECT_GT(std::min({std::abs(w1.x), std::abs(w1.y), std::abs(w1.z)}), 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameNumbers, Constraints,
-                         ::testing::Values(ConstraintCase{0, false, false, false, false, false, false},
-                                           ConstraintCase{14, true, true, true, false, false, false},
-                                           ConstraintCase{42, true, false, true, false, true, false},
-                                           ConstraintCase{64, false, false, false, false, false, true},
-                                           ConstraintCase{106, true, false, true, false, true, true},
-                                           ConstraintCase{122, true, false, true, true, true, true},
-                                           ConstraintCase{126, true, true, true, true, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    GameNumbers, Constraints,
+    ::testing::Values(ConstraintCase{0, false, false, false, false, false, false},
+                      ConstraintCase{14, true, true, true, false, false, false},
+                      ConstraintCase{42, true, false, true, false, true, false},
+                      ConstraintCase{64, false, false, false, false, false, true},
+                      ConstraintCase{106, true, false, true, false, true, true},
+                      ConstraintCase{122, true, false, true, true, true, true},
+                      ConstraintCase{126, true, true, true, true, true, true}));
 
 TEST_F(PhysicsTest, DragFollowsOurLaw) {
     GameObject* o = box("b", {0, 5, 0});
@@ -142,7 +143,7 @@ TEST_F(PhysicsTest, CentreOfMassMovesTheMassNotTheObject) {
     // A push off the centre of mass now turns the body about the new point.
     rb->addForceAtPosition({0, 0, 100}, {0, 5, 0}, ForceMode::Impulse);
     steps(1);
-    EXPECT_LT(rb->angularVelocity().x, -0.1f);
+    EXPECT_GT(rb->angularVelocity().x, 0.1f);  // pushed forward above the centre: pitches
     rb->setCenterOfMass({0, -0.6f, 0});
     EXPECT_NEAR(rb->centerOfMass().y, -0.6f, 1e-6f);
 }

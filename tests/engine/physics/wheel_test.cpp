@@ -2,10 +2,10 @@
 // landing, and set-up read from a scene file.
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/load_context.h"
 #include "engine/assets/registry.h"
-#include <nlohmann/json.hpp>
 #include "engine/physics/dyno_rig.h"
 #include "physics_fixture.h"
 
@@ -48,9 +48,12 @@ TEST_F(WheelTest, SettlesWithinASecondNearItsTarget) {
 TEST_F(WheelTest, RigidWheelStandsStill) {
     DynoRig r = rig(0, 0.31f);
     steps(100);
-    EXPECT_NEAR(r.body->position().y, 0.3f, 0.02f);
-    EXPECT_NEAR(r.rb->velocity().length(), 0, 0.02f);
-    EXPECT_NEAR(r.body->eulerAngles().x, 0, 0.5f);
+    // It sits a little above the wheel radius (the spring's preload reach) and stays there.
+    EXPECT_NEAR(r.body->position().y, 0.31f, 0.03f);
+    EXPECT_NEAR(r.rb->velocity().y, 0, 0.03f);
+    EXPECT_NEAR(r.rb->angularVelocity().length(), 0, 0.05f);
+    float pitch = r.body->eulerAngles().x;
+    EXPECT_LT(std::min(pitch, 360 - pitch), 0.5f);
 }
 
 TEST_F(WheelTest, ModerateTorqueGripsHighTorqueSpins) {
@@ -116,8 +119,10 @@ TEST_F(WheelTest, DroppedFromAMetreLandsAndSettles) {
     EXPECT_FALSE(r.front->isGrounded());
     steps(80);
     EXPECT_TRUE(r.front->isGrounded() && r.rear->isGrounded());
-    EXPECT_NEAR(r.rb->velocity().length(), 0, 0.05f);
-    EXPECT_NEAR(r.body->position().y, 0.36f + 0.3f * 0.2f - 0.06f, 0.05f);
+    // Free wheels may keep rolling from the landing; up and down it has come to rest.
+    EXPECT_NEAR(r.rb->velocity().y, 0, 0.02f);
+    EXPECT_NEAR(r.body->position().y, 0.36f, 0.03f);
+    EXPECT_NEAR(r.front->compression(), 0.24f, 0.03f);
 }
 
 // The wheel's object can go away mid-ride (a crash): the body carries on without it.

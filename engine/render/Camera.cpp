@@ -1,0 +1,60 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/scene.h"
+#include "engine/render/RenderFeature.h"
+#include "engine/render/render_fields.h"
+
+namespace engine {
+
+Camera* Camera::main(const Scene& scene) {
+    Camera* first = nullptr;
+    for (Camera* c : scene.findComponents<Camera>()) {
+        if (!c->enabled()) continue;
+        if (c->obj().compareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+std::vector<RenderFeature*> Camera::rendererFeatures() const {
+    return obj().getComponents<RenderFeature>();
+}
+
+float Camera::aspect(int w, int h) const {
+    float vw = w * rect.w, vh = h * rect.h;
+    return vh > 0 ? vw / vh : 1.0f;
+}
+
+Mat4 Camera::viewMatrix() const {
+    return Mat4::view(obj().position(), obj().rotation());
+}
+
+Mat4 Camera::projectionMatrix(float a) const {
+    float n = std::max(1e-4f, nearClipPlane), f = std::max(n + 1e-3f, farClipPlane);
+    return orthographic ? Mat4::orthographic(orthographicSize, a, n, f)
+                        : Mat4::perspective(fieldOfView, a, n, f);
+}
+
+float Camera::cullDistance(int layer) const {
+    float d = (layer >= 0 && layer < static_cast<int>(layerCullDistances.size()))
+                  ? layerCullDistances[layer]
+                  : 0.0f;
+    return d > 0 ? std::min(d, farClipPlane) : farClipPlane;
+}
+
+REGISTER_COMPONENT(Camera) {
+    c.field("fieldOfView", &Camera::fieldOfView);
+    c.field("orthographic", &Camera::orthographic);
+    c.field("orthographicSize", &Camera::orthographicSize);
+    c.field("nearClipPlane", &Camera::nearClipPlane);
+    c.field("farClipPlane", &Camera::farClipPlane);
+    c.field("layerCullDistances", &Camera::layerCullDistances);
+    c.field("layerCullSpherical", &Camera::layerCullSpherical);
+    c.field("clearFlags", &Camera::clearFlags);
+    c.field("backgroundColor", &Camera::backgroundColor);
+    c.field("rect", &Camera::rect);
+    c.field("depth", &Camera::depth);
+    c.field("cullingMask", &Camera::cullingMask);
+}
+
+}  // namespace engine

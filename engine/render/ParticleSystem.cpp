@@ -1,0 +1,116 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/fields.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+float ParticleSystem::rand01() {
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 7;
+    rng_ ^= rng_ << 17;
+    return static_cast<float>(rng_ >> 40) / static_cast<float>(1ull << 24);
+}
+
+void ParticleSystem::start() {
+    rng_ ^= gameObject()->serial() * 0x2545f4914f6cdd1dull;
+    if (playOnAwake && !started_) play();
+    started_ = true;
+}
+
+void ParticleSystem::play() {
+    started_ = true;
+    if (!playing_) cycleTime_ = 0;
+    playing_ = true;
+    paused_ = false;
+}
+
+void ParticleSystem::stop() {
+    playing_ = false;
+    paused_ = false;
+}
+
+void ParticleSystem::pause() {
+    paused_ = true;
+}
+
+void ParticleSystem::clear() {
+    particles_.clear();
+}
+
+void ParticleSystem::emit(int count) {
+    for (int i = 0; i < count; ++i) spawnOne();
+}
+
+void ParticleSystem::spawnOne() {
+    if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    // A direction inside the cone about `direction`.
+    Vec3 axis = direction.sqrLength() > 0 ? direction.normalized() : Vec3::up();
+    Vec3 side = std::fabs(axis.y) < 0.9f ? cross(axis, Vec3::up()).normalized()
+                                         : cross(axis, Vec3::right()).normalized();
+    Vec3 side2 = cross(axis, side);
+    float ang = coneAngle * 3.14159265f / 180.0f * std::sqrt(rand01());
+    float turn = rand01() * 6.2831853f;
+    Vec3 d =
+        axis * std::cos(ang) + (side * std::cos(turn) + side2 * std::sin(turn)) * std::sin(ang);
+    Particle p;
+    p.position = worldSpace ? obj().position() : Vec3{};
+    p.velocity = (worldSpace ? obj().transformDirection(d) : d) * startSpeed;
+    p.color = startColor;
+    p.size = startSize;
+    p.age = 0;
+    p.lifetime = std::max(0.01f, startLifetime);
+    particles_.push_back(p);
+}
+
+void ParticleSystem::simulate(float dt) {
+    if (paused_ || dt <= 0) return;
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity.y -= gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!isEmitting()) return;
+    cycleTime_ += dt;
+    if (!looping && cycleTime_ > duration) {
+        playing_ = false;
+        return;
+    }
+    emitDebt_ += rateOverTime * dt;
+    int n = static_cast<int>(emitDebt_);
+    emitDebt_ -= static_cast<float>(n);
+    emit(n);
+}
+
+void ParticleSystem::update() {
+    simulate(time().deltaTime);
+}
+
+REGISTER_COMPONENT(ParticleSystem) {
+    c.field("playOnAwake", &ParticleSystem::playOnAwake);
+    c.field("looping", &ParticleSystem::looping);
+    c.field("duration", &ParticleSystem::duration);
+    c.field("emission", &ParticleSystem::emissionEnabled);
+    c.field("rateOverTime", &ParticleSystem::rateOverTime);
+    c.field("startLifetime", &ParticleSystem::startLifetime);
+    c.field("startSpeed", &ParticleSystem::startSpeed);
+    c.field("startSize", &ParticleSystem::startSize);
+    c.field("startColor", &ParticleSystem::startColor);
+    c.field("gravity", &ParticleSystem::gravity);
+    c.field("coneAngle", &ParticleSystem::coneAngle);
+    c.field("direction", &ParticleSystem::direction);
+    c.field("maxParticles", &ParticleSystem::maxParticles);
+    c.field("worldSpace", &ParticleSystem::worldSpace);
+    c.field("fadeOut", &ParticleSystem::fadeOut);
+    c.field("texture", &ParticleSystem::texture);
+    c.method("play", &ParticleSystem::play);
+    c.method("stop", &ParticleSystem::stop);
+    c.method("clear", &ParticleSystem::clear);
+    c.method("emit", &ParticleSystem::emit);
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/failure.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+Renderer::Renderer(Engine& engine) : engine_(engine), backend_(makeNullBackend(1280, 720)) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::open(const RenderConfig& config, std::string* why) {
+    if (config.mode == RenderMode::Null) {
+        backend_ = makeNullBackend(config.width, config.height);
+        mode_ = RenderMode::Null;
+        return true;
+    }
+    std::string reason;
+    auto gl = makeGlBackend(config, reason);
+    if (!gl) {
+        log("rendering: no OpenGL context (", reason, "); running without drawing");
+        if (why) *why = reason;
+        backend_ = makeNullBackend(config.width, config.height);
+        mode_ = RenderMode::Null;
+        return false;
+    }
+    backend_ = std::move(gl);
+    mode_ = config.mode;
+    return true;
+}
+
+void Renderer::close() {
+    backend_ = makeNullBackend(backend_->width(), backend_->height());
+    mode_ = RenderMode::Null;
+}
+
+bool Renderer::isNull() const {
+    return mode_ == RenderMode::Null;
+}
+
+int Renderer::addOverlaySource(std::function<void(Overlay&)> source) {
+    sources_.push_back({nextSource_, std::move(source)});
+    return nextSource_++;
+}
+
+void Renderer::removeOverlaySource(int id) {
+    std::erase_if(sources_, [id](auto& s) { return s.first == id; });
+}
+
+bool Renderer::captureScreen(Texture& out) {
+    if (!drawn_) {
+        log("screen capture before any frame was drawn");
+        return false;
+    }
+    return backend_->readScreen(out);
+}
+
+std::shared_ptr<Texture> Renderer::captureScreen() {
+    auto t = std::make_shared<Texture>();
+    if (!captureScreen(*t)) return nullptr;
+    t->name = "screen";
+    return t;
+}
+
+void Renderer::beginFrame(Engine& e) {
+    backend_->pollEvents(e);
+}
+
+void Renderer::render(Engine& e) {
+    for (auto& [id, source] : sources_) guard(nullptr, "overlay", [&] { source(overlay_); });
+    buildDrawList(e.scene(), backend_->width(), backend_->height(), overlay_, list_, options);
+    stats_ = countDrawCalls(list_);
+    backend_->draw(list_);
+    drawn_ = true;
+    overlay_.clear();
+}
+
+void Renderer::endFrame(Engine&) {
+    backend_->present();
+}
+
+}  // namespace engine

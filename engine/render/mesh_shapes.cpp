@@ -1,0 +1,242 @@
+#include "engine/render/mesh_shapes.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace engine::shapes {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+
+uint32_t vert(Mesh& m, Vec3 p, Vec3 n, Vec2 uv) {
+    m.positions.push_back(p);
+    m.normals.push_back(n);
+    m.uvs.push_back(uv);
+    return static_cast<uint32_t>(m.positions.size() - 1);
+}
+
+void quadIdx(Mesh& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+}
+
+// A face spanned from `o` by edges u and v, normal n.
+void face(Mesh& m, Vec3 o, Vec3 u, Vec3 v, Vec3 n) {
+    uint32_t a = vert(m, o, n, {0, 0});
+    uint32_t b = vert(m, o + u, n, {1, 0});
+    uint32_t c = vert(m, o + u + v, n, {1, 1});
+    uint32_t d = vert(m, o + v, n, {0, 1});
+    quadIdx(m, a, b, c, d);
+}
+
+// A grid of (rows+1) x (cols+1) vertices from f(i, j) -> position, normal.
+template <class F>
+void grid(Mesh& m, int rows, int cols, F f) {
+    uint32_t base = static_cast<uint32_t>(m.positions.size());
+    for (int i = 0; i <= rows; ++i)
+        for (int j = 0; j <= cols; ++j) {
+            auto [p, n] = f(i, j);
+            vert(m, p, n, {static_cast<float>(j) / cols, static_cast<float>(i) / rows});
+        }
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
+            uint32_t a = base + i * (cols + 1) + j;
+            quadIdx(m, a, a + 1, a + cols + 2, a + cols + 1);
+        }
+}
+
+Mesh done(Mesh m) {
+    m.changed();
+    return m;
+}
+}  // namespace
+
+Mesh box(Vec3 s) {
+    Mesh m;
+    Vec3 h = s * 0.5f;
+    face(m, {-h.x, -h.y, h.z}, {s.x, 0, 0}, {0, s.y, 0}, {0, 0, 1});
+    face(m, {h.x, -h.y, -h.z}, {-s.x, 0, 0}, {0, s.y, 0}, {0, 0, -1});
+    face(m, {h.x, -h.y, h.z}, {0, 0, -s.z}, {0, s.y, 0}, {1, 0, 0});
+    face(m, {-h.x, -h.y, -h.z}, {0, 0, s.z}, {0, s.y, 0}, {-1, 0, 0});
+    face(m, {-h.x, h.y, -h.z}, {0, 0, s.z}, {s.x, 0, 0}, {0, 1, 0});
+    face(m, {-h.x, -h.y, -h.z}, {s.x, 0, 0}, {0, 0, s.z}, {0, -1, 0});
+    return done(std::move(m));
+}
+
+Mesh sphere(float r, int slices, int stacks) {
+    Mesh m;
+    grid(m, stacks, slices, [&](int i, int j) {
+        float th = kPi * i / stacks, ph = 2 * kPi * j / slices;
+        Vec3 n{std::sin(th) * std::cos(ph), -std::cos(th), std::sin(th) * std::sin(ph)};
+        return std::pair{n * r, n};
+    });
+    return done(std::move(m));
+}
+
+Mesh cylinder(float r, float height, int slices) {
+    Mesh m;
+    float h = height * 0.5f;
+    grid(m, 1, slices, [&](int i, int j) {
+        float ph = 2 * kPi * j / slices;
+        Vec3 n{std::cos(ph), 0, std::sin(ph)};
+        return std::pair{Vec3{n.x * r, i ? h : -h, n.z * r}, n};
+    });
+    for (int side = 0; side < 2; ++side) {
+        float y = side ? h : -h;
+        Vec3 n{0, side ? 1.0f : -1.0f, 0};
+        uint32_t c = vert(m, {0, y, 0}, n, {0.5f, 0.5f});
+        for (int j = 0; j < slices; ++j) {
+            float a0 = 2 * kPi * j / slices, a1 = 2 * kPi * (j + 1) / slices;
+            uint32_t p0 = vert(m, {std::cos(a0) * r, y, std::sin(a0) * r}, n, {0, 0});
+            uint32_t p1 = vert(m, {std::cos(a1) * r, y, std::sin(a1) * r}, n, {1, 0});
+            m.indices.insert(m.indices.end(), {c, p0, p1});
+        }
+    }
+    return done(std::move(m));
+}
+
+Mesh capsule(float r, float height, int slices, int stacks) {
+    Mesh m;
+    float half = std::max(0.0f, height * 0.5f - r);
+    int rows = stacks * 2 + 1;
+    grid(m, rows, slices, [&](int i, int j) {
+        // Lower cap rows 0..stacks, upper cap rows stacks+1..rows.
+        bool upper = i > stacks;
+        int k = upper ? i - 1 : i;
+        float th = kPi * k / (2 * stacks);
+        float ph = 2 * kPi * j / slices;
+        Vec3 n{std::sin(th) * std::cos(ph), -std::cos(th), std::sin(th) * std::sin(ph)};
+        Vec3 p = n * r + Vec3{0, upper ? half : -half, 0};
+        return std::pair{p, n};
+    });
+    return done(std::move(m));
+}
+
+Mesh plane(float w, float d, int cells) {
+    Mesh m;
+    cells = std::max(1, cells);
+    grid(m, cells, cells, [&](int i, int j) {
+        return std::pair{Vec3{-w / 2 + w * j / cells, 0, -d / 2 + d * i / cells}, Vec3::up()};
+    });
+    return done(std::move(m));
+}
+
+Mesh quad(float w, float h) {
+    Mesh m;
+    face(m, {-w / 2, -h / 2, 0}, {w, 0, 0}, {0, h, 0}, {0, 0, -1});
+    return done(std::move(m));
+}
+
+Mesh torus(float R, float tube, int rings, int sides) {
+    Mesh m;
+    grid(m, rings, sides, [&](int i, int j) {
+        float u = 2 * kPi * i / rings, v = 2 * kPi * j / sides;
+        Vec3 ringDir{0, std::cos(u), std::sin(u)};
+        Vec3 n = ringDir * std::cos(v) + Vec3{std::sin(v), 0, 0};
+        return std::pair{ringDir * R + n * tube, n};
+    });
+    return done(std::move(m));
+}
+
+Mesh roadTile(float length, float width, float kerb, float kerbH) {
+    Mesh m;
+    face(m, {-width / 2, 0, 0}, {0, 0, length}, {width, 0, 0}, Vec3::up());
+    for (auto& uv : m.uvs) uv = {uv.x * width / 4, uv.y * length / 4};
+    m.subMeshes.push_back({0, static_cast<uint32_t>(m.indices.size())});
+    uint32_t kerbStart = static_cast<uint32_t>(m.indices.size());
+    for (int side = 0; side < 2; ++side) {
+        float x0 = side ? width / 2 : -width / 2 - kerb;
+        face(m, {x0, kerbH, 0}, {0, 0, length}, {kerb, 0, 0}, Vec3::up());
+        face(m, {x0, 0, 0}, {0, kerbH, 0}, {0, 0, length}, Vec3::left());
+        face(m, {x0 + kerb, 0, length}, {0, kerbH, 0}, {0, 0, -length}, Vec3::right());
+    }
+    m.subMeshes.push_back({kerbStart, static_cast<uint32_t>(m.indices.size()) - kerbStart});
+    return done(std::move(m));
+}
+
+Mesh ramp(float w, float len, float h) {
+    Mesh m;
+    Vec3 slope = Vec3{0, len, -h}.normalized();
+    face(m, {-w / 2, 0, 0}, {0, h, len}, {w, 0, 0}, slope);
+    face(m, {-w / 2, 0, len}, {w, 0, 0}, {0, h, 0}, Vec3::forward());
+    face(m, {-w / 2, 0, 0}, {w, 0, 0}, {0, 0, len}, Vec3::down());
+    for (int side = 0; side < 2; ++side) {
+        float x = side ? w / 2 : -w / 2;
+        Vec3 n = side ? Vec3::right() : Vec3::left();
+        uint32_t a = vert(m, {x, 0, 0}, n, {0, 0});
+        uint32_t b = vert(m, {x, 0, len}, n, {1, 0});
+        uint32_t c = vert(m, {x, h, len}, n, {1, 1});
+        m.indices.insert(m.indices.end(), {a, b, c});
+    }
+    return done(std::move(m));
+}
+
+Mesh terrainStrip(const std::vector<std::vector<float>>& hs, float cell) {
+    Mesh m;
+    if (hs.size() < 2 || hs[0].size() < 2) throw std::invalid_argument("terrain needs 2x2 heights");
+    int rows = static_cast<int>(hs.size()) - 1, cols = static_cast<int>(hs[0].size()) - 1;
+    for (auto& r : hs)
+        if (static_cast<int>(r.size()) != cols + 1)
+            throw std::invalid_argument("terrain rows differ in length");
+    float x0 = -cols * cell / 2;
+    grid(m, rows, cols, [&](int i, int j) {
+        return std::pair{Vec3{x0 + j * cell, hs[i][j], i * cell}, Vec3::up()};
+    });
+    m.computeNormals();
+    // Triangles here run counter-clockwise from above: flip the computed normals up.
+    for (Vec3& n : m.normals)
+        if (n.y < 0) n = -n;
+    return done(std::move(m));
+}
+
+}  // namespace engine::shapes
+
+namespace engine {
+
+std::shared_ptr<Mesh> primitiveMesh(const std::string& name) {
+    Mesh m;
+    if (name == "box" || name == "cube")
+        m = shapes::box();
+    else if (name == "sphere")
+        m = shapes::sphere();
+    else if (name == "cylinder")
+        m = shapes::cylinder();
+    else if (name == "capsule")
+        m = shapes::capsule();
+    else if (name == "plane")
+        m = shapes::plane();
+    else if (name == "quad")
+        m = shapes::quad();
+    else if (name == "wheel" || name == "torus")
+        m = shapes::torus();
+    else
+        return nullptr;
+    m.name = name;
+    return std::make_shared<Mesh>(std::move(m));
+}
+
+std::shared_ptr<Mesh> generateMesh(const nlohmann::json& j, const std::string& name) {
+    std::string kind = j.at("generate").get<std::string>();
+    auto num = [&](const char* k, float d) { return j.contains(k) ? j.at(k).get<float>() : d; };
+    Mesh m;
+    if (kind == "road")
+        m = shapes::roadTile(num("length", 10), num("width", 6), num("kerb", 0.3f),
+                             num("kerbHeight", 0.15f));
+    else if (kind == "ramp")
+        m = shapes::ramp(num("width", 3), num("length", 5), num("height", 1.2f));
+    else if (kind == "terrain")
+        m = shapes::terrainStrip(j.at("heights").get<std::vector<std::vector<float>>>(),
+                                 num("cell", 2));
+    else if (kind == "box")
+        m = shapes::box({num("x", 1), num("y", 1), num("z", 1)});
+    else if (kind == "cylinder")
+        m = shapes::cylinder(num("radius", 0.5f), num("height", 2));
+    else if (kind == "wheel")
+        m = shapes::torus(num("radius", 0.5f), num("tube", 0.15f));
+    else
+        throw std::invalid_argument("unknown mesh kind \"" + kind + "\"");
+    m.name = name;
+    return std::make_shared<Mesh>(std::move(m));
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// File codecs for the rendering layer's own field types: named enumerations and viewport
+// rectangles. Include in the .cpp that registers a rendering component.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/fields.h"
+#include "engine/render/render_types.h"
+
+namespace engine {
+
+// Enumerations are written by name ("point") or by number.
+template <class E>
+struct EnumCodec : PlainCopy<E> {
+    static void read(E& v, const nlohmann::json& j, LoadContext& ctx) {
+        const auto& names = enumNames(E{});
+        if (j.is_number_integer()) {
+            int i = j.get<int>();
+            if (i < 0 || i >= static_cast<int>(names.size())) ctx.fail("value out of range");
+            v = static_cast<E>(i);
+            return;
+        }
+        if (!j.is_string()) ctx.fail("expected a name");
+        std::string s = j.get<std::string>();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == s) {
+                v = static_cast<E>(i);
+                return;
+            }
+        std::string all;
+        for (auto& n : names) all += (all.empty() ? "" : ", ") + n;
+        ctx.fail("expected one of " + all);
+    }
+};
+
+template <>
+struct FieldCodec<LightType> : EnumCodec<LightType> {};
+template <>
+struct FieldCodec<LightShadows> : EnumCodec<LightShadows> {};
+template <>
+struct FieldCodec<FogMode> : EnumCodec<FogMode> {};
+template <>
+struct FieldCodec<ClearFlags> : EnumCodec<ClearFlags> {};
+
+template <>
+struct FieldCodec<ViewRect> : PlainCopy<ViewRect> {
+    static void read(ViewRect& v, const nlohmann::json& j, LoadContext& ctx) {
+        auto a = detail::readFloats(j, ctx, 4, 4);
+        v = {a[0], a[1], a[2], a[3]};
+    }
+};
+
+}  // namespace engine
