@@ -62,6 +62,14 @@ struct Vertex {
     float p[3], n[3], uv[2], c[4];
 };
 
+// Smooth sampling clamped at the edges (frame buffers, the shadow map).
+void clampedLinear() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 GLuint compile(GLenum kind, const char* src, std::string& err) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
@@ -132,7 +140,9 @@ class GlBackend : public RenderBackend {
     void drawShafts(const CameraPass& p, GLuint fbo, int vx, int vy, int vw, int vh);
     void drawOverlay(const FrameDrawList& list);
     void setFog(const Program& prog, const FrameDrawList& list, Vec3 eye);
-    void instances(const std::vector<Mat4>& models);
+    void drawInstanced(const DrawBatch& b);
+    // Quads of four vertices each from the stream buffers.
+    void drawStream(const std::vector<QuadVertex>& vs, std::vector<uint32_t>& idx);
 
     RenderMode mode_ = RenderMode::Offscreen;
     SDL_Window* window_ = nullptr;
@@ -313,10 +323,7 @@ GlTarget& GlBackend::target(RenderTexture& rt) {
     glGenTextures(1, &n->color);
     glBindTexture(GL_TEXTURE_2D, n->color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, n->w, n->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    clampedLinear();
     glGenRenderbuffers(1, &n->depth);
     glBindRenderbuffer(GL_RENDERBUFFER, n->depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, n->w, n->h);
@@ -410,10 +417,27 @@ GlMesh& GlBackend::mesh(const Mesh& m) {
     return *g;
 }
 
-void GlBackend::instances(const std::vector<Mat4>& models) {
+void GlBackend::drawInstanced(const DrawBatch& b) {
+    GlMesh& g = mesh(*b.mesh);
+    glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(Mat4)),
-                 models.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.models.size() * sizeof(Mat4)),
+                 b.models.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.part.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<size_t>(b.part.firstIndex) * 4),
+                            static_cast<GLsizei>(b.models.size()));
+}
+
+void GlBackend::drawStream(const std::vector<QuadVertex>& vs, std::vector<uint32_t>& idx) {
+    idx.clear();
+    for (uint32_t q = 0; q < vs.size() / 4; ++q)
+        idx.insert(idx.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vs.size() * sizeof(QuadVertex)),
+                 vs.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(idx.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void GlBackend::setFog(const Program& prog, const FrameDrawList& list, Vec3 eye) {
@@ -435,10 +459,7 @@ void GlBackend::drawShadows(const FrameDrawList& list, const CameraPass& p) {
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        clampedLinear();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
@@ -460,13 +481,7 @@ void GlBackend::drawShadows(const FrameDrawList& list, const CameraPass& p) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     for (const DrawBatch& b : p.shadowCasters) {
-        GlMesh& g = mesh(*b.mesh);
-        glBindVertexArray(g.vao);
-        instances(b.models);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.part.indexCount),
-                                GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(static_cast<size_t>(b.part.firstIndex) * 4),
-                                static_cast<GLsizei>(b.models.size()));
+        drawInstanced(b);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -517,13 +532,7 @@ void GlBackend::drawBatches(const std::vector<DrawBatch>& batches, const FrameDr
         glUniform1i(lit_.loc("uUnlit"), m.unlit ? 1 : 0);
         glUniform1i(lit_.loc("uShadowOn"), p.shadows && b.receiveShadows && !m.unlit ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, texture(m.texture.get()));
-        GlMesh& g = mesh(*b.mesh);
-        glBindVertexArray(g.vao);
-        instances(b.models);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.part.indexCount),
-                                GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(static_cast<size_t>(b.part.firstIndex) * 4),
-                                static_cast<GLsizei>(b.models.size()));
+        drawInstanced(b);
     }
 }
 
@@ -539,16 +548,7 @@ void GlBackend::drawQuads(const std::vector<QuadBatch>& batches, const FrameDraw
     for (const QuadBatch& b : batches) {
         glUniform1i(quad_.loc("uSoftDots"), b.softDots ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, texture(b.texture.get()));
-        glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(b.vertices.size() * sizeof(QuadVertex)),
-                     b.vertices.data(), GL_STREAM_DRAW);
-        idx.clear();
-        for (uint32_t q = 0; q < b.vertices.size() / 4; ++q)
-            idx.insert(idx.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(),
-                     GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(idx.size()), GL_UNSIGNED_INT, nullptr);
+        drawStream(b.vertices, idx);
     }
 }
 
@@ -559,10 +559,7 @@ void GlBackend::drawShafts(const CameraPass& p, GLuint fbo, int vx, int vy, int 
         if (!copyTex_) glGenTextures(1, &copyTex_);
         glBindTexture(GL_TEXTURE_2D, copyTex_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tw, th, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        clampedLinear();
         if (!copyFbo_) glGenFramebuffers(1, &copyFbo_);
         glBindFramebuffer(GL_FRAMEBUFFER, copyFbo_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copyTex_, 0);
@@ -641,23 +638,15 @@ void GlBackend::drawOverlay(const FrameDrawList& list) {
     std::vector<uint32_t> idx;
     for (auto [first, end] : list.overlayRuns) {
         vs.clear();
-        idx.clear();
         for (size_t i = first; i < end; ++i) {
             const OverlayQuad& q = list.overlay[i];
-            uint32_t b = static_cast<uint32_t>(vs.size());
             vs.push_back({{q.min.x, q.min.y, 0}, {q.uvMin.x, q.uvMin.y}, q.color});
             vs.push_back({{q.max.x, q.min.y, 0}, {q.uvMax.x, q.uvMin.y}, q.color});
             vs.push_back({{q.max.x, q.max.y, 0}, {q.uvMax.x, q.uvMax.y}, q.color});
             vs.push_back({{q.min.x, q.max.y, 0}, {q.uvMin.x, q.uvMax.y}, q.color});
-            idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
         }
         glBindTexture(GL_TEXTURE_2D, texture(list.overlay[first].texture.get()));
-        glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vs.size() * sizeof(QuadVertex)),
-                     vs.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(),
-                     GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(idx.size()), GL_UNSIGNED_INT, nullptr);
+        drawStream(vs, idx);
     }
 }
 
