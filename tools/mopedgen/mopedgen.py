@@ -96,8 +96,14 @@ def ref(i, component=None):
     return r
 
 
-def shape(mesh, colour=None):
-    """A visible primitive: mesh filter and renderer."""
+WITH_RENDER = True
+
+
+def shape(mesh):
+    """A visible primitive: mesh filter and renderer (left out by --without-render, for a build
+    whose rendering layer is not there yet)."""
+    if not WITH_RENDER:
+        return []
     return [comp("MeshFilter", mesh={"mesh": mesh}), comp("MeshRenderer")]
 
 
@@ -347,11 +353,110 @@ def all_templates():
     return out
 
 
+# The build list. Index 0 is the garage, 1 the main ride the map screen loads by name.
+SCENES = ["garage", "touchuus1", "lobby", "netride3", "ride4", "netride5", "netride6",
+          "challenge", "ride8", "ride9", "ride10", "ride11", "ride12", "ride13", "ride14",
+          "ride15", "ride16", "ride17", "packetseries", "scenario19"]
+
+POPUP_FIELDS = ["coinprefab", "coinprefabflip", "coinprefabviesti", "coinprefab2",
+                "coinprefaballgears", "coinprefabliput", "coinprefabshift", "coinprefabsuttaus",
+                "coinprefabbonus", "coinprefabcheckpoint", "stuntalko", "wheelieicon",
+                "newroundicon", "rouletteicon", "loadingicon", "loadingicon2", "playerrigid"]
+
+
+def bikespawn_object():
+    fields = {f: {"template": f} for f in POPUP_FIELDS}
+    fields["woblingicon"] = {"template": "woblingicon"}
+    fields["explosion"] = {"template": "explosionsmall"}
+    return obj("bikespawn", comps=[comp("bikespawn", **fields)])
+
+
+def sound_players():
+    clips = {f: {"clip": f} for f in [
+        "record", "record2", "record3", "record4", "blowoff", "rengasalas", "moottoriminus",
+        "cash", "coin", "licenceplate", "licenceplate2", "explosion", "explosion2", "tail",
+        "spray", "buttonpush", "kissa1", "kissa2", "possu1", "possu2", "kamera", "scream", "aika",
+        "carhorn", "stomppii", "shootingstar"]}
+    return [obj("sound1", comps=[comp("AudioSource", clip={"clip": "buttonpush"}, volume=1.0),
+                                 comp("sound1", **clips)]),
+            obj("sound5", comps=[comp("AudioSource", volume=1.0),
+                                 comp("sound5", fire={"clip": "fire"})]),
+            obj("SwitchhGear", comps=[comp("AudioSource", clip={"clip": "switchgear"}, volume=0.8)])]
+
+
+def hud(name, *children, text=None):
+    comps = [comp("RectTransform", size=[200, 60])]
+    if text is not None:
+        comps.append(comp("Text", text=text, fontSize=24))
+    return obj(name, *children, comps=comps)
+
+
+def ride_scene():
+    canvas = obj("Canvas",
+                 hud("mynametext", text=""),
+                 hud("coins", text="0"),
+                 hud("current wheelie", text=""),
+                 hud("timeattacktext", text=""),
+                 hud("rpmmeter"),
+                 hud("energyparent", hud("energybar", hud("energyfill"), hud("energyicon"))),
+                 hud("Fill Image"),
+                 hud("Tachometer"),
+                 hud("tyretext", text=""),
+                 hud("tyreslider"),
+                 hud("trickmenu", *[hud("trick%d" % k) for k in range(4)]),
+                 hud("Control", *[hud("control%d" % k) for k in range(4)]),
+                 hud("gearsparent", hud("gearup"), hud("geardown")),
+                 hud("nitrobutton", hud("nitro0"), hud("nitro1"), hud("nitro2")),
+                 hud("settingsbutton"),
+                 hud("gamemenu", hud("gamemenupanel")),
+                 hud("playcontinueparent", hud("continuepanel")),
+                 hud("crashmenu"),
+                 hud("levelupparent", hud("levelpanel")),
+                 hud("joystickparent", hud("stick0"), hud("stick1")),
+                 comps=[comp("Canvas"), comp("RectTransform", size=[1280, 720])])
+    return {"objects": [
+        bikespawn_object(),
+        canvas,
+        obj("spawnplace", pos=(0, 0.6, -150)),
+        obj("spawnplace2", pos=(0, 0.6, -140)),
+        obj("Main Camera", tag="MainCamera", pos=(0, 2, -156), comps=[comp("BikeCamera")]),
+        *sound_players(),
+        obj("Skidmarks"),
+        obj("calculatorparent", obj("levelcalculator", active=False)),
+        obj("levermenuwindow"),
+        obj("kamerakaantyy", obj("freelook", active=False)),
+    ]}
+
+
+def placeholder_scene(name):
+    return {"objects": [obj("Main Camera", tag="MainCamera", pos=(0, 1.5, -6))]}
+
+
+def write_scenes(folder):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "build.json"), "w") as f:
+        json.dump({"scenes": SCENES}, f, indent=1)
+        f.write("\n")
+    for i, name in enumerate(SCENES):
+        path = os.path.join(folder, name + ".json")
+        if i == 0 and os.path.exists(path):
+            continue  # the garage scene is edited by hand
+        doc = ride_scene() if i == 1 else placeholder_scene(name)
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(doc, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", default=os.path.join(here, "..", "..", "assets", "templates"))
+    ap.add_argument("--scenes", default=os.path.join(here, "..", "..", "assets", "scenes"))
+    ap.add_argument("--without-render", action="store_true")
     args = ap.parse_args()
+    global WITH_RENDER
+    WITH_RENDER = not args.without_render
+    write_scenes(args.scenes)
     os.makedirs(args.out, exist_ok=True)
     for name, doc in all_templates().items():
         with open(os.path.join(args.out, name + ".json"), "w", encoding="utf-8") as f:

@@ -1,0 +1,77 @@
+#include "game/riding/BikeControl.h"
+
+#include "engine/assets/fields.h"
+
+namespace game {
+
+REGISTER_COMPONENT(BikeControl) {
+    using B = BikeControl;
+    c.field("speed", &B::speed);
+    c.field("Wheelie", &B::Wheelie);
+    c.field("Endo", &B::Endo);
+    c.field("suttaa", &B::suttaa);
+    c.field("onflyy", &B::onflyy);
+    c.field("ready", &B::ready);
+    c.field("roundcoins", &B::roundcoins);
+    c.field("accelFwd", &B::accelFwd);
+    c.field("accelBack", &B::accelBack);
+    c.field("speedarvo", &B::speedarvo);
+    c.field("haastebonus", &B::haastebonus);
+    c.field("olipaussil", &B::olipaussil);
+    c.field("wheelieoli", &B::wheelieoli);
+    c.field("realistic", &B::realistic);
+    c.field("takarenkaanalkuarvo", &B::takarenkaanalkuarvo);
+    c.field("ketjunalkuarvo", &B::ketjunalkuarvo);
+    c.field("bikeWheels", &B::bikeWheels);
+
+    c.field("motorRPM", &B::motorRPM);
+    c.field("currentGear", &B::currentGear);
+    c.field("NeutralGear", &B::NeutralGear);
+    c.field("automaatti", &B::automaatti);
+    c.field("accel", &B::accel);
+    c.field("shift", &B::shift);
+    c.field("shifting", &B::shifting);
+    c.field("brake", &B::brake);
+    c.field("crash", &B::crash);
+    c.field("steer", &B::steer);
+    c.field("Backward", &B::Backward);
+    c.field("kallistusarvo", &B::kallistusarvo);
+    c.field("kallistusarvo2", &B::kallistusarvo2);
+    c.field("keulintavaihekerroin", &B::keulintavaihekerroin);
+    c.field("acc", &B::acc);
+    c.field("maxkaasuarvo3", &B::maxkaasuarvo3);
+    c.field("shiftDelay", &B::shiftDelay);
+    c.field("maxkekespeed", &B::maxkekespeed);
+    c.field("maxkekevaihe", &B::maxkekevaihe);
+    c.field("kuolematon", &B::kuolematon);
+    c.field("ismultiplayer", &B::ismultiplayer);
+
+    c.field("mopo", &B::mopo);
+    c.field("bikeSounds", &B::bikeSounds);
+    c.field("bikeParticles", &B::bikeParticles);
+    c.field("bikeSetting", &B::bikeSetting);
+    c.field("efficiencyTable", &B::efficiencyTable);
+    c.field("efficiencyTableStep", &B::efficiencyTableStep);
+    c.field("curTorque", &B::curTorque);
+    c.field("powerShift", &B::powerShift);
+    c.field("grounded", &B::grounded);
+
+    c.field("views", &B::views);
+    c.field("cameratarget", &B::cameratarget);
+    c.field("fpspaikka", &B::fpspaikka);
+    c.field("kyytilaisenpaikka", &B::kyytilaisenpaikka);
+    c.field("nitronpaikka", &B::nitronpaikka);
+    c.field("aaniparent", &B::aaniparent);
+    c.field("ketjuparent", &B::ketjuparent);
+    c.field("ratasparent", &B::ratasparent);
+    c.field("LeftFoot", &B::LeftFoot);
+    c.field("RightFoot", &B::RightFoot);
+    c.field("leftarm", &B::leftarm);
+    c.field("rightarm", &B::rightarm);
+    c.field("kaasukahva", &B::kaasukahva);
+    c.field("osatkaytossa", &B::osatkaytossa);
+    c.field("onkakstahti", &B::onkakstahti);
+    c.field("endomaara", &B::endomaara);
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+// The set-up step: everything the moped needs before its start-up, built when the object is
+// created: the network check, the two wheel colliders and first gear.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/prefs/prefs.h"
+#include "game/common/keys.h"
+#include "game/common/maps.h"
+#include "game/common/moped.h"
+#include "game/common/names.h"
+#include "game/riding/BikeControl.h"
+
+namespace game {
+
+namespace {
+
+// Whether this game drives the moped. Until the multiplayer service exists every moped in a
+// network ride is the player's own.
+bool ownedByThisPlayer(const engine::GameObject&) {
+    return true;
+}
+
+}  // namespace
+
+void BikeControl::setup() {
+    const int buildIndex = scene().buildIndex();
+    if (scenes::isNetworkRide(buildIndex) && !ownedByThisPlayer(obj())) {
+        obj().child(2)->setActive(true);
+        destroy(this);
+        return;
+    }
+    // ismultiplayer 1 resets the local player's score property here; until the multiplayer
+    // service exists there is no property to reset.
+
+    // The stored number may be damaged; the ride uses the same moped the spawner made.
+    mopo = savedMopedNumber(prefs());
+
+    if (auto gear = find(names::switchhGear))
+        bikeSounds.switchGear = gear->getComponent<engine::AudioSource>();
+    else
+        engine::log("no SwitchhGear in the scene: the gear changes of ", obj().name(),
+                    " make no sound");
+
+    myRigidbody = getComponent<engine::Rigidbody>();
+    SteerRotation = bikeSetting.bikeSteer->localRotation();
+
+    wheels.clear();
+    wheels.push_back(SetWheelComponent(*bikeWheels.wheels.wheelFront, *bikeWheels.wheels.AxleFront,
+                                       false, bikeSetting.maxSteerAngle));
+    wheels.push_back(
+        SetWheelComponent(*bikeWheels.wheels.wheelBack, *bikeWheels.wheels.AxleBack, true, 0));
+    for (WheelComponent& w : wheels) {
+        engine::GameObject& o = *w.collider->gameObject();
+        engine::Vec3 p = o.localPosition();
+        o.setLocalPosition({0, p.y, p.z});
+    }
+
+    const bool garage = buildIndex == scenes::garage;
+    for (WheelComponent& w : wheels) {
+        engine::WheelCollider& wc = *w.collider;
+        if (garage)
+            wc.suspensionDistance = 0.3f;
+        else
+            wc.suspensionDistance =
+                prefs().getFloat(keys::numbered(w.drive ? keys::backsus : keys::frontsus, mopo));
+        wc.suspensionSpring = {bikeSetting.springs, 5000, 0.8f};
+        wc.radius = bikeWheels.setting.Radius;
+        wc.mass = bikeWheels.setting.Weight;
+    }
+
+    NeutralGear = false;
+    currentGear = 1;
+    applyGearRow(1);
+}
+
+WheelComponent BikeControl::SetWheelComponent(engine::GameObject& wheel, engine::GameObject& axle,
+                                              bool drive, float maxSteer) {
+    WheelComponent w;
+    engine::GameObject* holder = scene().create(wheel.name() + "WheelCollider", &obj());
+    holder->setPosition(wheel.position());
+    holder->setRotation(obj().rotation());
+    w.pos_y = holder->localPosition().y;
+
+    auto* wc = holder->addComponent<engine::WheelCollider>();
+    // The curves' stiffness stays as the collider gives it: the physics step sets it each step.
+    wc->forwardFriction.extremumSlip = 0.8f;
+    wc->forwardFriction.extremumValue = 2;
+    wc->forwardFriction.asymptoteSlip = 1.6f;
+    wc->forwardFriction.asymptoteValue = 1;
+    wc->sidewaysFriction.extremumSlip = 0.4f;
+    wc->sidewaysFriction.extremumValue = 1;
+    wc->sidewaysFriction.asymptoteSlip = 1;
+    wc->sidewaysFriction.asymptoteValue = 1.5f;
+
+    w.drive = drive;
+    w.wheel = &wheel;
+    w.axle = &axle;
+    w.collider = wc;
+    w.maxSteer = maxSteer;
+    w.startPos = axle.localPosition();
+    return w;
+}
+
+}  // namespace game
