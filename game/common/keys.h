@@ -13,6 +13,7 @@ inline constexpr std::string_view maa = "maa";
 inline constexpr std::string_view myname = "myname";
 inline constexpr std::string_view exp = "exp";
 inline constexpr std::string_view totalexp = "totalexp";
+inline constexpr std::string_view currentlevel = "currentlevel";
 
 // Records.
 inline constexpr std::string_view myrecord = "myrecord";
@@ -47,6 +48,12 @@ inline constexpr std::string_view difficult = "difficult";
 // Per-moped key families: word + moped number.
 inline constexpr std::string_view frontsus = "frontsus";
 inline constexpr std::string_view backsus = "backsus";
+// Small-part colours (colour number per moped) and their first-run guard.
+inline constexpr std::string_view kahvavarijoo = "kahvavarijoo";
+inline constexpr std::string_view tankovarijoo = "tankovarijoo";
+inline constexpr std::string_view ratasvarijoo = "ratasvarijoo";
+inline constexpr std::string_view penkkivarijoo = "penkkivarijoo";
+inline constexpr std::string_view arvotalustettu2 = "arvotalustettu2";
 
 // word + number, no separator ("frontsus" + 7 -> "frontsus7").
 inline std::string numbered(std::string_view word, long long n) {

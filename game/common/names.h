@@ -33,6 +33,19 @@ inline constexpr std::string_view controlinfo = "controlinfo";
 inline constexpr std::string_view enemy = "enemy";
 inline constexpr std::string_view enemyplacee = "enemyplacee";
 inline constexpr std::string_view wheelBackWheelCollider = "WheelBackWheelCollider";
+inline constexpr std::string_view levelupparent = "levelupparent";
+inline constexpr std::string_view textLevel = "Text_Level";
+inline constexpr std::string_view upgradebutton = "upgradebutton";
+inline constexpr std::string_view slot = "Slot";  // + moped number: the bike-list button
+inline constexpr std::string_view levermenuwindow = "levermenuwindow";
+inline constexpr std::string_view turbogaugeparent = "turbogaugeparent";
+
+// Small parts that every moped model carries, coloured by the levers window.
+inline constexpr std::string_view kahva = "kahva";
+inline constexpr std::string_view kahva2 = "kahva2";
+inline constexpr std::string_view tanko = "tanko";
+inline constexpr std::string_view ratasparent = "ratasparent";
+inline constexpr std::string_view penkki = "penkki";
 
 // Templates loaded by name.
 inline constexpr std::string_view controltutorial3 = "controltutorial3";
