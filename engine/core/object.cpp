@@ -114,6 +114,10 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         log("cannot make \"", name_, "\" a child of its own descendant \"", parent->name_, "\"");
         return;
     }
+    if (parent && parent->scene_ != scene_) {
+        log("cannot make \"", name_, "\" a child of \"", parent->name_, "\" of another scene");
+        return;
+    }
     Vec3 wp{};
     Quat wr{};
     Vec3 ws{};

@@ -39,6 +39,13 @@ Scene::~Scene() {
 // --- objects and lookups ---
 
 GameObject* Scene::create(std::string name, GameObject* parent, bool active) {
+    if (parent && parent->scene_ != this) {
+        // A parent in another scene (a template's prototype, an unloaded scene) would leave the
+        // child pointing into objects this scene does not own.
+        log("\"", name, "\" cannot be a child of \"", parent->name(),
+            "\" of another scene: made a root");
+        parent = nullptr;
+    }
     auto o = std::unique_ptr<GameObject>(new GameObject());
     GameObject* raw = o.get();
     raw->name_ = std::move(name);

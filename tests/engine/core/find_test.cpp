@@ -104,5 +104,15 @@ TEST_F(Find, ComponentLookupsOnParentsAndChildren) {
     EXPECT_EQ(hidden->obj().getComponent("Probe"), hidden);
 }
 
+TEST_F(Find, AParentFromAnotherSceneIsRefused) {
+    GameObject& proto = engine_.templates().define("proto");
+    auto* o = scene().create("child", &proto);
+    EXPECT_EQ(o->parent(), nullptr);
+    auto* p = scene().create("p");
+    p->setParent(&proto);
+    EXPECT_EQ(p->parent(), nullptr);
+    EXPECT_EQ(proto.childCount(), 0);
+}
+
 }  // namespace
 }  // namespace coretest
