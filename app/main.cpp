@@ -1,5 +1,6 @@
-// The game program: loads the build list and starts scene 0 (or --scene), then runs frames
-// in real time, or as fast as it can with --headless.
+// The game program: loads the build list and starts scene 0 (or --scene). With a display it
+// opens a window and runs in real time; --headless (or no display) runs as fast as it can
+// without drawing; --screenshot draws offscreen and writes the last frame to a PNG.
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -9,11 +10,22 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/texture.h"
 
 namespace {
 engine::Engine* g_engine = nullptr;
 void onSignal(int) {
     if (g_engine) g_engine->quit();
+}
+
+enum class Run { Headless, Window, Screenshot };
+
+void runHeadless(engine::Engine& game, const app::Options& opts) {
+    if (opts.frames)
+        game.runFrames(*opts.frames);
+    else
+        game.runSeconds(opts.seconds.value_or(10.0));
 }
 }  // namespace
 
@@ -28,16 +40,41 @@ int main(int argc, char** argv) {
         std::printf("%s", app::usage().c_str());
         return 0;
     }
+    if (opts->headless && !opts->screenshot.empty()) {
+        std::fprintf(stderr, "moped: --headless and --screenshot exclude each other\n");
+        return 2;
+    }
+    Run run = opts->headless              ? Run::Headless
+              : !opts->screenshot.empty() ? Run::Screenshot
+                                          : Run::Window;
 
     engine::EngineConfig cfg;
     cfg.assetDir = opts->assetDir.empty() ? GAME_ASSET_DIR : opts->assetDir;
     cfg.saveDir = opts->saveDir.empty() ? app::defaultSaveDir() : opts->saveDir;
     cfg.seed = opts->seed;
-    cfg.headless = opts->headless;
+    cfg.headless = run != Run::Window;
     engine::Engine game(cfg);
     g_engine = &game;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+
+    // The renderer comes first among the engine's systems, so it sees the window's events
+    // before the input layer reads the rest.
+    auto& renderer = game.system<engine::Renderer>();
+    engine::RenderConfig rc;
+    rc.width = opts->width;
+    rc.height = opts->height;
+    rc.vsync = opts->vsync;
+    if (run != Run::Headless) {
+        rc.mode = run == Run::Window ? engine::RenderMode::Window : engine::RenderMode::Offscreen;
+        std::string why;
+        if (!renderer.open(rc, &why)) {
+            std::fprintf(stderr, "moped: %s: %s; running headless instead\n",
+                         run == Run::Window ? "cannot open a window" : "cannot render offscreen",
+                         why.c_str());
+            if (run == Run::Window) run = Run::Headless;
+        }
+    }
 
     if (game.buildList().empty()) {
         std::fprintf(stderr, "moped: no scenes in %s/scenes/build.json\n", cfg.assetDir.c_str());
@@ -55,19 +92,32 @@ int main(int argc, char** argv) {
     }
     game.loadSceneNow(index);
 
-    if (opts->headless) {
-        if (opts->frames)
-            game.runFrames(*opts->frames);
-        else
-            game.runSeconds(opts->seconds.value_or(10.0));
-    } else {
+    int status = 0;
+    if (run == Run::Window) {
         long long limit =
             opts->frames.value_or(opts->seconds ? static_cast<long long>(*opts->seconds * 60) : -1);
         game.runRealtime(limit);
+    } else if (run == Run::Screenshot) {
+        game.runFrames(opts->frames.value_or(10));
+        if (renderer.isNull()) {
+            std::fprintf(stderr, "moped: no picture written to %s (nothing could draw it)\n",
+                         opts->screenshot.c_str());
+            status = 1;
+        } else if (auto shot = renderer.captureScreen();
+                   !shot || !engine::writePng(opts->screenshot, *shot)) {
+            std::fprintf(stderr, "moped: cannot write %s\n", opts->screenshot.c_str());
+            status = 1;
+        } else {
+            std::printf("wrote %s (%dx%d, %d draw calls)\n", opts->screenshot.c_str(),
+                        shot->width(), shot->height(), renderer.stats().drawCalls);
+        }
+    } else {
+        runHeadless(game, *opts);
     }
     game.prefs().commit();
-    std::printf("scene \"%s\": %lld frames, %.2f game seconds, %zu objects\n",
-                game.scene().name().c_str(), static_cast<long long>(game.time().frameCount),
-                game.time().time, game.scene().objectCount());
-    return 0;
+    std::printf(
+        "scene \"%s\": %lld frames, %.2f game seconds, %zu objects, %d draw calls a frame\n",
+        game.scene().name().c_str(), static_cast<long long>(game.time().frameCount),
+        game.time().time, game.scene().objectCount(), renderer.stats().drawCalls);
+    return status;
 }

@@ -67,6 +67,19 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.saveDir)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            long long w = 0, h = 0;
+            size_t x = v.find('x');
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), w) ||
+                !parseNumber(v.substr(x + 1), h) || w < 16 || h < 16 || w > 16384 || h > 16384) {
+                error = "--size wants WIDTHxHEIGHT in pixels, e.g. 1280x720";
+                return std::nullopt;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (a == "--no-vsync") {
+            o.vsync = false;
         } else if (a == "--assets") {
             if (!value(o.assetDir)) return std::nullopt;
         } else {
@@ -78,9 +91,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 }
 
 std::string usage() {
-    return "usage: moped [--headless] [--frames N | --seconds S] [--scene NAME|INDEX] [--save "
-           "DIR]\n"
-           "             [--screenshot FILE] [--assets DIR] [--seed N]\n";
+    return "usage: moped [--headless | --screenshot FILE] [--frames N | --seconds S]\n"
+           "             [--scene NAME|INDEX] [--save DIR] [--assets DIR] [--seed N]\n"
+           "             [--size WxH] [--no-vsync]\n"
+           "  without --headless the game opens a window (or runs headless when there is no\n"
+           "  display); --screenshot renders offscreen and writes a PNG after N frames (10).\n";
 }
 
 std::string defaultSaveDir() {

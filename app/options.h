@@ -12,7 +12,9 @@ struct Options {
     std::optional<double> seconds;    // --seconds S (game seconds)
     std::string scene;                // --scene NAME|INDEX; empty: build index 0
     std::string saveDir;              // --save DIR; empty: the user's data folder
-    std::string screenshot;           // --screenshot FILE
+    std::string screenshot;           // --screenshot FILE: render offscreen, write a PNG
+    int width = 1280, height = 720;   // --size WxH (a portrait window: --size 720x1280)
+    bool vsync = true;                // --no-vsync
     std::string assetDir;             // --assets DIR
     unsigned long long seed = 1;      // --seed N
     bool help = false;

@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
+#include "engine/input/screen.h"
+#include "engine/render/ui_canvas.h"
 
 namespace engine {
 
@@ -68,6 +70,14 @@ void Renderer::beginFrame(Engine& e) {
 }
 
 void Renderer::render(Engine& e) {
+    // The Screen follows the window (or picture); without one, the null backend follows the
+    // Screen, which tests set to the device they pretend to be.
+    Screen& screen = e.system<Screen>();
+    if (isNull())
+        backend_->resize(screen.width(), screen.height());
+    else if (screen.width() != backend_->width() || screen.height() != backend_->height())
+        screen.setSize(backend_->width(), backend_->height());
+    guard(nullptr, "UI canvas", [&] { drawUiCanvas(e.scene(), overlay_); });
     for (auto& [id, source] : sources_) guard(nullptr, "overlay", [&] { source(overlay_); });
     buildDrawList(e.scene(), backend_->width(), backend_->height(), overlay_, list_, options);
     stats_ = countDrawCalls(list_);

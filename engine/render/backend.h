@@ -29,6 +29,8 @@ class RenderBackend {
     virtual int height() const = 0;
     // Window events: quit, going to the background and back, resizes.
     virtual void pollEvents(Engine&) {}
+    // Only the null backend changes size on request; a window follows its own size.
+    virtual void resize(int, int) {}
     virtual void draw(const FrameDrawList& list) = 0;
     // The screen picture of the frame just drawn.
     virtual bool readScreen(Texture& out) = 0;

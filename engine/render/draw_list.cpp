@@ -14,6 +14,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailMesh.h"
+#include "engine/render/font.h"
+#include "engine/ui/TextMesh.h"
 
 namespace engine {
 
@@ -96,6 +98,33 @@ void addQuad(QuadBatch& b, Vec3 c, Vec3 right, Vec3 up, Vec2 uv0, Vec2 uv1, Colo
     b.vertices.push_back({c + right - up, {uv1.x, uv0.y}, col});
     b.vertices.push_back({c + right + up, {uv1.x, uv1.y}, col});
     b.vertices.push_back({c - right + up, {uv0.x, uv1.y}, col});
+}
+
+// A 3D text label: glyphs in the object's x/y plane, one font-size unit `characterSize` metres.
+void labelQuads(CameraPass& pass, const TextMesh& t) {
+    auto font = t.font.name.empty() ? defaultFont() : loadFont(t.font.name);
+    float size = t.fontSize > 0 ? static_cast<float>(t.fontSize) : font->pixelSize;
+    std::vector<GlyphQuad> glyphs;
+    float width = 0;
+    font->layout(t.text, size, glyphs, &width);
+    float asc = font->ascent * size / font->pixelSize,
+          desc = font->descent * size / font->pixelSize;
+    int a = static_cast<int>(t.anchor);
+    int row = a / 3, col = a % 3;
+    float ox = col == 0 ? 0 : col == 1 ? -width / 2 : -width;
+    float oy = row == 0 ? -asc : row == 1 ? -(asc + desc) / 2 : -desc;
+    const GameObject& o = t.obj();
+    Vec3 sc = o.lossyScale() * t.characterSize;
+    Vec3 right = o.right() * sc.x, up = o.up() * sc.y;
+    if (pass.sprites.empty() || pass.sprites.back().texture != font->atlas)
+        pass.sprites.push_back({font->atlas, false, {}});
+    QuadBatch& b = pass.sprites.back();
+    for (const GlyphQuad& g : glyphs) {
+        Vec2 mn{g.min.x + ox, g.min.y + oy}, mx{g.max.x + ox, g.max.y + oy};
+        Vec3 c = o.position() + right * ((mn.x + mx.x) / 2) + up * ((mn.y + mx.y) / 2);
+        addQuad(b, c, right * ((mx.x - mn.x) / 2), up * ((mx.y - mn.y) / 2), g.uvMin, g.uvMax,
+                t.color);
+    }
 }
 
 void collectLights(Scene& scene, const Camera* mainCam, const DrawListOptions& opt,
@@ -192,6 +221,7 @@ void buildDrawList(Scene& scene, int sw, int sh, const Overlay& overlay, FrameDr
                      [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
     auto systems = scene.findComponents<ParticleSystem>();
     auto trails = scene.findComponents<TrailMesh>();
+    auto labels = scene.findComponents<TextMesh>();
 
     for (Camera* cam : cams) {
         CameraPass pass;
@@ -272,6 +302,18 @@ void buildDrawList(Scene& scene, int sw, int sh, const Overlay& overlay, FrameDr
             if (pass.sprites.empty() || pass.sprites.back().texture != sp.texture)
                 pass.sprites.push_back({sp.texture, false, {}});
             addQuad(pass.sprites.back(), c, r, u, a, b, s->color);
+        }
+
+        for (TextMesh* t : labels) {
+            if (!t->enabled() || t->text.empty() ||
+                !((cam->cullingMask >> (t->obj().layer() & 31)) & 1))
+                continue;
+            GameObject& o = t->obj();
+            if (distance(o.position(), pass.eye) > cam->cullDistance(o.layer())) {
+                ++pass.culled;
+                continue;
+            }
+            labelQuads(pass, *t);
         }
 
         for (ParticleSystem* ps : systems) {

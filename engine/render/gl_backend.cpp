@@ -149,6 +149,7 @@ class GlBackend : public RenderBackend {
     SDL_GLContext context_ = nullptr;
     bool videoStarted_ = false, vsync_ = false;
     int w_ = 0, h_ = 0;
+    Uint32 lastPoll_ = 0;
     std::shared_ptr<bool> alive_;
     Program lit_, depth_, quad_, screen_, shafts_;
     GLuint instanceVbo_ = 0, streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0, emptyVao_ = 0;
@@ -282,10 +283,16 @@ void GlBackend::makeScreenTarget() {
 
 void GlBackend::pollEvents(Engine& e) {
     if (mode_ != RenderMode::Window) return;
-    // Only window and application events: input events stay queued for the input layer.
+    // The input layer reads every SDL event; the window's own events (quit, background and
+    // back) are looked at here and put back for it. Events still queued from the previous frame
+    // were handled then and nobody took them: they go. Handling one twice does no harm.
     SDL_PumpEvents();
+    Uint32 now = SDL_GetTicks();
+    std::vector<SDL_Event> keep;
     SDL_Event ev;
     while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) > 0) {
+        if (ev.common.timestamp < lastPoll_) continue;
+        keep.push_back(ev);
         switch (ev.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
@@ -301,16 +308,20 @@ void GlBackend::pollEvents(Engine& e) {
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) e.setPaused(true);
                 if (ev.window.event == SDL_WINDOWEVENT_RESTORED) e.setPaused(false);
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    SDL_GL_GetDrawableSize(window_, &w_, &h_);
-                    w_ = std::max(1, w_);
-                    h_ = std::max(1, h_);
-                    makeScreenTarget();
-                }
                 break;
             default:
                 break;
         }
+    }
+    if (!keep.empty())
+        SDL_PeepEvents(keep.data(), static_cast<int>(keep.size()), SDL_ADDEVENT, 0, 0);
+    lastPoll_ = now;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w > 0 && h > 0 && (w != w_ || h != h_)) {
+        w_ = w;
+        h_ = h;
+        makeScreenTarget();
     }
 }
 
@@ -640,10 +651,7 @@ void GlBackend::drawOverlay(const FrameDrawList& list) {
         vs.clear();
         for (size_t i = first; i < end; ++i) {
             const OverlayQuad& q = list.overlay[i];
-            vs.push_back({{q.min.x, q.min.y, 0}, {q.uvMin.x, q.uvMin.y}, q.color});
-            vs.push_back({{q.max.x, q.min.y, 0}, {q.uvMax.x, q.uvMin.y}, q.color});
-            vs.push_back({{q.max.x, q.max.y, 0}, {q.uvMax.x, q.uvMax.y}, q.color});
-            vs.push_back({{q.min.x, q.max.y, 0}, {q.uvMin.x, q.uvMax.y}, q.color});
+            for (int k = 0; k < 4; ++k) vs.push_back({{q.p[k].x, q.p[k].y, 0}, q.uv[k], q.color});
         }
         glBindTexture(GL_TEXTURE_2D, texture(list.overlay[first].texture.get()));
         drawStream(vs, idx);

@@ -14,6 +14,10 @@ class NullBackend : public RenderBackend {
     const char* name() const override { return "null"; }
     int width() const override { return w_; }
     int height() const override { return h_; }
+    void resize(int w, int h) override {
+        w_ = std::max(1, w);
+        h_ = std::max(1, h);
+    }
     void draw(const FrameDrawList& list) override {
         // What the screen would show without any drawing: the last screen camera's clear colour.
         background_ = Color::black();

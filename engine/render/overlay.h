@@ -13,11 +13,18 @@
 
 namespace engine {
 
+// Four corners, counter-clockwise from the bottom-left for a rectangle (a triangle repeats
+// one corner: radial fills use them).
 struct OverlayQuad {
-    Vec2 min, max;  // pixels
-    Vec2 uvMin{0, 0}, uvMax{1, 1};
+    Vec2 p[4];  // pixels
+    Vec2 uv[4];
     Color color = Color::white();
     std::shared_ptr<Texture> texture;  // null: a plain fill
+
+    static OverlayQuad rect(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color c,
+                            std::shared_ptr<Texture> t);
+    // Cut to a clip rectangle (rectangles only; texture coordinates follow). False: nothing left.
+    bool clipTo(Vec2 min, Vec2 max);
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -31,6 +38,7 @@ class Overlay {
     float text(const Font& font, const std::string& utf8, Vec2 pos, float size, Color c,
                TextAlign align = TextAlign::Left);
 
+    void add(const OverlayQuad& q) { quads_.push_back(q); }
     const std::vector<OverlayQuad>& quads() const { return quads_; }
     void clear() { quads_.clear(); }
 

@@ -191,3 +191,50 @@ TEST_F(GlScene, ParticlesDrawAsBillboards) {
 
 }  // namespace
 }  // namespace rendertest
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace rendertest {
+namespace {
+
+TEST_F(GlScene, UiCanvasImageAndTextDrawOverTheScene) {
+    REQUIRE_GL(320, 180);
+    build();
+    auto* canvas = scene().create("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    auto* panel = scene().create("panel", canvas);
+    panel->setLocalPosition({-320, 0, 0});
+    panel->addComponent<engine::RectTransform>()->size = {400, 400};
+    panel->addComponent<engine::Image>()->color = {1, 1, 0, 1};
+    auto* label = scene().create("label", canvas);
+    label->setLocalPosition({320, 0, 0});
+    label->addComponent<engine::RectTransform>()->size = {500, 300};
+    auto* t = label->addComponent<engine::Text>();
+    t->text = "MOPO";
+    t->fontSize = 150;
+    t->color = {0, 1, 0, 1};
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    e->runFrames(2);
+    auto shot = r->captureScreen();
+    ASSERT_TRUE(shot);
+    engine::Vec2 pc = engine::screenRectOf(*panel).centre();
+    Color p = shot->pixel(static_cast<int>(pc.x), static_cast<int>(pc.y));
+    EXPECT_GT(p.r + p.g, 1.9f);
+    EXPECT_LT(p.b, 0.1f);
+    engine::ScreenRect tr = engine::screenRectOf(*label);
+    int green = 0;
+    for (int y = static_cast<int>(tr.min.y); y < static_cast<int>(tr.max.y); ++y)
+        for (int x = static_cast<int>(tr.min.x); x < static_cast<int>(tr.max.x); ++x) {
+            Color c = shot->pixel(x, y);
+            green += c.g > 0.8f && c.r < 0.3f && c.b < 0.3f;
+        }
+    EXPECT_GT(green, 30);
+    // The middle of the screen between them still shows the red box.
+    EXPECT_GT(at(0.5f, 0.5f).r, 0.9f);
+}
+
+}  // namespace
+}  // namespace rendertest

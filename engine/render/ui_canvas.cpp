@@ -1,0 +1,161 @@
+#include "engine/render/ui_canvas.h"
+
+#include <cmath>
+
+#include "engine/core/scene.h"
+#include "engine/render/font.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<Font> fontFor(const std::string& name) {
+    return name.empty() ? defaultFont() : loadFont(name);
+}
+
+void addClipped(Overlay& o, OverlayQuad q, const DrawItem& it) {
+    if (it.clipped && !q.clipTo(it.clip.min, it.clip.max)) return;
+    o.add(q);
+}
+
+// A round fill sweeping clockwise from the top, as wedges from the centre.
+void radial(Overlay& o, const DrawItem& it, const Sprite* s) {
+    Vec2 c = it.rect.centre(), h = it.rect.size() * 0.5f;
+    Vec2 ua = s ? s->uvMin() : Vec2{0, 0}, ub = s ? s->uvMax() : Vec2{1, 1};
+    auto edge = [&](float deg) {
+        float a = deg * 3.14159265f / 180.0f;
+        Vec2 d{std::sin(a), std::cos(a)};
+        float t = std::min(std::fabs(d.x) > 1e-6f ? h.x / std::fabs(d.x) : 1e9f,
+                           std::fabs(d.y) > 1e-6f ? h.y / std::fabs(d.y) : 1e9f);
+        return c + d * t;
+    };
+    auto uvOf = [&](Vec2 p) {
+        Vec2 t{(p.x - it.rect.min.x) / std::max(1e-6f, it.rect.size().x),
+               (p.y - it.rect.min.y) / std::max(1e-6f, it.rect.size().y)};
+        return Vec2{ua.x + (ub.x - ua.x) * t.x, ua.y + (ub.y - ua.y) * t.y};
+    };
+    float sweep = std::clamp(it.fillAmount, 0.0f, 1.0f) * 360.0f;
+    const float stepDeg = 10;
+    for (float a = 0; a < sweep; a += stepDeg) {
+        float b = std::min(sweep, a + stepDeg);
+        OverlayQuad q;
+        q.p[0] = c, q.p[1] = c, q.p[2] = edge(a), q.p[3] = edge(b);
+        for (int k = 0; k < 4; ++k) q.uv[k] = uvOf(q.p[k]);
+        q.color = it.color;
+        q.texture = s ? s->texture : nullptr;
+        o.add(q);
+    }
+}
+
+void image(Overlay& o, const DrawItem& it) {
+    std::shared_ptr<Sprite> s = it.sprite.empty() ? nullptr : loadSprite(it.sprite);
+    if (it.fillMethod == FillMethod::Radial360) return radial(o, it, s.get());
+    Vec2 a = it.rect.min, b = it.rect.max;
+    Vec2 ua = s ? s->uvMin() : Vec2{0, 0}, ub = s ? s->uvMax() : Vec2{1, 1};
+    float f = std::clamp(it.fillAmount, 0.0f, 1.0f);
+    if (it.fillMethod == FillMethod::Horizontal) {
+        b.x = a.x + (b.x - a.x) * f;
+        ub.x = ua.x + (ub.x - ua.x) * f;
+    } else if (it.fillMethod == FillMethod::Vertical) {
+        b.y = a.y + (b.y - a.y) * f;
+        ub.y = ua.y + (ub.y - ua.y) * f;
+    }
+    if (b.x <= a.x || b.y <= a.y) return;
+    addClipped(o, OverlayQuad::rect(a, b, ua, ub, it.color, s ? s->texture : nullptr), it);
+}
+
+void text(Overlay& o, const DrawItem& it, Color color) {
+    if (it.text.empty() || it.fontSize <= 0) return;
+    auto font = fontFor(it.font);
+    float size = it.fontSize;
+    ScreenRect r = it.rect;
+    auto lines = breakLines(*font, it.text, size, r.size().x, it.wrap);
+    float lh = font->lineHeight(size) * it.lineSpacing;
+    float asc = font->ascent * size / font->pixelSize;
+    float desc = -font->descent * size / font->pixelSize;
+    float block = lh * static_cast<float>(lines.size() - 1) + asc + desc;
+    int a = static_cast<int>(it.alignment);
+    int row = a / 3, col = a % 3;  // 0 upper / left, 1 middle / centre, 2 lower / right
+    float top = row == 0 ? r.max.y : row == 1 ? r.centre().y + block / 2 : r.min.y + block;
+    TextAlign align = col == 0 ? TextAlign::Left : col == 1 ? TextAlign::Center : TextAlign::Right;
+    float x = col == 0 ? r.min.x : col == 1 ? r.centre().x : r.max.x;
+    Overlay lineQuads;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float baseline = top - asc - lh * static_cast<float>(i);
+        lineQuads.text(*font, lines[i], {x, baseline}, size, color, align);
+    }
+    for (const OverlayQuad& q : lineQuads.quads()) addClipped(o, q, it);
+}
+
+}  // namespace
+
+std::vector<std::string> breakLines(const Font& font, const std::string& s, float size, float width,
+                                    bool wrap) {
+    std::vector<std::string> out;
+    std::vector<GlyphQuad> scratch;
+    auto measure = [&](const std::string& t) {
+        float w = 0;
+        scratch.clear();
+        font.layout(t, size, scratch, &w);
+        return w;
+    };
+    size_t start = 0;
+    while (true) {
+        size_t nl = s.find('\n', start);
+        std::string para =
+            s.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!wrap || width <= 0) {
+            out.push_back(para);
+        } else {
+            std::string line;
+            size_t p = 0;
+            while (p <= para.size()) {
+                size_t sp = para.find(' ', p);
+                std::string word =
+                    para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
+                std::string trial = line.empty() ? word : line + " " + word;
+                if (!line.empty() && measure(trial) > width) {
+                    out.push_back(line);
+                    line = word;
+                } else {
+                    line = trial;
+                }
+                if (sp == std::string::npos) break;
+                p = sp + 1;
+            }
+            out.push_back(line);
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return out;
+}
+
+void drawUiCanvas(Scene& scene, Overlay& o) {
+    UiSystem* ui = scene.findSystem<UiSystem>();
+    if (!ui) return;
+    for (const DrawItem& it : ui->drawList()) {
+        switch (it.kind) {
+            case DrawItem::Kind::Image:
+                image(o, it);
+                break;
+            case DrawItem::Kind::Text:
+                text(o, it, it.color);
+                break;
+            case DrawItem::Kind::DropdownItem: {
+                DrawItem bg = it;
+                bg.sprite.clear();
+                bg.fillMethod = FillMethod::None;
+                image(o, bg);
+                DrawItem label = it;
+                label.rect.min.x += it.rect.size().y * 0.3f;
+                text(o, label, Color::black());
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// Puts the scene's UI canvas (the UI layer's draw list) on the screen overlay: pictures and
+// plain fills, bar and round fills, texts laid out in their rectangles, open drop-down lists,
+// each cut to its scroll view.
+#include <string>
+
+#include "engine/render/overlay.h"
+
+namespace engine {
+
+class Scene;
+class Font;
+
+void drawUiCanvas(Scene& scene, Overlay& overlay);
+
+// Lines of a text laid into a rectangle: breaks at "\n" and, with wrap, between words that
+// would pass `width`. Returns the lines.
+std::vector<std::string> breakLines(const Font& font, const std::string& text, float size,
+                                    float width, bool wrap);
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+// The null renderer walks the same draw list a screen would get: its counts are the real ones.
+#include "engine/render/LightShafts.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailMesh.h"
+#include "engine/render/mesh_shapes.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Vec3;
+
+class NullRenderer : public RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        cam = camera(scene(), {0, 2, -10}, {0, 0, 0});
+    }
+    engine::Camera* cam = nullptr;
+};
+
+TEST_F(NullRenderer, RepeatedMaterialAndMeshBatchIntoOneDraw) {
+    auto red = colored({1, 0, 0, 1}, "red"), blue = colored({0, 0, 1, 1}, "blue");
+    for (int i = 0; i < 20; ++i) shape(scene(), "r", "box", red, {i * 0.5f - 5, 0, 0});
+    for (int i = 0; i < 5; ++i) shape(scene(), "b", "box", blue, {i * 0.5f - 1, 1, 0});
+    for (int i = 0; i < 5; ++i) shape(scene(), "s", "sphere", red, {i * 0.5f - 1, 2, 0});
+    e->runFrames(1);
+    EXPECT_TRUE(r->isNull());
+    const auto& st = r->stats();
+    EXPECT_EQ(st.batches, 3);  // red boxes, blue boxes, red spheres
+    EXPECT_EQ(st.instances, 30);
+    EXPECT_EQ(st.drawCalls, 3);
+
+    // A renderer's own copy of the material no longer batches with the shared one.
+    auto* mr = scene().findAll("r")[0]->getComponent<engine::MeshRenderer>();
+    mr->material()->color = {0, 1, 0, 1};
+    EXPECT_EQ(red->color, (engine::Color{1, 0, 0, 1}));
+    e->runFrames(1);
+    EXPECT_EQ(r->stats().batches, 4);
+    EXPECT_TRUE(mr->sharedMaterial()->instance);
+    // Asking again gives the same copy.
+    EXPECT_EQ(mr->material().get(), mr->sharedMaterial().get());
+}
+
+TEST_F(NullRenderer, CullingByFarClipLayerDistanceAndMask) {
+    auto m = colored({1, 1, 1, 1}, "white");
+    shape(scene(), "near", "box", m, {0, 0, 0});
+    auto* far = shape(scene(), "far", "sphere", m, {0, 0, 60});
+    auto* behind = shape(scene(), "behind", "cylinder", m, {0, 0, -30});
+    (void)behind;
+    e->runFrames(1);
+    EXPECT_EQ(r->stats().batches, 2);  // behind the camera: outside the view
+    cam->farClipPlane = 40;
+    e->runFrames(1);
+    EXPECT_EQ(r->stats().batches, 1);
+    cam->farClipPlane = 1000;
+    far->setLayer(4);
+    cam->layerCullDistances[4] = 50;
+    cam->layerCullSpherical = true;
+    e->runFrames(1);
+    EXPECT_EQ(r->stats().batches, 1);
+    cam->layerCullDistances[4] = 0;
+    cam->cullingMask = ~(1 << 4);
+    e->runFrames(1);
+    EXPECT_EQ(r->stats().batches, 1);
+    cam->cullingMask = -1;
+    e->runFrames(1);
+    EXPECT_EQ(r->stats().batches, 2);
+}
+
+TEST_F(NullRenderer, EveryKindOfDrawIsCounted) {
+    shape(scene(), "box", "box", colored({1, 1, 1, 1}, "w"), {0, 0, 0});
+    auto* sun = scene().create("sun")->addComponent<engine::Light>();
+    sun->type = engine::LightType::Directional;
+    sun->obj().setRotation(engine::Quat::lookRotation({0.2f, -1, 0.3f}));
+    sun->shadows = engine::LightShadows::Soft;
+    auto* ps = scene().create("smoke")->addComponent<engine::ParticleSystem>();
+    ps->rateOverTime = 100;
+    auto* trail = scene().create("Skidmarks")->addComponent<engine::TrailMesh>();
+    int prev = trail->add({0, 0, 0}, {0.3f, 0, 0}, 1, -1);
+    trail->add({0, 0, 1}, {0.3f, 0, 1}, 1, prev);
+    auto* shafts = cam->obj().addComponent<engine::LightShafts>();
+    sun->obj().setRotation(engine::Quat::lookRotation({0, -0.3f, -1}));  // the sun ahead
+    e->runFrames(3);
+    const auto& st = r->stats();
+    EXPECT_EQ(st.shadowDraws, 1);
+    // box + trail + particles + shadow casters + light shafts
+    EXPECT_EQ(st.drawCalls, 5);
+    shafts->setActive(false);
+    sun->shadows = engine::LightShadows::None;
+    e->runFrames(1);
+    EXPECT_EQ(r->stats().drawCalls, 3);
+    ASSERT_EQ(cam->rendererFeatures().size(), 1u);
+    EXPECT_FALSE(cam->rendererFeatures()[0]->isActive());
+}
+
+TEST_F(NullRenderer, CaptureGivesTheScreenSizeAndBackground) {
+    cam->backgroundColor = {0, 1, 0, 1};
+    e->system<engine::Screen>().setSize(64, 32);
+    EXPECT_EQ(r->captureScreen(), nullptr);  // nothing drawn yet
+    e->runFrames(1);
+    auto shot = r->captureScreen();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 64);
+    EXPECT_EQ(shot->height(), 32);
+    EXPECT_EQ(shot->pixel(3, 3), (engine::Color{0, 1, 0, 1}));
+}
+
+}  // namespace
+}  // namespace rendertest
