@@ -8,21 +8,9 @@ namespace {
 
 using levermenu_test::LeverScene;
 
+// Through the registered operation, as the buttons and the ride start reach it.
 void apply(game::levermenuparent& c, int slot, int num) {
-    switch (slot) {
-        case 0:
-            c.asennaosatyyppi0(num);
-            break;
-        case 1:
-            c.asennaosatyyppi1(num);
-            break;
-        case 2:
-            c.asennaosatyyppi2(num);
-            break;
-        default:
-            c.asennaosatyyppi3(num);
-            break;
-    }
+    c.obj().sendMessage("asennaosatyyppi" + std::to_string(slot), num);
 }
 
 TEST(LeverColours, EachSlotColoursItsPartsAndStoresTheColourForTheMoped) {
