@@ -66,4 +66,39 @@ inline std::string numberFirst(long long n, std::string_view word) {
     return std::to_string(n) + std::string(word);
 }
 
+// Garage: the first-run values behind "newplayergarages" and the player's other details.
+inline constexpr std::string_view newplayergarages = "newplayergarages";
+inline constexpr std::string_view liput = "liput";
+inline constexpr std::string_view liput2 = "liput2";
+inline constexpr std::string_view timeattack = "timeattack";
+inline constexpr std::string_view timeattack2 = "timeattack2";
+inline constexpr std::string_view timeattack3 = "timeattack3";
+inline constexpr std::string_view layout = "layout";
+inline constexpr std::string_view myemail = "myemail";
+
+// Garage: what the moped on show leaves for the ride besides the main ride statistics.
+inline constexpr std::string_view arvomaxwheeliespeed = "arvomaxwheeliespeed";
+inline constexpr std::string_view arvowheeliegears = "arvowheeliegears";
+inline constexpr std::string_view arvodura = "arvodura";
+inline constexpr std::string_view durability = "durability";  // + moped number
+inline constexpr std::string_view nelitahti = "nelitahti";
+inline constexpr std::string_view mopedname = "mopedname";
+inline constexpr std::string_view slider1 = "slider1";
+inline constexpr std::string_view slider2 = "slider2";
+inline constexpr std::string_view slider3 = "slider3";
+// Moped number in front ("7nitroamount").
+inline constexpr std::string_view nitroamount = "nitroamount";
+inline constexpr std::string_view camshaftamount = "camshaftamount";
+inline constexpr std::string_view wheelamount = "wheelamount";
+inline constexpr std::string_view airamount = "airamount";
+
+// Garage fine tuning: tyre pressure per moped and the guard of the first-run tuning.
+inline constexpr std::string_view tyrepressure = "tyrepressure";
+inline constexpr std::string_view arvotalustettu = "arvotalustettu";
+
+// Part level k of a moped: "osa" + k + "juu" + moped ("osa2juu7").
+inline std::string partLevel(int k, int moped) {
+    return "osa" + std::to_string(k) + "juu" + std::to_string(moped);
+}
+
 }  // namespace game::keys
