@@ -52,4 +52,35 @@ inline constexpr std::string_view controltutorial3 = "controltutorial3";
 inline constexpr std::string_view coinprefaball = "coinprefaball";
 inline constexpr std::string_view explosion = "explosion";
 
+// The garage: the stand, its camera rig, the moped on show and the preview moped.
+inline constexpr std::string_view renderplace = "renderplace";
+inline constexpr std::string_view jalustin = "jalustin";
+inline constexpr std::string_view camerapivot = "camerapivot";
+inline constexpr std::string_view rendermopo = "rendermopo";  // tag of the garage's mopeds
+inline constexpr std::string_view mopo33 = "mopo33";          // the coin parts shop's preview
+inline constexpr std::string_view steer = "Steer";
+inline constexpr std::string_view chassisparent = "chassisparent";
+inline constexpr std::string_view chassisparenti = "chassisparenti";
+// Garage buttons, panels and windows.
+inline constexpr std::string_view gotoplay = "gotoplay";
+inline constexpr std::string_view exittmopo = "exittmopo";
+inline constexpr std::string_view mopobuyconfirm = "mopobuyconfirm";
+inline constexpr std::string_view finetuningmenuwindow = "finetuningmenuwindow";
+inline constexpr std::string_view bikemenu = "bikemenu";
+inline constexpr std::string_view partsmenu = "partsmenu";
+inline constexpr std::string_view deletesave = "deletesave";
+inline constexpr std::string_view moneybutton = "moneybutton";
+inline constexpr std::string_view riderparent = "riderparent";
+inline constexpr std::string_view bikeshoptext = "bikeshoptext";  // + 1 .. 6
+// Statistic bars of the coin parts shop and its four amount sliders.
+inline constexpr std::string_view scalespeed = "scalespeed";
+inline constexpr std::string_view scaleacc = "scaleacc";
+inline constexpr std::string_view scalewheelie = "scalewheelie";
+inline constexpr std::string_view scalegrip = "scalegrip";
+inline constexpr std::string_view scaledura = "scaledura";
+inline constexpr std::string_view nitroslider = "nitroslider";
+inline constexpr std::string_view camshaftslider = "camshaftslider";
+inline constexpr std::string_view wheelslider = "wheelslider";
+inline constexpr std::string_view airslider = "airslider";
+
 }  // namespace game::names
