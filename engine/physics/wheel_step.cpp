@@ -27,96 +27,131 @@ float braked(float omega, float brakeTorque, float inertia, float h) {
 }
 }  // namespace
 
+// One wheel through a step, in two passes over a body's wheels: every suspension first, all
+// read from the body's motion as the step found it, then every tyre. Were a wheel to read the
+// body after another wheel's impulse, the second damper would answer the first spring (at rest
+// the body sat pitched, its rear spring short by a centimetre) and the tyres would fight the
+// pitch the springs just gave.
 struct WheelStep {
-    static void run(PhysicsImpl& w, BodyState& b, WheelCollider& wc, const btTransform& pose,
-                    float sprung, float dt);
+    WheelCollider& wc;
+    btTransform pose;
+    float sprung = 0;
+    btVector3 up, top, heading;
+    btQuaternion steer;
+    float travel = 0, r = 0.01f, inertia = 1;
+    bool grounded = false;
+    RaycastHit hit;
+    btVector3 point, normal, rel;
+    float c = 0, load = 0;
+
+    WheelStep(WheelCollider& w, const btTransform& p, float m) : wc(w), pose(p), sprung(m) {}
+    void suspend(PhysicsImpl& w, BodyState& b, const btVector3& lin, const btVector3& ang,
+                 float dt);
+    void grip(BodyState& b, float dt);
+    void finish(float dt);
 };
 
-void WheelStep::run(PhysicsImpl& w, BodyState& b, WheelCollider& wc, const btTransform& pose,
-                    float sprung, float dt) {
+void WheelStep::suspend(PhysicsImpl& w, BodyState& b, const btVector3& lin, const btVector3& ang,
+                        float dt) {
     btRigidBody& body = *b.body;
-    float travel = std::max(0.0f, wc.suspensionDistance);
-    float r = std::max(0.01f, wc.radius);
-    float inertia = std::max(0.5f * wc.mass * r * r, 1e-3f);
-    btVector3 up = pose.getBasis() * btVector3(0, 1, 0);
-    btVector3 top = pose * bt(wc.center);
-    btQuaternion steer(up, wc.steerAngle * SIMD_RADS_PER_DEG);
-    btVector3 heading = quatRotate(steer, pose.getBasis() * btVector3(0, 0, 1));
+    travel = std::max(0.0f, wc.suspensionDistance);
+    r = std::max(0.01f, wc.radius);
+    inertia = std::max(0.5f * wc.mass * r * r, 1e-3f);
+    up = pose.getBasis() * btVector3(0, 1, 0);
+    top = pose * bt(wc.center);
+    steer = btQuaternion(up, wc.steerAngle * SIMD_RADS_PER_DEG);
+    heading = quatRotate(steer, pose.getBasis() * btVector3(0, 0, 1));
     wc.sprungMass_ = sprung;
 
     QueryOptions opt;
     opt.layerMask = wc.layerMask;
     opt.exclude = b.rb;
-    RaycastHit hit;
     float g = float(w.world.getGravity().length());
     const JointSpring& s = wc.suspensionSpring;
     // A rigid wheel still springs about its attachment point: it reaches down as far as its
     // preload carries, so it eases off the ground instead of chattering at the contact edge.
     float reach = travel > 0 ? 0.0f : std::min(0.2f, sprung * g / std::max(s.spring, 1.0f));
-    bool grounded = !b.kinematic && castRay(w, vec(top), vec(-up), travel + r + reach, opt, hit);
+    grounded = !b.kinematic && castRay(w, vec(top), vec(-up), travel + r + reach, opt, hit);
+    if (!grounded) return;
+    point = bt(hit.point);
+    normal = bt(hit.normal);
+    rel = point - body.getCenterOfMassPosition();
+    // Speeds are taken against the ground under the wheel (a moving body carries it).
+    btVector3 v = lin + ang.cross(rel);
+    if (hit.rigidbody) v -= bt(hit.rigidbody->pointVelocity(hit.point));
+    c = travel > 0 ? std::clamp(travel + r - hit.distance, 0.0f, travel) : r - hit.distance;
+    // How fast the ray shortens: the approach along the ground normal over the suspension's
+    // lean against it. Read along the body's own up instead, forward speed turns into a false
+    // extension as soon as the body pitches (nose down under the brakes): the damper then
+    // pulled the body down onto its bump stops and the brakes lost their grip.
+    float rate = -float(v.dot(normal)) / std::max(float(normal.dot(up)), 0.2f);
+    float target = std::clamp(s.targetPosition, 0.0f, 1.0f) * travel;
+    load = std::max(0.0f, sprung * g + s.spring * (c - target) + s.damper * rate);
+    btVector3 impulse = up * (load * dt);
+    // Past full compression the suspension is solid: stop the approach outright.
+    if (travel > 0 && hit.distance < r && rate > 0) impulse += up * (sprung * rate);
+    body.applyImpulse(impulse, rel);
+}
+
+void WheelStep::grip(BodyState& b, float dt) {
+    btRigidBody& body = *b.body;
     float omega = wc.omega_;
-    float drop = travel;  // from the top of the suspension to the wheel centre
     if (!grounded) {
         omega += wc.motorTorque / inertia * dt;
         omega = braked(omega, wc.brakeTorque, inertia, dt);
+        wc.omega_ = omega;
         wc.grounded_ = false;
         wc.compression_ = 0;
-    } else {
-        btVector3 p = bt(hit.point), n = bt(hit.normal);
-        btVector3 rel = p - body.getCenterOfMassPosition();
-        btVector3 v = body.getVelocityInLocalPoint(rel);
-        float c =
-            travel > 0 ? std::clamp(travel + r - hit.distance, 0.0f, travel) : r - hit.distance;
-        float rate = -float(v.dot(up));  // compressing while positive
-        float target = std::clamp(s.targetPosition, 0.0f, 1.0f) * travel;
-        float load = std::max(0.0f, sprung * g + s.spring * (c - target) + s.damper * rate);
-        btVector3 impulse = up * (load * dt);
-        // Past full compression the suspension is solid: stop the approach outright.
-        if (travel > 0 && hit.distance < r && rate > 0) impulse += up * (sprung * rate);
-
-        btVector3 fwd = heading - n * n.dot(heading);
-        if (fwd.length2() < 1e-8f) fwd = pose.getBasis() * btVector3(0, 0, 1);
-        fwd.normalize();
-        btVector3 side = n.cross(fwd).normalized();
-        float vx = float(v.dot(fwd)), vy = float(v.dot(side));
-
-        // Spin and forward grip together, with the contact point's own response to the force.
-        float mx = 1.0f / std::max(float(body.computeImpulseDenominator(p, fwd)), 1e-6f);
-        float h = dt / kSpinSubsteps, vxs = vx, fxSum = 0, slip = 0;
-        for (int i = 0; i < kSpinSubsteps; ++i) {
-            slip = (omega * r - vxs) / std::max(std::abs(vxs), kSlipSpeed);
-            float fx = sign(slip) * wc.forwardFriction.evaluate(slip) * load;
-            omega += (wc.motorTorque - fx * r) / inertia * h;
-            omega = braked(omega, wc.brakeTorque, inertia, h);
-            vxs += fx / mx * h;
-            fxSum += fx * h;
-        }
-        impulse += fwd * fxSum;
-
-        // Sideways grip, never strong enough to reverse the sideways motion in one step.
-        float my = 1.0f / std::max(float(body.computeImpulseDenominator(p, side)), 1e-6f);
-        float sideSlip = vy / std::max(std::abs(vx), kSlipSpeed);
-        float jy = -sign(vy) * wc.sidewaysFriction.evaluate(sideSlip) * load * dt;
-        float cap = my * std::abs(vy);
-        if (std::abs(jy) > cap) jy = -sign(vy) * cap;
-        impulse += side * jy;
-
-        body.applyImpulse(impulse, rel);
-        body.activate(true);
-
-        wc.grounded_ = true;
-        wc.compression_ = c;
-        wc.hit_.point = hit.point;
-        wc.hit_.normal = hit.normal;
-        wc.hit_.forwardDir = vec(fwd);
-        wc.hit_.sidewaysDir = vec(side);
-        wc.hit_.force = load;
-        wc.hit_.forwardSlip = slip;
-        wc.hit_.sidewaysSlip = sideSlip;
-        wc.hit_.collider = hit.collider;
-        drop = travel > 0 ? travel - c : 0;
+        return;
     }
+    btVector3 fwd = heading - normal * normal.dot(heading);
+    if (fwd.length2() < 1e-8f) fwd = pose.getBasis() * btVector3(0, 0, 1);
+    fwd.normalize();
+    btVector3 side = normal.cross(fwd).normalized();
+    btVector3 v = body.getVelocityInLocalPoint(rel);
+    if (hit.rigidbody) v -= bt(hit.rigidbody->pointVelocity(hit.point));
+    float vx = float(v.dot(fwd)), vy = float(v.dot(side));
+
+    // Spin and forward grip together, with the contact point's own response to the force.
+    float mx = 1.0f / std::max(float(body.computeImpulseDenominator(point, fwd)), 1e-6f);
+    float h = dt / kSpinSubsteps, vxs = vx, fxSum = 0, slip = 0;
+    for (int i = 0; i < kSpinSubsteps; ++i) {
+        slip = (omega * r - vxs) / std::max(std::abs(vxs), kSlipSpeed);
+        float fx = sign(slip) * wc.forwardFriction.evaluate(slip) * load;
+        omega += (wc.motorTorque - fx * r) / inertia * h;
+        omega = braked(omega, wc.brakeTorque, inertia, h);
+        vxs += fx / mx * h;
+        fxSum += fx * h;
+    }
+    btVector3 impulse = fwd * fxSum;
+
+    // Sideways grip, never strong enough to reverse the sideways motion in one step.
+    float my = 1.0f / std::max(float(body.computeImpulseDenominator(point, side)), 1e-6f);
+    float sideSlip = vy / std::max(std::abs(vx), kSlipSpeed);
+    float jy = -sign(vy) * wc.sidewaysFriction.evaluate(sideSlip) * load * dt;
+    float cap = my * std::abs(vy);
+    if (std::abs(jy) > cap) jy = -sign(vy) * cap;
+    impulse += side * jy;
+
+    body.applyImpulse(impulse, rel);
+    body.activate(true);
+
     wc.omega_ = omega;
+    wc.grounded_ = true;
+    wc.compression_ = c;
+    wc.hit_.point = hit.point;
+    wc.hit_.normal = hit.normal;
+    wc.hit_.forwardDir = vec(fwd);
+    wc.hit_.sidewaysDir = vec(side);
+    wc.hit_.force = load;
+    wc.hit_.forwardSlip = slip;
+    wc.hit_.sidewaysSlip = sideSlip;
+    wc.hit_.collider = hit.collider;
+}
+
+void WheelStep::finish(float dt) {
+    float omega = wc.omega_;
+    float drop = grounded && travel > 0 ? travel - c : (grounded ? 0 : travel);
     wc.rpm_ = omega * 60.0f / kTwoPi;
     wc.spinAngle_ = std::fmod(wc.spinAngle_ + omega * dt * SIMD_DEGS_PER_RAD, 360.0f);
     btQuaternion spin(btVector3(1, 0, 0), wc.spinAngle_ * SIMD_RADS_PER_DEG);
@@ -155,8 +190,13 @@ void PhysicsImpl::stepWheels(btScalar dtS) {
             share[0] = std::clamp(m * along[1] / span, 0.0f, m);
             share[1] = m - share[0];
         }
-        for (size_t i = 0; i < ws.size(); ++i)
-            WheelStep::run(*this, b, *ws[i], poses[i], share[i], dt);
+        std::vector<WheelStep> steps;
+        steps.reserve(ws.size());
+        for (size_t i = 0; i < ws.size(); ++i) steps.emplace_back(*ws[i], poses[i], share[i]);
+        btVector3 lin = b.body->getLinearVelocity(), ang = b.body->getAngularVelocity();
+        for (WheelStep& s : steps) s.suspend(*this, b, lin, ang, dt);
+        for (WheelStep& s : steps) s.grip(b, dt);
+        for (WheelStep& s : steps) s.finish(dt);
     }
 }
 

@@ -1,5 +1,7 @@
 // Ray and sphere casts. Layer masks work per collider (a body's children may sit on different
 // layers); a ray that starts inside a collider does not report it.
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -54,7 +56,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     Filtered f;
     Collider* best = nullptr;
     btVector3 normal;
-    explicit RayCallback(const QueryOptions& o) : f{o} {}
+    explicit RayCallback(const QueryOptions& o) : f{o} {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return f.wants(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }

@@ -1,5 +1,5 @@
 // The dyno: drops the 1,000 kg wheel test body on flat ground and measures it.
-//   dyno [--torque N] [--seconds S] [--brake N] [--speed V] [--trace]
+//   dyno [--torque N] [--seconds S] [--brake N] [--speed V] [--travel M] [--trace]
 // prints the settle time, the speed each half second under the rear motor torque and the
 // braking distance from the given speed under the given brake torque on both wheels.
 #include <cmath>
@@ -20,6 +20,7 @@ struct Args {
     float seconds = 10;
     float brake = 8000;
     float speed = 20;
+    float travel = 0.3f;  // 0: rigid wheels
     bool trace = false;
 };
 
@@ -37,12 +38,15 @@ Args parse(int argc, char** argv) {
             num(a.brake);
         else if (!std::strcmp(argv[i], "--speed"))
             num(a.speed);
+        else if (!std::strcmp(argv[i], "--travel"))
+            num(a.travel);
         else if (!std::strcmp(argv[i], "--trace"))
             a.trace = true;
         else {
             std::fprintf(
                 stderr,
-                "usage: dyno [--torque N] [--seconds S] [--brake N] [--speed V] [--trace]\n");
+                "usage: dyno [--torque N] [--seconds S] [--brake N] [--speed V] [--travel M] "
+                "[--trace]\n");
             std::exit(2);
         }
     }
@@ -54,6 +58,17 @@ void step(Engine& e) {
     while (e.time().fixedStepCount < n) e.frame();
 }
 
+float signedAngle(float degrees) {
+    return degrees > 180 ? degrees - 360 : degrees;
+}
+
+// Sets the body's ground speed along its heading and keeps its bounce on the springs.
+void towAt(DynoRig& r, float speed) {
+    Vec3 f = r.body->forward();
+    Vec3 along = Vec3{f.x, 0, f.z}.normalized() * speed;
+    r.rb->setVelocity({along.x, r.rb->velocity().y, along.z});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,7 +76,10 @@ int main(int argc, char** argv) {
     EngineConfig cfg;
     cfg.assetDir = "assets";
     Engine e(cfg);
-    DynoRig r = buildDyno(e.scene());
+    DynoOptions o;
+    o.travel = a.travel;
+    if (a.travel <= 0) o.height = 0.31f;  // rigid wheels: dropped from just above the ground
+    DynoRig r = buildDyno(e.scene(), o);
 
     // Settle: the first moment after which the body stays within 2 cm/s vertically for 0.5 s.
     float settled = -1, calmSince = -1;
@@ -69,8 +87,9 @@ int main(int argc, char** argv) {
         step(e);
         float t = i * 0.02f;
         if (a.trace)
-            std::printf("settle t=%.2f y=%.4f vy=%.4f front c=%.3f rear c=%.3f\n", t,
-                        r.body->position().y, r.rb->velocity().y, r.front->compression(),
+            std::printf("settle t=%.2f y=%.4f vy=%.4f pitch=%.3f front c=%.3f rear c=%.3f\n", t,
+                        r.body->position().y, r.rb->velocity().y,
+                        signedAngle(r.body->eulerAngles().x), r.front->compression(),
                         r.rear->compression());
         if (std::abs(r.rb->velocity().y) < 0.02f) {
             if (calmSince < 0) calmSince = t;
@@ -79,8 +98,14 @@ int main(int argc, char** argv) {
             calmSince = -1;
         }
     }
-    std::printf("settle time: %.2f s (front compression %.3f m, rear %.3f m)\n", settled,
-                r.front->compression(), r.rear->compression());
+    WheelHit fh{}, rh{};
+    r.front->getGroundHit(fh);
+    r.rear->getGroundHit(rh);
+    std::printf(
+        "settle time: %.2f s (compression front %.3f m, rear %.3f m; load %.0f N, %.0f N; "
+        "pitch %.3f deg)\n",
+        settled, r.front->compression(), r.rear->compression(), fh.force, rh.force,
+        signedAngle(r.body->eulerAngles().x));
 
     std::printf("rear motor torque %.0f N m:\n", a.torque);
     r.rear->motorTorque = a.torque;
@@ -92,16 +117,24 @@ int main(int argc, char** argv) {
             WheelHit h{};
             r.rear->getGroundHit(h);
             std::printf(
-                "  t=%5.2f s  speed %6.2f m/s  distance %7.2f m  rear rpm %7.1f  slip %.3f\n",
+                "  t=%5.2f s  speed %6.2f m/s  distance %7.2f m  rear rpm %7.1f  slip %.3f  "
+                "pitch %.3f  pitch rate %.3f  compression %.3f/%.3f\n",
                 i * 0.02f, dot(r.rb->velocity(), r.body->forward()),
-                distance(r.body->position(), start), r.rear->rpm(), h.forwardSlip);
+                distance(r.body->position(), start), r.rear->rpm(), h.forwardSlip,
+                signedAngle(r.body->eulerAngles().x), dot(r.rb->angularVelocity(), r.body->right()),
+                r.front->compression(), r.rear->compression());
         }
     }
     r.rear->motorTorque = 0;
 
-    // Braking from the given speed.
-    r.rb->setVelocity(r.body->forward() * a.speed);
-    step(e);
+    // Braking from the given speed. The body is towed at that speed for two seconds first, as a
+    // dyno's rollers would, so the wheels roll with it: set free at once, the heavy wheels would
+    // first trade speed with the body.
+    for (int i = 0; i < 100; ++i) {
+        towAt(r, a.speed);
+        step(e);
+    }
+    towAt(r, a.speed);
     r.front->brakeTorque = r.rear->brakeTorque = a.brake;
     Vec3 from = r.body->position();
     int steps = 0;
@@ -113,11 +146,12 @@ int main(int argc, char** argv) {
             r.front->getGroundHit(f);
             r.rear->getGroundHit(b);
             std::printf(
-                "  brake t=%.2f v=%.3f yaw=%.2f pitch=%.2f slip %.3f/%.3f load %.0f/%.0f rpm "
-                "%.1f/%.1f\n",
-                steps * 0.02f, r.rb->velocity().length(), r.body->eulerAngles().y,
-                r.body->eulerAngles().x, f.forwardSlip, b.forwardSlip, f.force, b.force,
-                r.front->rpm(), r.rear->rpm());
+                "  brake t=%.2f v=%.3f y=%.3f yaw=%.2f pitch=%.2f slip %.3f/%.3f load %.0f/%.0f "
+                "compression %.3f/%.3f rpm %.1f/%.1f\n",
+                steps * 0.02f, r.rb->velocity().length(), r.body->position().y,
+                r.body->eulerAngles().y, r.body->eulerAngles().x, f.forwardSlip, b.forwardSlip,
+                f.force, b.force, r.front->compression(), r.rear->compression(), r.front->rpm(),
+                r.rear->rpm());
         }
     }
     std::printf("braking from %.1f m/s with %.0f N m: %.2f m in %.2f s, sideways drift %.3f m\n",

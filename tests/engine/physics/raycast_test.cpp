@@ -71,4 +71,21 @@ TEST_F(PhysicsTest, SphereCastHitsWhatARayWouldMiss) {
     EXPECT_LT(hit.distance, 4.9f);
 }
 
+// The wheels read their compression from these rays: against a ground box hundreds of metres
+// wide the distance must still be exact to well under a millimetre, or the springs see noise.
+TEST_F(PhysicsTest, RayAgainstAWideGroundIsExact) {
+    GameObject* g = scene().create("Ground");
+    g->setPosition({0, -0.5f, 0});
+    g->addComponent<BoxCollider>()->size = {400, 1, 400};
+    steps(1);
+    float worst = 0;
+    for (int i = 0; i < 50; ++i) {
+        float x = -3 + 0.37f * i, z = 5 - 0.21f * i, y = 0.2f + 0.013f * i;
+        RaycastHit hit;
+        ASSERT_TRUE(world().raycast({x, y, z}, {0, -1, 0}, hit, 1));
+        worst = std::max(worst, std::abs(hit.distance - y));
+    }
+    EXPECT_LT(worst, 1e-4f);
+}
+
 }  // namespace physics_test

@@ -20,6 +20,17 @@ class WheelTest : public PhysicsTest {
         return buildDyno(scene(), o);
     }
     float forwardSpeed(const DynoRig& r) { return dot(r.rb->velocity(), r.body->forward()); }
+    static float signedAngle(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+    // Holds the ground speed along the heading for a while (its bounce left alone), so the wheels
+    // come to roll with the body as on a dyno's rollers.
+    void towAt(const DynoRig& r, float speed, int n) {
+        for (int i = 0; i <= n; ++i) {
+            Vec3 f = r.body->forward();
+            Vec3 along = Vec3{f.x, 0, f.z}.normalized() * speed;
+            r.rb->setVelocity({along.x, r.rb->velocity().y, along.z});
+            if (i < n) steps(1);
+        }
+    }
 };
 
 TEST_F(WheelTest, SettlesWithinASecondNearItsTarget) {
@@ -34,6 +45,9 @@ TEST_F(WheelTest, SettlesWithinASecondNearItsTarget) {
     }
     EXPECT_LE(bounces, 2);
     EXPECT_NEAR(r.rb->velocity().y, 0, 0.05f);
+    // Level and even: one wheel's spring must not answer the other's push within the step.
+    EXPECT_NEAR(r.front->compression(), r.rear->compression(), 0.002f);
+    EXPECT_LT(std::abs(signedAngle(r.body->eulerAngles().x)), 0.1f);
     for (WheelCollider* w : {r.front, r.rear}) {
         EXPECT_TRUE(w->isGrounded());
         EXPECT_NEAR(w->compression(), 0.8f * 0.3f, 0.03f);
@@ -45,15 +59,20 @@ TEST_F(WheelTest, SettlesWithinASecondNearItsTarget) {
     EXPECT_EQ(hit.collider->obj().name(), "Ground");
 }
 
+// Travel 0: the wheels hold the body at their radius, level, with no wobble left after the drop.
 TEST_F(WheelTest, RigidWheelStandsStill) {
     DynoRig r = rig(0, 0.31f);
-    steps(100);
-    // It sits a little above the wheel radius (the spring's preload reach) and stays there.
-    EXPECT_NEAR(r.body->position().y, 0.31f, 0.03f);
-    EXPECT_NEAR(r.rb->velocity().y, 0, 0.03f);
-    EXPECT_NEAR(r.rb->angularVelocity().length(), 0, 0.05f);
-    float pitch = r.body->eulerAngles().x;
-    EXPECT_LT(std::min(pitch, 360 - pitch), 0.5f);
+    steps(50);
+    float worstPitch = 0, worstSpin = 0;
+    for (int i = 0; i < 100; ++i) {
+        steps(1);
+        worstPitch = std::max(worstPitch, std::abs(signedAngle(r.body->eulerAngles().x)));
+        worstSpin = std::max(worstSpin, r.rb->angularVelocity().length());
+    }
+    EXPECT_NEAR(r.body->position().y, 0.30f, 0.005f);
+    EXPECT_NEAR(r.rb->velocity().y, 0, 0.005f);
+    EXPECT_LT(worstPitch, 0.05f);
+    EXPECT_LT(worstSpin, 0.005f);
 }
 
 TEST_F(WheelTest, ModerateTorqueGripsHighTorqueSpins) {
@@ -83,17 +102,54 @@ TEST_F(WheelTest, ModerateTorqueGripsHighTorqueSpins) {
     }
 }
 
-TEST_F(WheelTest, FullBrakeStopsInAStraightLine) {
+// Full brake from 20 m/s, the wheels rolling with the body (towed up to speed first).
+//
+// Bounds from the grip: the brakes (8000 N m, 26.7 kN at the rim) beat the best the tyres can
+// pull (peak 2 x a load of at most ~7 kN on the loaded front), so both wheels lock. Locked, a
+// tyre sits at slip -1, past the extremum: 2 - (2 - 1) * smoothstep(0.25) = 1.84 of its load,
+// and the loads add up to the weight, so the body slows at 1.84 g: 11.1 m from 20 m/s. Before
+// that the brakes must first stop the wheels' own spin (45 kg m^2 each at 66.7 rad/s, as much
+// as 500 kg at the rim), about half a second in which the tyres work up the rising side of the
+// curve: at half the locked grip that costs some 2.5 m more. Nothing may beat the peak grip
+// (2 g throughout: 10.2 m), and the spin never turns backwards.
+TEST_F(WheelTest, FullBrakeStopsWithinTheGripInAStraightLine) {
+    constexpr float kG = 9.81f, kSpeed = 20;
     DynoRig r = rig();
     steps(40);
-    r.rb->setVelocity(r.body->forward() * 15);
-    steps(1);
+    towAt(r, kSpeed, 100);
     r.front->brakeTorque = r.rear->brakeTorque = 8000;
-    steps(200);
+    Vec3 from = r.body->position(), com0 = r.rb->worldCenterOfMass();
+    float minRpm = 1e9f, furthest = 0, lockedFrom = -1, lockedSpeed = 0;
+    int step = 0, lockedSteps = 0;
+    for (; step < 200 && (step < 60 || r.rb->velocity().length() > 0.01f); ++step) {
+        steps(1);
+        float v = forwardSpeed(r);
+        minRpm = std::min({minRpm, r.front->rpm(), r.rear->rpm()});
+        furthest = std::max(furthest, r.rb->worldCenterOfMass().z - com0.z);
+        bool locked = r.front->rpm() == 0 && r.rear->rpm() == 0;
+        if (locked && lockedFrom < 0) {
+            lockedFrom = v;
+        } else if (locked && v > 2) {  // the last metres ease off as the slip fades
+            lockedSpeed = v;
+            ++lockedSteps;
+        }
+    }
+    float d = distance(r.body->position(), from);
+    EXPECT_GT(d, kSpeed * kSpeed / (2 * 2.0f * kG));
+    EXPECT_LT(d, 14.0f);
+    ASSERT_GT(lockedSteps, 10);
+    float locked = (lockedFrom - lockedSpeed) / (lockedSteps * 0.02f);
+    EXPECT_NEAR(locked / kG, 1.84f, 0.15f);
+    EXPECT_GE(minRpm, 0);
+    // Coming to rest it rocks back off its nose-dive (3.7 degrees) on the springs, which swings
+    // the centre of mass, 0.16 m up, back by a centimetre; it rolls back no further.
+    EXPECT_LT(furthest - (r.rb->worldCenterOfMass().z - com0.z), 0.015f);
     EXPECT_NEAR(r.rb->velocity().length(), 0, 0.05f);
-    EXPECT_NEAR(r.body->position().x, 0, 0.05f);
-    EXPECT_NEAR(r.body->eulerAngles().y, 0, 0.5f);
-    EXPECT_NEAR(r.front->rpm(), 0, 1e-3f);
+    EXPECT_NEAR(r.body->position().x, from.x, 0.02f);
+    EXPECT_NEAR(signedAngle(r.body->eulerAngles().y), 0, 0.2f);
+    EXPECT_FLOAT_EQ(r.front->rpm(), 0);
+    // It stays up on its springs throughout, never down on its body.
+    EXPECT_TRUE(r.front->isGrounded() && r.rear->isGrounded());
 }
 
 TEST_F(WheelTest, SteeringYawsWithoutASlide) {
