@@ -38,6 +38,12 @@ inline constexpr std::string_view ismanual = "ismanual";
 inline constexpr std::string_view pensa = "pensa";
 inline constexpr std::string_view trafficoff = "trafficoff";
 
+// Control choices made in the ride.
+inline constexpr std::string_view steering = "steering";
+inline constexpr std::string_view nappikaasu = "nappikaasu";
+inline constexpr std::string_view invertedpois = "invertedpois";
+inline constexpr std::string_view helmettype = "helmettype";
+
 // New-player values.
 inline constexpr std::string_view reaction = "reaction";
 inline constexpr std::string_view besttime8 = "besttime8";

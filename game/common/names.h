@@ -40,6 +40,19 @@ inline constexpr std::string_view slot = "Slot";  // + moped number: the bike-li
 inline constexpr std::string_view levermenuwindow = "levermenuwindow";
 inline constexpr std::string_view turbogaugeparent = "turbogaugeparent";
 
+// The ride's controls and camera objects.
+inline constexpr std::string_view trickmenu = "trickmenu";
+inline constexpr std::string_view control = "Control";
+inline constexpr std::string_view brake = "Brake";
+inline constexpr std::string_view jarrupaikka0 = "jarrupaikka0";
+inline constexpr std::string_view jarrupaikka1 = "jarrupaikka1";
+inline constexpr std::string_view invertedtext = "invertedtext";
+inline constexpr std::string_view nitrobutton = "nitrobutton";
+inline constexpr std::string_view joystickparent = "joystickparent";
+inline constexpr std::string_view mapkameraparent = "mapkameraparent";
+inline constexpr std::string_view kamerakaantyy = "kamerakaantyy";
+inline constexpr std::string_view clothes = "clothes";
+
 // Small parts that every moped model carries, coloured by the levers window.
 inline constexpr std::string_view kahva = "kahva";
 inline constexpr std::string_view kahva2 = "kahva2";
