@@ -90,6 +90,7 @@ PhysicsImpl::PhysicsImpl(Scene& s) : scene(s) {
 }
 
 PhysicsImpl::~PhysicsImpl() {
+    for (auto& j : joints) dropJoint(*j);
     for (auto& b : bodies) removeBody(*b);
     for (auto& c : colliders) removeLoose(*c);
 }
@@ -410,6 +411,7 @@ void PhysicsImpl::sync() {
         applySettings(*b);
         placeBody(*b);
     }
+    syncJoints();
 }
 
 void PhysicsImpl::writeBack() {
@@ -433,6 +435,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto& b : impl_->bodies) Rigidbody::detach(b->rb);
     for (auto& c : impl_->colliders) Collider::detach(c->collider);
     for (WheelCollider* w : impl_->wheels) WheelCollider::detach(w);
+    for (auto& j : impl_->joints) Joint::detach(j->joint);
 }
 
 PhysicsWorld& PhysicsWorld::of(Scene& scene) {
@@ -487,6 +490,7 @@ void PhysicsWorld::add(Rigidbody* rb) {
 void PhysicsWorld::remove(Rigidbody* rb) {
     BodyState* s = Rigidbody::stateOf(rb);
     if (!s) return;
+    impl_->dropJointsOf(*s);  // before the body they hold goes
     impl_->removeBody(*s);
     impl_->dropPairs(s->proxy.id);
     for (auto& c : impl_->colliders)

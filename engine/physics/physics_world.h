@@ -18,6 +18,7 @@ class Scene;
 class Collider;
 class Rigidbody;
 class WheelCollider;
+class Joint;
 struct PhysicsImpl;
 
 struct QueryOptions {
@@ -54,6 +55,7 @@ class PhysicsWorld : public SceneSystem {
     // Counts for tests and the benchmark.
     int bodyCount() const;
     int colliderObjectCount() const;  // Bullet objects: bodies, static and trigger colliders
+    int jointCount() const;           // joints holding in the simulation
 
     // --- registration by the components ---
     void add(Rigidbody* rb);
@@ -62,6 +64,8 @@ class PhysicsWorld : public SceneSystem {
     void remove(Collider* c);
     void add(WheelCollider* w);
     void remove(WheelCollider* w);
+    void add(Joint* j);
+    void remove(Joint* j);
 
     PhysicsImpl& impl() { return *impl_; }
 

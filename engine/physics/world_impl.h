@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/physics_types.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ namespace engine {
 class Scene;
 class Rigidbody;
 class WheelCollider;
+class Joint;
 struct BodyState;
 
 inline btVector3 bt(Vec3 v) {
@@ -93,6 +95,17 @@ struct BodyState {
     btTransform objectPose() const { return body->getWorldTransform() * objectToCom().inverse(); }
 };
 
+// A joint's constraint and what it was built against (rebuilt when any of it changes).
+struct JointState {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyState* a = nullptr;
+    BodyState* b = nullptr;        // nullptr: held to the world
+    Rigidbody* boundTo = nullptr;  // the connected body it last held
+    Vec3 comA, comB;
+    JointSpec spec;
+};
+
 struct ContactSide {
     Ref<Collider> collider;
     Ref<GameObject> colliderObject;
@@ -129,6 +142,7 @@ struct PhysicsImpl {
     std::vector<std::unique_ptr<BodyState>> bodies;
     std::vector<std::unique_ptr<ColliderState>> colliders;
     std::vector<WheelCollider*> wheels;
+    std::vector<std::unique_ptr<JointState>> joints;  // after bodies: they go first
     uint64_t nextId = 1;
     uint64_t epoch = 1;  // bumps when bodies or colliders come and go
     uint64_t seenEpoch = 0;
@@ -156,6 +170,10 @@ struct PhysicsImpl {
     void dispatch();
     // wheel_step.cpp
     void stepWheels(btScalar dt);
+    // world_joints.cpp
+    void syncJoints();
+    void dropJoint(JointState& j);
+    void dropJointsOf(const BodyState& b);
 };
 
 // Offset of a collider's shape from its object (the centre, scaled; meshes carry their own).
