@@ -1,0 +1,336 @@
+#include "game/garage/rendertiedot.h"
+
+#include <cmath>
+
+#include "engine/assets/fields.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/common/keys.h"
+#include "game/common/labels.h"
+#include "game/common/maps.h"
+#include "game/common/names.h"
+#include "game/common/ride_keys.h"
+#include "game/garage/bikebutton.h"
+#include "game/garage/levermenuparent.h"
+#include "game/garage/rendercamera.h"
+#include "game/garage/saadamopoa.h"
+
+namespace game {
+
+namespace {
+
+// Int times a constant in single precision, then to the nearest whole number, ties to even.
+int scaled(int v, float k) {
+    return static_cast<int>(std::nearbyint(static_cast<float>(v) * k));
+}
+int rounded(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+engine::Slider& slider(const engine::Component& c, std::string_view name) {
+    return engine::need(c.find(name)->getComponent<engine::Slider>(), "object has no slider");
+}
+
+template <class T>
+T& componentOn(const engine::Component& c, std::string_view object) {
+    return engine::need(c.find(object)->getComponent<T>(), "object lacks the component");
+}
+
+}  // namespace
+
+void rendertiedot::start() {
+    time().timeScale = 1;
+    prefs().setInt(keys::nelitahti, onkonelitahti);
+    if (scene().buildIndex() == scenes::garage)
+        obj().sendMessage("lataamunosatt");
+    else
+        destroy(this);
+    prefs().setString(keys::mopedname, namee);
+}
+
+engine::Sequence rendertiedot::lataamunosatt() {
+    co_await engine::waitSeconds(0.5f);
+    // Re-fitting the rims, tyres and exhaust of the stored part levels comes with the part
+    // fitting; the loading overlay still goes on time without it.
+    engine::log("part models of ", obj().name(), " not re-fitted: no part fitting yet");
+    removeLoading();
+    obj().sendMessage("tarkastaloading");
+}
+
+engine::Sequence rendertiedot::tarkastaloading() {
+    co_await engine::waitSeconds(0.5f);
+    removeLoading();
+}
+
+void rendertiedot::removeLoading() {
+    if (auto loading = find(names::loading)) destroy(loading.get());
+}
+
+void rendertiedot::checkstatus() {
+    unlocked = 1;
+    if (auto play = find(names::gotoplay))
+        if (auto* b = play->getComponent<engine::Button>()) b->interactable = true;
+    lataamopontunet();
+    find(names::bikemenu)->setLocalPosition({9990, 9990, 0});
+    componentOn<rendercamera>(*this, names::renderplace).toimii = 1;
+    prefs().setInt(keys::mopo, mopo);
+    componentOn<bikebutton>(*this, names::exittmopo).mynumber = mopo;
+}
+
+void rendertiedot::lataamopontunet() {
+    engine::Prefs& p = prefs();
+    const int e = p.getInt(keys::partLevel(2, mopo));
+    const int b = p.getInt(keys::partLevel(3, mopo));
+    boughtmotor = e;
+    boughtjarru = b;
+    totalbrake = totalspeed = totalacc = totalwheelie = totalgrip = 0;
+    totaldurability = p.getInt(keys::numbered(keys::durability, mopo));
+
+    int g = 0;
+    if (e == 0) {
+        totalwheeliegear = maxwheeliegear;
+    } else if (e == 3) {
+        maxkekevaihetotal = maxkekevaihe + 1;
+        g = 10;
+    } else if (e >= 4) {
+        maxkekevaihetotal = maxkekevaihe + 2;
+        g = 30;
+    }
+    p.setInt(keys::arvogrip, g);
+
+    totalacc = acc + 5 * e;
+    maxwheeliespeedtotal = maxwheeliespeed + 5 * e;
+    totalbrake = b;
+    totalspeed = speed + 5 * e;
+    totalwheelie = wheelie + e;
+
+    p.setInt(keys::arvobraking, b);
+    p.setInt(keys::arvoacc, totalacc);
+    p.setInt(keys::arvospeed, totalspeed);
+    p.setInt(keys::arvoendo, endomaara);
+    p.setInt(keys::arvowheelie, totalwheelie);
+    p.setInt(keys::arvomaxwheeliespeed, maxwheeliespeedtotal);
+    p.setInt(keys::maxkekespeed, maxwheeliespeedtotal);
+    p.setInt(keys::maxkekevaihe, maxkekevaihetotal);
+
+    componentOn<saadamopoa>(*this, names::finetuningmenuwindow).lataatunet();
+    applyColours();
+    obj().sendMessage("varitviiveel");
+}
+
+void rendertiedot::applyColours() {
+    engine::Prefs& p = prefs();
+    p.setInt(keys::mopo, mopo);
+    // Looked up for each slot: a colour call may stop this step part way.
+    auto colours = [this]() -> levermenuparent& {
+        return componentOn<levermenuparent>(*this, names::levermenuwindow);
+    };
+    colours().asennaosatyyppi0(p.getInt(keys::numbered(keys::kahvavarijoo, mopo)));
+    colours().asennaosatyyppi1(p.getInt(keys::numbered(keys::tankovarijoo, mopo)));
+    colours().asennaosatyyppi2(p.getInt(keys::numbered(keys::ratasvarijoo, mopo)));
+    colours().asennaosatyyppi3(p.getInt(keys::numbered(keys::penkkivarijoo, mopo)));
+}
+
+engine::Sequence rendertiedot::varitviiveel() {
+    co_await engine::waitSeconds(1);
+    applyColours();
+}
+
+void rendertiedot::paivitamopontunet() {
+    totalbrake = totalspeed = totalacc = totalwheelie = totalgrip = 0;
+    const int v = boughttyre + boughtturbo + boughtpipe + boughtpiston + boughtcamshaft;
+    totalspeed = speed + v;
+    totalacc = acc + v;
+    totalbrake = boughtcaliber + brake + boughtdisc;
+    switch (boughtmotor) {
+        case 2:  // short gears
+            totalspeed = scaled(totalspeed, 0.8f);
+            totalacc = scaled(totalacc, 1.2f);
+            if (maxwheeliegear < gears) totalwheeliegear = maxwheeliegear + 1;
+            totalwheelie = scaled(wheelie, 1.2f);
+            break;
+        case 1:  // long gears
+            totalspeed = scaled(totalspeed, 1.2f);
+            totalacc = scaled(totalacc, 0.8f);
+            if (maxwheeliegear >= 2) totalwheeliegear = maxwheeliegear - 1;
+            totalwheelie = scaled(wheelie, 0.8f);
+            break;
+        case 0:
+            totalwheeliegear = maxwheeliegear;
+            totalwheelie = wheelie;
+            break;
+        default:
+            break;
+    }
+    engine::Prefs& p = prefs();
+    p.setInt(keys::maxkekevaihe, maxkekevaihe);
+    p.setInt(keys::arvobraking, totalbrake);
+    p.setInt(keys::arvoacc, totalacc);
+    p.setInt(keys::arvospeed, totalspeed);
+    p.setInt(keys::arvowheeliegears, totalwheeliegear);
+    p.setInt(keys::arvowheelie, totalwheelie);
+    p.setInt(keys::arvomaxwheeliespeed, maxwheeliespeed);
+    p.setInt(keys::maxkekespeed, maxwheeliespeed);
+    obj().sendMessage("tallennatunet");
+}
+
+engine::Sequence rendertiedot::tallennatunet() {
+    co_await engine::waitSeconds(0.1f);
+    prefs().setFloat(keys::slider1, slider1);
+    prefs().setFloat(keys::slider2, slider2);
+    prefs().setFloat(keys::slider3, slider3);
+}
+
+void rendertiedot::calculatepowers2() {
+    totalspeed = speed + 5 * (boughtmotor + boughtturbo) - 10;
+    totalacc = acc + (boughtmotor - 1);
+    totalspeed =
+        rounded(wheelamount * ((1 + 0.3f * camshaftamount) * static_cast<float>(totalspeed)) *
+                (1 + 0.1f * airamount));
+    totalacc = rounded((1 / wheelamount) * static_cast<float>(totalacc));
+    const float c = camshaftamount > 1 ? camshaftamount * 1.2f : camshaftamount;
+    totalwheelie = rounded(c * static_cast<float>(totalwheelie));
+    totalgrip = rounded((1 / camshaftamount) * static_cast<float>(totalgrip) * (1 / airamount));
+    totalgrip = rounded((1 / airamount) * static_cast<float>(totalgrip));
+    slider(*this, names::scalespeed).setValue(static_cast<float>(totalspeed));
+    slider(*this, names::scaleacc).setValue(static_cast<float>(totalacc));
+    slider(*this, names::scalewheelie).setValue(static_cast<float>(totalwheelie));
+    slider(*this, names::scalegrip).setValue(static_cast<float>(totalgrip));
+    slider(*this, names::scaledura).setValue(static_cast<float>(totaldurability));
+}
+
+void rendertiedot::tallennastatsit() {
+    engine::Prefs& p = prefs();
+    p.setInt(keys::arvobraking, totalbrake);
+    p.setInt(keys::arvospeed, totalspeed);
+    p.setInt(keys::arvoacc, totalacc);
+    p.setInt(keys::arvowheelie, totalwheelie);
+    p.setInt(keys::arvogrip, totalgrip);
+    p.setInt(keys::arvodura, totaldurability);
+    p.setInt(keys::arvomaxwheeliespeed, maxwheeliespeed2);
+    p.setInt(keys::maxkekevaihe, maxkekevaihe);
+}
+
+void rendertiedot::resettunes() {
+    engine::Prefs& p = prefs();
+    p.setFloat(keys::numberFirst(mopo, keys::nitroamount), 1.0f);
+    p.setFloat(keys::numberFirst(mopo, keys::camshaftamount), 1.0f);
+    p.setFloat(keys::numberFirst(mopo, keys::wheelamount), 1.0f);
+    p.setFloat(keys::numberFirst(mopo, keys::airamount), 1.0f);
+    slider(*this, names::nitroslider).setValue(1);
+    slider(*this, names::camshaftslider).setValue(1);
+    slider(*this, names::wheelslider).setValue(1);
+    slider(*this, names::airslider).setValue(1);
+}
+
+void rendertiedot::savetunes() {
+    engine::Prefs& p = prefs();
+    p.setFloat(keys::numberFirst(mopo, keys::nitroamount),
+               slider(*this, names::nitroslider).value());
+    p.setFloat(keys::numberFirst(mopo, keys::camshaftamount),
+               slider(*this, names::camshaftslider).value());
+    p.setFloat(keys::numberFirst(mopo, keys::wheelamount),
+               slider(*this, names::wheelslider).value());
+    p.setFloat(keys::numberFirst(mopo, keys::airamount), slider(*this, names::airslider).value());
+}
+
+void rendertiedot::paivitamyyntitiedot() {
+    setLabel(*find(keys::numbered(names::bikeshoptext, 1)), namee);
+}
+
+void rendertiedot::paivitavarastotiedot() {
+    auto text = [this](int k, const std::string& s) {
+        setLabel(*find(keys::numbered(names::bikeshoptext, k)), s);
+    };
+    text(1, namee);
+    text(2, "");
+    text(3, "Power: " + std::to_string(horsepower) + " Hp");
+    text(4, "Top speed: " + std::to_string(speed) + " Km/h");
+    text(5, "Weight: " + std::to_string(weight) + " Kg");
+    text(6, "Motor: " + motortypetext);
+}
+
+REGISTER_COMPONENT(rendertiedot) {
+    using R = rendertiedot;
+    c.field("endomaara", &R::endomaara);
+    c.field("maxkekevaihe", &R::maxkekevaihe);
+    c.field("maxkekevaihetotal", &R::maxkekevaihetotal);
+    c.field("onkonelitahti", &R::onkonelitahti);
+    c.field("namee", &R::namee);
+    c.field("prize", &R::prize);
+    c.field("unlocked", &R::unlocked);
+    c.field("mopo", &R::mopo);
+    c.field("speed", &R::speed);
+    c.field("acc", &R::acc);
+    c.field("wheelie", &R::wheelie);
+    c.field("grip", &R::grip);
+    c.field("durability", &R::durability);
+    c.field("maxwheeliespeed", &R::maxwheeliespeed);
+    c.field("maxwheeliespeedtotal", &R::maxwheeliespeedtotal);
+    c.field("maxwheeliespeed2", &R::maxwheeliespeed2);
+    c.field("boughtrim", &R::boughtrim);
+    c.field("boughtmotor", &R::boughtmotor);
+    c.field("boughtchasis", &R::boughtchasis);
+    c.field("boughttyre", &R::boughttyre);
+    c.field("boughtturbo", &R::boughtturbo);
+    c.field("boughtnitro", &R::boughtnitro);
+    c.field("boughtpipe", &R::boughtpipe);
+    c.field("boughtrauta", &R::boughtrauta);
+    c.field("boughthandle", &R::boughthandle);
+    c.field("boughtjarru", &R::boughtjarru);
+    c.field("boughtsuspension", &R::boughtsuspension);
+    c.field("boughtcdi", &R::boughtcdi);
+    c.field("boughtdisc", &R::boughtdisc);
+    c.field("boughtcaliber", &R::boughtcaliber);
+    c.field("boughtpiston", &R::boughtpiston);
+    c.field("boughtcamshaft", &R::boughtcamshaft);
+    c.field("boughtbar", &R::boughtbar);
+    c.field("boughtcage", &R::boughtcage);
+    c.field("totalspeed", &R::totalspeed);
+    c.field("totalacc", &R::totalacc);
+    c.field("totalwheelie", &R::totalwheelie);
+    c.field("totalgrip", &R::totalgrip);
+    c.field("totaldurability", &R::totaldurability);
+    c.field("totalbrake", &R::totalbrake);
+    c.field("brake", &R::brake);
+    c.field("respawns", &R::respawns);
+    c.field("nitroamount", &R::nitroamount);
+    c.field("camshaftamount", &R::camshaftamount);
+    c.field("wheelamount", &R::wheelamount);
+    c.field("airamount", &R::airamount);
+    c.field("horsepower", &R::horsepower);
+    c.field("weight", &R::weight);
+    c.field("classtype", &R::classtype);
+    c.field("motortypetext", &R::motortypetext);
+    c.field("slider1", &R::slider1);
+    c.field("slider2", &R::slider2);
+    c.field("slider3", &R::slider3);
+    c.field("maxwheeliegear", &R::maxwheeliegear);
+    c.field("gears", &R::gears);
+    c.field("totalwheeliegear", &R::totalwheeliegear);
+    c.field("osatype", &R::osatype);
+    c.field("osatkaytossa", &R::osatkaytossa);
+
+    c.method("checkstatus", &R::checkstatus);
+    c.method("lataamopontunet", &R::lataamopontunet);
+    c.method("paivitamopontunet", &R::paivitamopontunet);
+    c.method("calculatepowers2", &R::calculatepowers2);
+    c.method("tallennastatsit", &R::tallennastatsit);
+    c.method("resettunes", &R::resettunes);
+    c.method("savetunes", &R::savetunes);
+    c.method("paivitamyyntitiedot", &R::paivitamyyntitiedot);
+    c.method("paivitavarastotiedot", &R::paivitavarastotiedot);
+    c.method("calculatepowers", &R::calculatepowers);
+    c.method("lataamopontunetnaytille", &R::lataamopontunetnaytille);
+    c.method("varikkotunet", &R::varikkotunet);
+    c.method("lataamunosatt", &R::lataamunosatt);
+    c.method("tarkastaloading", &R::tarkastaloading);
+    c.method("varitviiveel", &R::varitviiveel);
+    c.method("tallennatunet", &R::tallennatunet);
+}
+
+}  // namespace game
