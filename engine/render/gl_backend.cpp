@@ -108,6 +108,39 @@ Program link(const char* vs, const char* fs, std::string& err) {
     return p;
 }
 
+// SDL's video and its GL library stay loaded for the rest of the process once started (a
+// second engine, as in the tests, reuses them): SDL would otherwise unload the GL driver with
+// the last window and load it again with the next, which is slow and loses the driver's
+// one-time set-up each time. Only a switch between the offscreen driver and a display's
+// restarts them.
+struct Video {
+    bool up = false, offscreen = false;
+} g_video;
+
+bool startVideo(bool offscreen, std::string& why) {
+    if (g_video.up && g_video.offscreen == offscreen) return true;
+    if (g_video.up) {
+        SDL_GL_UnloadLibrary();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    g_video.up = false;
+    // The offscreen driver makes an EGL context without any display (Mesa's llvmpipe).
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!ok) why = std::string("no video: ") + SDL_GetError();
+    if (ok && SDL_GL_LoadLibrary(nullptr) != 0) {
+        why = std::string("no OpenGL library: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ok = false;
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    g_video = {ok, offscreen};
+    return ok;
+}
+
 class GlBackend : public RenderBackend {
   public:
     ~GlBackend() override;
@@ -147,7 +180,7 @@ class GlBackend : public RenderBackend {
     RenderMode mode_ = RenderMode::Offscreen;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    bool videoStarted_ = false, vsync_ = false;
+    bool vsync_ = false;
     int w_ = 0, h_ = 0;
     Uint32 lastPoll_ = 0;
     std::shared_ptr<bool> alive_;
@@ -174,7 +207,6 @@ GlBackend::~GlBackend() {
         SDL_GL_DeleteContext(context_);
     }
     if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool GlBackend::start(const RenderConfig& c, std::string& why) {
@@ -185,11 +217,7 @@ bool GlBackend::start(const RenderConfig& c, std::string& why) {
         why = "MOPED_GL=off";
         return false;
     }
-    if (mode_ == RenderMode::Offscreen) {
-        // The offscreen driver makes an EGL context without any display (Mesa's llvmpipe).
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    } else {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (mode_ == RenderMode::Window) {
 #ifdef __linux__
         const char* x = std::getenv("DISPLAY");
         const char* wl = std::getenv("WAYLAND_DISPLAY");
@@ -199,13 +227,7 @@ bool GlBackend::start(const RenderConfig& c, std::string& why) {
         }
 #endif
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = std::string("no video: ") + SDL_GetError();
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        return false;
-    }
-    videoStarted_ = true;
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!startVideo(mode_ == RenderMode::Offscreen, why)) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
