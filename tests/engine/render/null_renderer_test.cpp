@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailMesh.h"
 #include "engine/render/mesh_shapes.h"
+#include "engine/ui/TextMesh.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace rendertest {
@@ -94,6 +95,26 @@ TEST_F(NullRenderer, EveryKindOfDrawIsCounted) {
     EXPECT_EQ(r->stats().drawCalls, 3);
     ASSERT_EQ(cam->rendererFeatures().size(), 1u);
     EXPECT_FALSE(cam->rendererFeatures()[0]->isActive());
+}
+
+TEST_F(NullRenderer, SpritesOfOneTextureAndLabelsOfOneFontBatch) {
+    auto sprite = engine::loadSprite("twotone");
+    for (int i = 0; i < 3; ++i) {
+        auto* s = scene().create("gauge")->addComponent<engine::SpriteRenderer>();
+        s->obj().setPosition({i * 1.0f, 0, 0});
+        s->setSprite(sprite);
+    }
+    auto* label = scene().create("nametag")->addComponent<engine::TextMesh>();
+    label->text = "Pekka";
+    label->characterSize = 0.05f;
+    e->runFrames(1);
+    EXPECT_EQ(r->stats().drawCalls, 2);  // the three gauges, then the label
+    const auto& quads = r->lastDrawList().passes.at(0).sprites;
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].vertices.size(), 12u);
+    EXPECT_EQ(quads[1].vertices.size(), 20u);  // five glyphs
+    // A sprite 4 px wide at 100 px a metre is 4 cm wide in the world.
+    EXPECT_NEAR(quads[0].vertices[1].position.x - quads[0].vertices[0].position.x, 0.04f, 1e-4f);
 }
 
 TEST_F(NullRenderer, CaptureGivesTheScreenSizeAndBackground) {
