@@ -107,4 +107,21 @@ inline std::string partLevel(int k, int moped) {
     return "osa" + std::to_string(k) + "juu" + std::to_string(moped);
 }
 
+// The installed turbo gauge model of a moped: word + number ("turbogauge7"), 0 none, 1 to 3.
+inline constexpr std::string_view turbogauge = "turbogauge";
+
+// Built-in part variants and paint of a moped: number + word ("7exhaust", "7bodycolor1").
+// Variants 1 to 5, 0 = as modelled; paint channels 1 red, 2 blue, 3 green.
+inline constexpr std::string_view exhaust = "exhaust";
+inline constexpr std::string_view rim = "rim";
+inline constexpr std::string_view brakeVariant = "brake";
+inline constexpr std::string_view nitroVariant = "nitro";
+inline constexpr std::string_view turbo = "turbo";
+inline constexpr std::string_view suspension = "suspension";
+inline constexpr std::string_view chassiscolor = "chassiscolor";  // + 1 .. 3
+inline constexpr std::string_view rim1color = "rim1color";
+inline constexpr std::string_view rim2color = "rim2color";
+inline constexpr std::string_view bodycolor = "bodycolor";
+inline constexpr std::string_view seatcolor = "seatcolor";
+
 }  // namespace game::keys

@@ -96,4 +96,21 @@ inline constexpr std::string_view camshaftslider = "camshaftslider";
 inline constexpr std::string_view wheelslider = "wheelslider";
 inline constexpr std::string_view airslider = "airslider";
 
+// The first-ride tutorial's help text and the gear-mode buttons it is placed on.
+inline constexpr std::string_view helptext1 = "helptext1";
+inline constexpr std::string_view gearsparent = "gearsparent";
+
+// Mounting objects of the built-in part variants: the ride moped's, then the garage moped's.
+inline constexpr std::string_view putkenpaikka = "putkenpaikka";
+inline constexpr std::string_view wheelBack = "WheelBack";
+inline constexpr std::string_view wheelFront = "WheelFront";
+inline constexpr std::string_view nitronpaikka = "nitronpaikka";
+inline constexpr std::string_view turbonpaikka = "turbonpaikka";
+inline constexpr std::string_view iskarinpaikka = "iskarinpaikka";
+inline constexpr std::string_view putkenpaikka1 = "putkenpaikka1";
+inline constexpr std::string_view wheelBack1 = "WheelBack1";
+inline constexpr std::string_view wheelFront1 = "WheelFront1";
+inline constexpr std::string_view steer1 = "Steer1";
+inline constexpr std::string_view rendercamera = "rendercamera";
+
 }  // namespace game::names
