@@ -8,6 +8,9 @@
 //   engine.runFrames(3);
 //   auto shot = r.captureScreen();       // after this frame's drawing
 //   engine::writePng("shot.png", *shot);
+//
+// The environment variable MOPED_GL=off keeps every open() on the null renderer (for machines
+// whose GL driver misbehaves, and for tests of the fallback).
 #include <functional>
 #include <memory>
 #include <string>

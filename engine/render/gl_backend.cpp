@@ -174,13 +174,14 @@ class GlBackend : public RenderBackend {
     void drawOverlay(const FrameDrawList& list);
     void setFog(const Program& prog, const FrameDrawList& list, Vec3 eye);
     void drawInstanced(const DrawBatch& b);
+    void checkErrors(const char* when);
     // Quads of four vertices each from the stream buffers.
     void drawStream(const std::vector<QuadVertex>& vs, std::vector<uint32_t>& idx);
 
     RenderMode mode_ = RenderMode::Offscreen;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    bool vsync_ = false;
+    bool vsync_ = false, errorLogged_ = false;
     int w_ = 0, h_ = 0;
     Uint32 lastPoll_ = 0;
     std::shared_ptr<bool> alive_;
@@ -696,10 +697,20 @@ void GlBackend::draw(const FrameDrawList& list) {
     }
     drawOverlay(list);
     glBindVertexArray(0);
+    checkErrors("while drawing");
+}
+
+void GlBackend::checkErrors(const char* when) {
+    // One line for the first error of a run; later frames would only repeat it.
+    for (GLenum err; (err = glGetError()) != GL_NO_ERROR;)
+        if (!errorLogged_) {
+            log("rendering: OpenGL error ", err, " ", when);
+            errorLogged_ = true;
+        }
 }
 
 bool GlBackend::readTexture(RenderTexture& src, Texture& out) {
-    for (GLenum err; (err = glGetError()) != GL_NO_ERROR;) log("GL error before read: ", err);
+    checkErrors("before a read-back");
     GlTarget& t = target(src);
     out.resize(t.w, t.h);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);

@@ -238,3 +238,32 @@ TEST_F(GlScene, UiCanvasImageAndTextDrawOverTheScene) {
 
 }  // namespace
 }  // namespace rendertest
+
+#include "engine/render/LightShafts.h"
+
+namespace rendertest {
+namespace {
+
+TEST_F(GlScene, LightShaftsBrightenTowardTheSunAndSwitchOff) {
+    REQUIRE_GL();
+    build();
+    cam->backgroundColor = {0, 0, 0, 1};
+    auto glow = colored({1, 1, 1, 1}, "glow");
+    glow->emission = {1, 1, 1, 1};
+    box->getComponent<engine::MeshRenderer>()->setSharedMaterial(glow);
+    // The sun shines toward the camera: it sits behind the box on the screen.
+    auto sun = scene().find("Directional Light");
+    sun->setRotation(engine::Quat::lookRotation({0, 0, -1}));
+    auto* shafts = cam->obj().addComponent<engine::LightShafts>();
+    shafts->intensity = 3;
+    e->runFrames(1);
+    float with = lum(at(0.5f, 0.85f));
+    shafts->setActive(false);
+    e->runFrames(1);
+    float without = lum(at(0.5f, 0.85f));
+    EXPECT_LT(without, 0.01f);
+    EXPECT_GT(with, without + 0.05f);
+}
+
+}  // namespace
+}  // namespace rendertest
