@@ -57,6 +57,60 @@ GEARBOXES = {
     7: [-10, 9, 6.5, 5, 4, 3.2, 2.6],
 }
 
+# The garage's data record of each moped (rendertiedot), beside the ride figures above: motor
+# text, horsepower and weight of the bike-shop texts, then the base wheelie and stoppie figures
+# and the highest wheelie speed. Name, price, top speed and power come from MOPEDS, so the garage
+# writes the same figures the moped's own set-up holds when no part is fitted.
+RECORDS = [
+    ("49cc two-stroke", 12, 72, 28, 26, 31),
+    ("49cc two-stroke", 13, 74, 28, 26, 34),
+    ("49cc two-stroke", 14, 76, 28, 26, 35),
+    ("49cc two-stroke", 14, 77, 29, 26, 36),
+    ("49cc two-stroke", 15, 79, 29, 27, 38),
+    ("49cc two-stroke", 15, 81, 29, 27, 39),
+    ("49cc two-stroke", 16, 83, 30, 27, 41),
+    ("110cc four-stroke", 15, 99, 32, 28, 42),
+    ("70cc two-stroke", 17, 86, 31, 28, 43),
+    ("70cc two-stroke", 18, 88, 31, 28, 45),
+    ("110cc four-stroke", 16, 104, 33, 29, 46),
+    ("70cc two-stroke", 19, 92, 32, 29, 48),
+    ("125cc four-stroke", 18, 108, 34, 29, 49),
+    ("80cc two-stroke", 20, 95, 32, 29, 50),
+    ("80cc two-stroke", 21, 97, 33, 30, 52),
+    ("80cc two-stroke", 21, 99, 33, 30, 53),
+    ("80cc two-stroke", 22, 101, 34, 30, 55),
+    ("125cc four-stroke", 21, 117, 36, 31, 56),
+    ("80cc two-stroke", 23, 104, 34, 31, 57),
+    ("80cc two-stroke", 24, 106, 35, 31, 59),
+    ("150cc four-stroke", 22, 122, 37, 32, 60),
+    ("100cc two-stroke", 25, 110, 35, 32, 62),
+    ("100cc two-stroke", 26, 112, 36, 32, 63),
+    ("100cc two-stroke", 26, 113, 36, 32, 64),
+    ("100cc two-stroke", 27, 115, 37, 33, 66),
+    ("100cc two-stroke", 28, 117, 37, 33, 67),
+    ("150cc four-stroke", 26, 133, 39, 33, 69),
+    ("150cc four-stroke", 27, 135, 40, 34, 70),
+    ("200cc four-stroke", 28, 136, 40, 34, 73),
+    ("125cc two-stroke", 31, 124, 38, 34, 76),
+    ("125cc two-stroke", 32, 126, 39, 35, 80),
+    ("125cc two-stroke", 33, 128, 39, 35, 84),
+]
+
+
+def data_record(n, row):
+    name, price, acc, speed, gears, two_stroke = row[0], row[1], row[2], row[3], row[4], row[10]
+    motor, horsepower, weight, wheelie, endo, wheelie_speed = RECORDS[n]
+    assert ("two-stroke" in motor) == (two_stroke == 1), "moped %d: motor text and stroke" % n
+    forward = len(GEARBOXES[gears]) - 1  # the gearbox lists reverse first
+    return comp("rendertiedot", namee=name, prize=price, mopo=n, speed=speed, acc=acc,
+                wheelie=wheelie, endomaara=endo, maxwheeliespeed=wheelie_speed,
+                maxwheeliespeedtotal=wheelie_speed, maxwheeliespeed2=wheelie_speed,
+                onkonelitahti=1 - two_stroke,
+                horsepower=horsepower, weight=weight, motortypetext=motor, gears=forward,
+                maxwheeliegear=forward - 1, totalwheeliegear=forward - 1, maxkekevaihe=3,
+                maxkekevaihetotal=3, osatkaytossa=[0, 0, 0])
+
+
 # Maps whose track a ride of the main scene builds from "maa".
 MAP_IDS = [0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 999, 1001]
 
@@ -256,7 +310,7 @@ def moped(n, row):
                instruments,
                tag="Player",
                comps=[comp("Rigidbody", mass=1000, drag=0.05, angularDrag=0.5, canSleep=False),
-                      control])
+                      control, data_record(n, row)])
     return {"object": root}
 
 
