@@ -30,6 +30,7 @@ BikeCamera& rideCamera(const engine::Component& c) {
 }  // namespace
 
 void registerPopupMethods(engine::ClassBuilder<bikespawn>& c);  // bikespawn_popups.cpp
+void registerPartVariants(engine::ClassBuilder<bikespawn>& c);  // bikespawn_partvariants.cpp
 
 // ---------------------------------------------------------------- ride start
 
@@ -362,6 +363,7 @@ REGISTER_COMPONENT(bikespawn) {
     c.method("givemoney", &B::givemoney);
     c.method("resetcareer", &B::resetcareer);
     registerPopupMethods(c);
+    registerPartVariants(c);
 }
 
 }  // namespace game

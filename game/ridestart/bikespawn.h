@@ -10,6 +10,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/component.h"
 #include "engine/math/vec.h"
+#include "engine/render/material.h"
 
 namespace game {
 
@@ -20,8 +21,9 @@ class bikespawn : public engine::Component {
     engine::Template loadingicon;
     engine::Template woblingicon, stuntalko, wheelieicon, newroundicon, rouletteicon;
     engine::Template loadingicon2;
-    // The paint materials of a shown model (bodymaterial ... seatmaterial) come with the paint
-    // operations.
+    // The paint materials of a shown model, set in the scene (bikespawn_partvariants.cpp).
+    engine::Asset<engine::Material> chassismaterial, vanne1material, vanne2material, bodymaterial,
+        seatmaterial;
     float storedchassis1 = 0, storedchassis2 = 0, storedchassis3 = 0;
     float storedrim11 = 0, storedrim12 = 0, storedrim13 = 0;
     float storedrim21 = 0, storedrim22 = 0, storedrim23 = 0;
@@ -154,12 +156,20 @@ class bikespawn : public engine::Component {
     void newround();
     void wheeliebonus();
     void makeroulette();
+    // --- built-in part variants and paint of a shown moped (bikespawn_partvariants.cpp) ---
+    void changeparts();
+    engine::Sequence changeparts3();
+    void changeparts2();
+    void changepartsmenu();
+    void colorize();
     // --- explosions ---
     void createexplosion();
     void createexplosiontakarengas();
     void createenemyexplosion();
 
   private:
+    // The six variant parts of the ride moped, without paint.
+    void rideVariants();
     // How a text popup differs from its template.
     struct Popup {
         std::optional<std::string> text;

@@ -1,0 +1,64 @@
+#include "game/riding/gaugeneedle.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/scene.h"
+#include "engine/math/format.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
+#include "game/common/maps.h"
+#include "game/riding/BikeControl.h"
+
+namespace game {
+
+// A network ride removes the gauges of mopeds another player drives; until the multiplayer
+// view exists every moped there is the player's own, so no gauge goes.
+
+namespace {
+// The readout is a text standing on the dial; a flat UI text is taken as well.
+void showText(engine::GameObject& o, const std::string& s) {
+    if (auto* t = o.getComponent<engine::TextMesh>())
+        t->text = s;
+    else if (auto* u = o.getComponent<engine::Text>())
+        u->text = s;
+}
+}  // namespace
+
+std::string gaugeneedle::speedText(float speed, int onkomopo) {
+    if (speed <= 1) return "0";
+    return engine::formatPattern(onkomopo == 1 ? speed : speed * 1.5f, "#");
+}
+
+void gaugeneedle::update() {
+    if (scene().buildIndex() == scenes::garage) return;
+    BikeControl* bike = mopo ? mopo->getComponent<BikeControl>() : nullptr;
+    if (!bike) return;  // the moped went: the gauge just stops
+    motorrpm = bike->motorRPM;
+    speed = bike->speed;
+
+    if (mittaritype == 2) {
+        if (nopeusneula) nopeusneula->setLocalEulerAngles({0, speed * 2.2f - 180, 0});
+    } else if (speedtext) {
+        showText(*speedtext, speedText(speed, onkomopo));
+    }
+
+    if (mittaritype == 0 || mittaritype == 2) {
+        obj().setLocalEulerAngles({0, needleAngle(offset, motorrpm), 0});
+    } else if (mittaritype == 1) {
+        for (int k = 0; k < 10 && k < obj().childCount(); ++k)
+            obj().child(k)->setActive(segmentLit(k, motorrpm));
+    }
+}
+
+REGISTER_COMPONENT(gaugeneedle) {
+    using G = gaugeneedle;
+    c.field("mopo", &G::mopo);
+    c.field("motorrpm", &G::motorrpm);
+    c.field("speed", &G::speed);
+    c.field("speedtext", &G::speedtext);
+    c.field("mittaritype", &G::mittaritype);
+    c.field("nopeusneula", &G::nopeusneula);
+    c.field("offset", &G::offset);
+    c.field("onkomopo", &G::onkomopo);
+}
+
+}  // namespace game
