@@ -29,6 +29,8 @@ bool Renderer::open(const RenderConfig& config, std::string* why) {
     }
     backend_ = std::move(gl);
     mode_ = config.mode;
+    // Canvases fit the real screen from the first frame on.
+    engine_.system<Screen>().setSize(backend_->width(), backend_->height());
     return true;
 }
 
