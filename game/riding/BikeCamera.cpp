@@ -3,12 +3,34 @@
 #include "engine/assets/fields.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/Camera.h"
 #include "game/common/keys.h"
 #include "game/common/maps.h"
 #include "game/common/names.h"
 #include "game/riding/BikeControl.h"
 
 namespace game {
+
+void BikeCamera::start() {
+    myaudio = getComponent<engine::AudioSource>();
+    onkoinvertedpois = prefs().getInt(keys::invertedpois);
+    if (auto* cam = getComponent<engine::Camera>()) {
+        cam->layerCullSpherical = true;
+        cam->nearClipPlane = 0.1f;
+        cam->fieldOfView = 80;
+    }
+    mopo = prefs().getInt(keys::mopo);
+    joystikkii = prefs().getInt(keys::joystikkii);
+    obj().sendMessage("findparts");
+    Switch = prefs().getInt(keys::cameraSwitch);
+    checkohjain();
+    if (prefs().getInt(keys::shadow2) == 3) {
+        if (auto map = find(names::mapkameraparent); map && map->childCount() > 0)
+            map->child(0)->setActive(true);
+        if (auto canvas = find(names::canvas); canvas && canvas->childCount() > 0)
+            canvas->child(0)->setActive(true);
+    }
+}
 
 void BikeCamera::newtarget() {
     engine::GameObject& moped = *find(names::mopo);
@@ -39,21 +61,50 @@ engine::Sequence BikeCamera::findparts() {
     ready = 1;
     Switch = prefs().getInt(keys::cameraSwitch);
     if (Switch == 2) {
-        // The body renderer of the helmet view comes with the rider's renderers.
-        obj().setParent(moped.fpspaikka.get(), false);
-        obj().setLocalPosition({0, 0, 0});
-        obj().setLocalEulerAngles({0, 0, 0});
+        enableBody(prefs().getInt(keys::shadow2) != 0);
+        toHelmetAnchor();
     } else if (Switch == 0) {
         height = 2;
         distance = 4;
         Angle = 0.22f;
     }
     cameraSwitchView[0]->setLocalPosition({-3, 0, -2});
-    // Dressing the rider (teeonlinee) comes with the clothes and the rider's renderers.
+    teeonlinee();
+}
+
+void BikeCamera::newtargetONLINE() {
+    BikeControl& moped = need(target->getComponent<BikeControl>(), "moped has no BikeControl");
+    bikeScript = &moped;
+    myRigidbody = target->getComponent<engine::Rigidbody>();
+    cameraSwitchView.assign(4, nullptr);
+    for (size_t i = 0; i < 4 && i < moped.views.size(); ++i) cameraSwitchView[i] = moped.views[i];
+    Switch = prefs().getInt(keys::cameraSwitch);
+    if (Switch == 2) {
+        hideHelmets();
+        enableBody(prefs().getInt(keys::shadow2) != 0);
+        toHelmetAnchor();
+    } else if (Switch == 0) {
+        height = 2;
+        distance = 4;
+        Angle = 5;
+    }
+    BikerMan = moped.bikeSetting.bikerMan;
+    cameratarget = moped.cameratarget;
+    kyytilaisenpaikka = moped.kyytilaisenpaikka;
+    if (kyytilaisenpaikka) kyytilaisenpaikka->setLocalEulerAngles({0, 180, 0});
+    ready = 1;
 }
 
 REGISTER_COMPONENT(BikeCamera) {
     using C = BikeCamera;
+    c.field("squel1", &C::squel1);
+    c.field("squel2", &C::squel2);
+    c.field("myaudio", &C::myaudio);
+    c.field("nappiskaasu", &C::nappiskaasu);
+    c.field("gyropower", &C::gyropower);
+    c.field("gyropowerb", &C::gyropowerb);
+    c.field("gyropowerc", &C::gyropowerc);
+    c.field("onkoinvertedpois", &C::onkoinvertedpois);
     c.field("target", &C::target);
     c.field("cameratarget", &C::cameratarget);
     c.field("kyytilaisenpaikka", &C::kyytilaisenpaikka);
@@ -68,14 +119,66 @@ REGISTER_COMPONENT(BikeCamera) {
     c.field("ready", &C::ready);
     c.field("myhelmet", &C::myhelmet);
     c.field("skinmesh", &C::skinmesh);
+    c.field("lineOfSightMask", &C::lineOfSightMask);
+    c.field("yVelocity", &C::yVelocity);
+    c.field("xVelocity", &C::xVelocity);
+    c.field("direction", &C::direction);
+    c.field("BikeUI", &C::BikeUI);
+    c.field("variableJoystick", &C::variableJoystick);
+    c.field("variableJoystick2", &C::variableJoystick2);
+    c.field("gearst", &C::gearst);
+    c.field("restTime", &C::restTime);
+    c.field("painaatakajarruanyt", &C::painaatakajarruanyt);
+    c.field("ottaa", &C::ottaa);
+    c.field("soittaa", &C::soittaa);
+    c.field("mopo", &C::mopo);
+    c.field("nojaanyt", &C::nojaanyt);
+    c.field("ottilahot", &C::ottilahot);
+    c.field("gyrokaannos", &C::gyrokaannos);
+    c.field("onkokytkinpohjas", &C::onkokytkinpohjas);
     c.field("joystick", &C::joystick);
     c.field("joystikkii", &C::joystikkii);
     c.field("sensitivy", &C::sensitivy);
     c.field("roundcoins", &C::roundcoins);
     c.field("maxkekespeed", &C::maxkekespeed);
     c.field("maxkekevaihe", &C::maxkekevaihe);
+
     c.method("newtarget", &C::newtarget);
     c.method("findparts", &C::findparts);
+    c.method("newtargetONLINE", &C::newtargetONLINE);
+    c.method("teeonlinee", &C::teeonlinee);
+    c.method("BikeAccelForward", &C::BikeAccelForward);
+    c.method("BikeAccelForward22", &C::BikeAccelForward22);
+    c.method("BikeAccelBack", &C::BikeAccelBack);
+    c.method("takajarruu", &C::takajarruu);
+    c.method("takajarrupois", &C::takajarrupois);
+    c.method("BikeHandBrake", &C::BikeHandBrake);
+    c.method("BikeShift", &C::BikeShift);
+    c.method("BikeShift2", &C::BikeShift2);
+    c.method("shiftiiup", &C::shiftiiup);
+    c.method("shiftiidown", &C::shiftiidown);
+    c.method("clutchii", &C::clutchii);
+    c.method("clutchii2", &C::clutchii2);
+    c.method("nojaataakse", &C::nojaataakse);
+    c.method("nojaataakse2", &C::nojaataakse2);
+    c.method("nitro", &C::nitro);
+    c.method("RestBike", &C::RestBike);
+    c.method("BikeStuntnew", &C::BikeStuntnew);
+    c.method("openchat", &C::openchat);
+    c.method("closeechat", &C::closeechat);
+    c.method("nappikaasu", &C::nappikaasu);
+    c.method("joystickkaasu", &C::joystickkaasu);
+    c.method("gyrosteering", &C::gyrosteering);
+    c.method("joysticksteering", &C::joysticksteering);
+    c.method("vaihtaanapit", &C::vaihtaanapit);
+    c.method("checkohjain", &C::checkohjain);
+    c.method("takaisin", &C::takaisin);
+    c.method("CameraSwitch", &C::CameraSwitch);
+    c.method("mirrorii", &C::mirrorii);
+    c.method("kyparaa", &C::kyparaa);
+    c.method("enabloi", &C::enabloi);
+    c.method("aktivoispectaatoor", &C::aktivoispectaatoor);
+    c.method("suljespectaatoor", &C::suljespectaatoor);
 }
 
 }  // namespace game

@@ -10,7 +10,13 @@
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/riding/BikeRecords.h"
+
+namespace engine {
+template <class C>
+class ClassBuilder;
+}  // namespace engine
 
 namespace game {
 
@@ -92,6 +98,47 @@ class BikeControl : public engine::Component {
     std::vector<int> osatkaytossa;
     int onkakstahti = 0;
     float endomaara = 1;
+
+    // --- balance, lean and steering (BikeControl_balance.cpp) ---
+    // Flags the ride camera writes when the player brakes, leans back or asks for a stoppie.
+    int jarrutti = 0;
+    int painaajarruanyttt = 0;
+    int painaatakajarrua = 0;
+    bool brake2 = false;
+    bool shift2 = false;
+    int nojaataakse = 0;
+    int mycameraangle = 0;
+    // The frame step's own state: steering angle, body lean and the mode-2 roll sum.
+    float steer2 = 0;
+    float MotorRotation = 0;
+    float kaantaja = 0;
+    float flipRotate = 0;
+    int keulankulma = -24;
+    engine::Quat deltaRotation1{0, 0, 0, 0};
+    engine::Quat deltaRotation2{0, 0, 0, 0};
+    // Rates the physics step leaves for the balance model.
+    float nollalaskuri = 0;
+    float jarrulaskuri = 0;
+    float kaasulaskuri3 = 0.01f;
+    int tarisee = 0;
+    int suttausvauhtia = 0;
+    int isongrass = 0;
+    // HUD and scene objects the start-up binds.
+    int stunt = 0;
+    float mytime = 0;
+    ObjRef rpmmeter;
+    ObjRef trickmenu;
+    engine::Ref<engine::Text> currentwheelie;
+
+    // Frame step: balance, lean and steering while riding, level body transforms otherwise.
+    void update() override;
+    // The wheelie and stoppie angles of one grounded frame (the balance model by physics mode).
+    void balanceModel(float dt);
+    // Shows the angles on the body transforms and forces the roll back (grounded frames).
+    void bodyRotation();
+    // The registry entries of the fields above (BikeControl_balance.cpp).
+    static void registerBalance(engine::ClassBuilder<BikeControl>& c);
+    // --- end of balance, lean and steering ---
 
     void setup() override;
 

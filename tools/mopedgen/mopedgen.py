@@ -445,8 +445,95 @@ def hud(name, *children, text=None):
     return obj(name, *children, comps=comps)
 
 
+def hidden(name):
+    return obj(name, comps=[comp("RectTransform", size=[200, 60])], active=False)
+
+
+def bind(target, method, arg=None, component="BikeCamera"):
+    b = {"target": ref(target), "component": component, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def button(name, *children, pos=(0, 0), size=(120, 120), click=None, down=None, up=None,
+           extra=None, active=True, id=None):
+    """A touch control: a button bound to click, or a hold control bound to press and release."""
+    comps = [comp("RectTransform", size=list(size)), comp("Image", color=[1, 1, 1, 0.35])]
+    if click:
+        comps.append(comp("Button", onClick=click))
+    if down or up:
+        comps.append(comp("PointerTrigger", onPointerDown=down or [], onPointerUp=up or []))
+    comps += extra or []
+    return obj(name, *children, pos=(pos[0], pos[1], 0), comps=comps, active=active, id=id)
+
+
+def stick(name, pos, id, extra=None, active=True):
+    return obj(name, obj(name + "knob", comps=[comp("RectTransform", size=[70, 70]),
+                                               comp("Image", color=[1, 1, 1, 0.6])],
+                         id=id + "knob"),
+               pos=(pos[0], pos[1], 0), id=id, active=active,
+               comps=[comp("RectTransform", size=[220, 220]), comp("Image", color=[1, 1, 1, 0.2]),
+                      comp("Joystick", radius=110, deadZone=0.15, handle=ref(id + "knob"))]
+               + (extra or []))
+
+
+def choice_button(name, pos, steering):
+    caption = "Steering:\nJoystick" if steering else "Throttle:\nJoystick"
+    label = obj("label", comps=[comp("RectTransform", size=[200, 60]),
+                                comp("Text", text=caption, fontSize=20)])
+    extra = [obj("marker", comps=[comp("RectTransform", size=[20, 20])])] if not steering else []
+    return button(name, label, *extra, pos=pos, size=(200, 60),
+                  click=[bind(name, "vaihaa" if steering else "vaihtaakaasun",
+                              component="steeringss")],
+                  extra=[comp("steeringss", onkosteeringnappula=1 if steering else 0)], id=name)
+
+
+def ride_controls():
+    """The touch controls of a ride, the HUD texts the camera writes and the camera buttons.
+    Keyboard, mouse and game controllers reach the same operations (README, Controls)."""
+    hold = lambda m_down, m_up, a_down=None, a_up=None: dict(
+        down=[bind("maincamera", m_down, a_down)], up=[bind("maincamera", m_up, a_up)])
+    return [
+        obj("speedtext", pos=(-520, 200, 0), id="speedtext",
+            comps=[comp("RectTransform", size=[200, 60]), comp("Text", text="", fontSize=40)]),
+        obj("geartext", pos=(-520, 140, 0), id="geartext",
+            comps=[comp("RectTransform", size=[200, 60]), comp("Text", text="N", fontSize=32)]),
+        button("Brake", pos=(-420, -260), **hold("takajarruu", "takajarrupois")),
+        obj("jarrupaikka0", pos=(-420, -260, 0)),
+        obj("jarrupaikka1", pos=(-560, -160, 0)),
+        button("leanback", pos=(420, -60), **hold("nojaataakse", "nojaataakse2")),
+        button("clutch", pos=(-560, 40), **hold("clutchii", "clutchii2")),
+        button("resetbutton", pos=(560, 300), size=(90, 60),
+               click=[bind("maincamera", "RestBike")]),
+        button("camerabutton", pos=(460, 300), size=(90, 60),
+               click=[bind("maincamera", "CameraSwitch")]),
+        button("mirrorbutton", pos=(360, 300), size=(90, 60),
+               click=[bind("maincamera", "mirrorii")]),
+        button("trickbutton", pos=(560, 40), size=(90, 60),
+               click=[bind("trickmenu", "naytamenu", component="trickmenu")]),
+        button("spectatorbutton", pos=(260, 300), size=(90, 60),
+               click=[bind("spectatorbutton", "painaamua", component="spectatornappi")],
+               extra=[comp("spectatornappi")], id="spectatorbutton"),
+        choice_button("steeringbutton", (-100, 300), True),
+        choice_button("throttlebutton", (120, 300), False),
+        button("invertbutton", obj("invertedtext", comps=[comp("RectTransform", size=[200, 60]),
+                                                          comp("Text", text="Inverted:\nOn",
+                                                               fontSize=20)]),
+               pos=(-320, 300), size=(200, 60),
+               click=[bind("throttlebutton", "laitainverted", component="steeringss")]),
+    ]
+
+
+def hold_throttle():
+    return dict(down=[bind("maincamera", "BikeAccelForward", 1.0)],
+                up=[bind("maincamera", "BikeAccelForward", 0.0),
+                    bind("maincamera", "BikeAccelForward22")])
+
+
 def ride_scene():
     canvas = obj("Canvas",
+                 hidden("mapview"),  # child 0: the map view of high graphics
                  hud("mynametext", text=""),
                  hud("coins", text="0"),
                  hud("current wheelie", text=""),
@@ -456,29 +543,66 @@ def ride_scene():
                  hud("Fill Image"),
                  hud("Tachometer"),
                  hud("tyretext", text=""),
+                 hidden("chatpanel"),  # child 10
                  hud("tyreslider"),
-                 hud("trickmenu", *[hud("trick%d" % k) for k in range(4)]),
-                 hud("Control", *[hud("control%d" % k) for k in range(4)]),
-                 hud("gearsparent", hud("gearup"), hud("geardown")),
-                 hud("nitrobutton", hud("nitro0"), hud("nitro1"), hud("nitro2")),
+                 obj("trickmenu",
+                     *[obj("trick%d" % k, comps=[comp("RectTransform", size=[200, 60]),
+                                                comp("Button", onClick=[bind(
+                                                    "trickmenu", "sendtrick", k,
+                                                    component="trickmenu")])])
+                       for k in range(4)],
+                     id="trickmenu",
+                     comps=[comp("RectTransform", size=[200, 60]), comp("trickmenu")]),
+                 hud("Control",
+                     stick("control0", (-420, -120), "throttlestick"),
+                     button("control1", pos=(480, -220),
+                            **hold_throttle(), active=False),
+                     button("control2", pos=(-420, -120), active=False,
+                            down=[bind("maincamera", "BikeAccelBack", -1.0)],
+                            up=[bind("maincamera", "BikeAccelBack", 0.0)]),
+                     stick("control3", (480, -200), "steeringstick")),
+                 hud("gearsparent",
+                     button("gearup", pos=(560, -40), size=(90, 60),
+                            click=[bind("maincamera", "shiftiiup")]),
+                     button("geardown", pos=(560, -120), size=(90, 60),
+                            click=[bind("maincamera", "shiftiidown")])),
+                 button("nitrobutton", hud("nitro0"), hidden("nitro1"),
+                        hidden("nitro2"), pos=(-560, -40), size=(90, 60),
+                        click=[bind("maincamera", "nitro", 1.0)]),
                  hud("settingsbutton"),
                  hud("gamemenu", hud("gamemenupanel")),
                  hud("playcontinueparent", hud("continuepanel")),
                  hud("crashmenu"),
                  hud("levelupparent", hud("levelpanel")),
-                 hud("joystickparent", hud("stick0"), hud("stick1")),
+                 hud("joystickparent",
+                     stick("stick0", (480, -200), "spectatorturn", active=False,
+                           extra=[comp("joystikkiia", cameraa=ref("maincamera"),
+                                       variableJoystick=ref("spectatorturn", "Joystick"),
+                                       kameranum=0)]),
+                     stick("stick1", (-420, -200), "spectatormove", active=False,
+                           extra=[comp("joystikkiia", cameraa=ref("maincamera"),
+                                       variableJoystick=ref("spectatormove", "Joystick"),
+                                       kameranum=1)])),
+                 *ride_controls(),
                  comps=[comp("Canvas"), comp("RectTransform", size=[1280, 720])])
     return {"objects": [
         bikespawn_object(),
         canvas,
         obj("spawnplace", pos=(0, 0.6, -150)),
         obj("spawnplace2", pos=(0, 0.6, -140)),
-        obj("Main Camera", tag="MainCamera", pos=(0, 2, -156), comps=[comp("BikeCamera")]),
+        obj("Main Camera", tag="MainCamera", pos=(0, 2, -156), id="maincamera",
+            comps=[comp("Camera"), comp("AudioSource", volume=1.0),
+                   comp("BikeCamera", squel1={"clip": "squel1"}, squel2={"clip": "squel2"},
+                        BikeUI={"speedText": ref("speedtext", "Text"),
+                                "GearText": ref("geartext", "Text")},
+                        variableJoystick=ref("throttlestick", "Joystick"),
+                        variableJoystick2=ref("steeringstick", "Joystick"))]),
+        obj("mapkameraparent", obj("mapcamera", active=False)),
         *sound_players(),
         obj("Skidmarks"),
         obj("calculatorparent", obj("levelcalculator", active=False)),
         obj("levermenuwindow"),
-        obj("kamerakaantyy", obj("freelook", active=False)),
+        obj("kamerakaantyy", obj("freelook", active=False, comps=[comp("kamerakaantyy")])),
     ]}
 
 

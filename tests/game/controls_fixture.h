@@ -1,0 +1,75 @@
+#pragma once
+// A moped "mopo" held still (its own steps off, so it only takes the values written into it),
+// the ride camera on "Main Camera" bound to it and riding, the two on-screen sticks on a
+// canvas and the scripted input backend.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/riding/BikeCamera.h"
+#include "game/riding/BikeControl.h"
+
+struct ControlsFixture {
+    engine::Engine e{[] {
+        engine::EngineConfig c;
+        c.assetDir = GAME_ASSET_DIR;
+        return c;
+    }()};
+    engine::ScriptedInput& input = e.system<engine::Input>().scripted();
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* mopedObj = nullptr;
+    game::BikeControl* moped = nullptr;
+    game::BikeCamera* cam = nullptr;
+    engine::Joystick* throttle = nullptr;
+    engine::Joystick* steering = nullptr;
+
+    ControlsFixture() { engine::logtail::setQuiet(true); }
+    ~ControlsFixture() { engine::logtail::setQuiet(false); }
+
+    // Builds the ride pieces; prefs set before this are what the camera reads at its start.
+    void build() {
+        canvas = e.scene().create("Canvas");
+        canvas->addComponent<engine::Canvas>();
+        throttle = stick("throttlestick", -400);
+        steering = stick("steeringstick", 400);
+
+        mopedObj = e.scene().instantiate("mopo0", {0, 0.6f, 0}, engine::Quat::identity());
+        mopedObj->setName("mopo");
+        mopedObj->getComponent<engine::Rigidbody>()->isKinematic = true;
+        moped = mopedObj->getComponent<game::BikeControl>();
+        moped->setEnabled(false);
+
+        auto* camObj = e.scene().create("Main Camera");
+        camObj->addComponent<engine::AudioSource>();
+        cam = camObj->addComponent<game::BikeCamera>();
+        cam->variableJoystick = throttle;
+        cam->variableJoystick2 = steering;
+        cam->target = mopedObj;
+        cam->bikeScript = moped;
+        cam->myRigidbody = mopedObj->getComponent<engine::Rigidbody>();
+        cam->ready = 1;
+        e.frame();  // start steps
+    }
+    engine::Joystick* stick(const char* name, float x) {
+        auto* o = e.scene().create(name, canvas);
+        o->setLocalPosition({x, 0, 0});
+        o->addComponent<engine::RectTransform>()->size = {200, 200};
+        auto* j = o->addComponent<engine::Joystick>();
+        j->radius = 100;
+        j->deadZone = 0.2f;
+        return j;
+    }
+    // Screen pixel of a stick deflection (x, y in stick radii).
+    static engine::Vec2 at(float stickX, float x, float y) {
+        return {640 + stickX + 100 * x, 360 + 100 * y};
+    }
+};
