@@ -124,4 +124,14 @@ inline constexpr std::string_view rim2color = "rim2color";
 inline constexpr std::string_view bodycolor = "bodycolor";
 inline constexpr std::string_view seatcolor = "seatcolor";
 
+// Mode keys the ride launches store for the ride scenes.
+inline constexpr std::string_view intense = "intense";
+inline constexpr std::string_view stuntarea = "stuntarea";
+inline constexpr std::string_view dailyevent = "dailyevent";
+
+// Figures of the garage's statistics window.
+inline constexpr std::string_view fastest = "fastest";
+inline constexpr std::string_view howmanyhiddenfound = "howmanyhiddenfound";
+inline constexpr std::string_view odometer = "odometer";  // + moped number
+
 }  // namespace game::keys
