@@ -129,9 +129,7 @@ inline constexpr std::string_view intense = "intense";
 inline constexpr std::string_view stuntarea = "stuntarea";
 inline constexpr std::string_view dailyevent = "dailyevent";
 
-// Figures of the garage's statistics window.
-inline constexpr std::string_view fastest = "fastest";
+// Figures of the garage's statistics window (with the ride's records of ride_keys.h).
 inline constexpr std::string_view howmanyhiddenfound = "howmanyhiddenfound";
-inline constexpr std::string_view odometer = "odometer";  // + moped number
 
 }  // namespace game::keys
