@@ -160,6 +160,16 @@ TEST_F(Tutorial, MissingControlsLeaveTheMopedUnprotected) {
     EXPECT_TRUE(guard->calls.empty());
 }
 
+TEST_F(Tutorial, TheRideStartsTemplateCarriesBothHelpTexts) {
+    engine::GameObject* made = s.instantiate("tutohelper", {0, 0, 0}, {});
+    e.runSeconds(2.1);
+    ASSERT_TRUE(s.find("helptext1"));
+    EXPECT_EQ(s.find("helptext1")->parent(), controls->child(2));
+    wheelie(31);
+    EXPECT_EQ(made->getComponent<game::tutohelper>()->ready, 2);
+    EXPECT_EQ(gears->childCount(), 1);
+}
+
 TEST_F(Tutorial, CloseButtonRemovesItsObjectWithChildren) {
     engine::GameObject* panel = s.create("panel");
     engine::GameObject* label = s.create("label", panel);

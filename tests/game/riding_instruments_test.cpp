@@ -315,4 +315,33 @@ TEST_F(SoundFeed, KeepingTheGasIgnoresGearChanges) {
     EXPECT_EQ(bridge->lastGear, 1);
 }
 
+TEST(MopedInstruments, EveryModelWiresItsGaugesAndEngineSound) {
+    engine::EngineConfig cfg;
+    cfg.assetDir = GAME_ASSET_DIR;
+    engine::Engine e(cfg);
+    engine::logtail::setQuiet(true);
+    for (int n : {0, 17, 31}) {
+        SCOPED_TRACE(n);
+        engine::GameObject* m = e.scene().instantiate("mopo" + std::to_string(n), {0, 0, 0}, {});
+        e.frame();
+        auto* rev = m->getComponentInChildren<game::gaugeneedle>();
+        ASSERT_TRUE(rev);
+        EXPECT_EQ(rev->mopo.get(), m);
+        ASSERT_TRUE(rev->speedtext);
+        EXPECT_TRUE(rev->speedtext->getComponent<engine::TextMesh>());
+        EXPECT_EQ(m->getComponentInChildren<game::gaugeneedlee>()->mopo.get(), m);
+        auto* needle = m->getComponentInChildren<game::turbogaugeneedle>(true);
+        ASSERT_TRUE(needle);
+        EXPECT_EQ(needle->mopoa.get(), m);
+        EXPECT_TRUE(m->getComponentInChildren<game::turbogaugeparent>());
+        auto* bridge = m->getComponentInChildren<game::EngineSoundBridge>();
+        ASSERT_TRUE(bridge);
+        EXPECT_EQ(bridge->bike.get(), m);
+        EXPECT_TRUE(bridge->mixer);
+        e.scene().destroy(m);
+        e.frame();
+    }
+    engine::logtail::setQuiet(false);
+}
+
 }  // namespace
