@@ -152,9 +152,6 @@ def ref(i, component=None):
 
 WITH_RENDER = True
 
-# Revolutions of the engine-sound kit's recorded loops (clips engine_on_<rpm>, engine_off_<rpm>).
-ENGINE_LOOPS = [1000, 2500, 4500, 7000, 10000]
-
 
 def shape(mesh):
     """A visible primitive: mesh filter and renderer (left out by --without-render, for a build
@@ -237,19 +234,12 @@ def moped(n, row):
                                                      active=(k == 0), scale=(0.15, 0.01, 0.15))
                                                  for k in range(3)], id=hid,
                                        pos=(0.12, radius, -half + 0.1))
-    speedtext = obj("speedtext", id="gaugetext", pos=(0, -0.05, 0),
-                    comps=[comp("TextMesh", text="0", characterSize=0.004)])
     instruments = obj("instruments",
-                      obj("gaugeneedle", speedtext,
-                          comps=[comp("gaugeneedle", mopo=ref("root"), speedtext=ref("gaugetext"),
-                                      mittaritype=0)]),
-                      obj("gaugeneedlee", comps=[comp("gaugeneedlee", mopo=ref("root"))]),
+                      obj("gaugeneedle", obj("speedtext")),
+                      obj("gaugeneedlee"),
                       obj("turbogaugeparent",
-                          obj("turbogauge", obj("mittarinkuva"),
-                              obj("turbogaugeneedle",
-                                  comps=[comp("turbogaugeneedle", mopoa=ref("root"))]),
-                              active=False),
-                          comps=[comp("turbogaugeparent")]),
+                          obj("turbogauge", obj("mittarinkuva"), obj("turbogaugeneedle"),
+                              active=False)),
                       pos=(0, 1.0, half - 0.15))
     aani = obj("aaniparent",
                obj("exhaustsound", obj("exhaustsound0", active=False,
@@ -260,11 +250,7 @@ def moped(n, row):
                obj("LowEngine", id="low", comps=[source("engine_low", 0.8, True)]),
                obj("HighEngine", id="high", comps=[source("engine_high", 0.8, True)]),
                obj("nitrosound", id="nitro", comps=[source("nitro", 0.8, True)]),
-               obj("enginesound", comps=[comp(
-                   "EngineSoundKit", loopRpm=ENGINE_LOOPS,
-                   onLoadClips=[{"clip": "engine_on_%d" % r} for r in ENGINE_LOOPS],
-                   offLoadClips=[{"clip": "engine_off_%d" % r} for r in ENGINE_LOOPS])]),
-               id="aani", comps=[comp("EngineSoundBridge")])
+               id="aani")
 
     setting = {
         "hitGround": [{"tag": "street", "brakeSound": {"clip": "brake_street"},
@@ -322,7 +308,7 @@ def moped(n, row):
                variants("ratasparent", "sprocket"),
                variants("ketjuparent", "chain"),
                instruments,
-               id="root", tag="Player",
+               tag="Player",
                comps=[comp("Rigidbody", mass=1000, drag=0.05, angularDrag=0.5, canSleep=False),
                       control, data_record(n, row)])
     return {"object": root}
@@ -353,11 +339,6 @@ def overlay(name, caption=False):
     return {"object": obj(name, *children,
                           comps=[comp("RectTransform", size=[4000, 4000]),
                                  comp("Image", color=[0, 0, 0, 0.85])])}
-
-
-def help_text(name, text):
-    return {"object": obj(name, comps=[comp("RectTransform", size=[600, 120]),
-                                       comp("Text", text=text, fontSize=30)])}
 
 
 def explosion(name, lifetime):
@@ -418,10 +399,7 @@ def all_templates():
     out["playerrigid"] = {"object": rider(0)}
     out["controltutorial3"] = {"object": obj("controltutorial3", obj("picture", comps=[comp("Image")]),
                                              comps=[comp("RectTransform", size=[900, 500])])}
-    out["tutohelper"] = {"object": obj("tutohelper", comps=[comp(
-        "tutohelper", helptext1={"template": "helptext1"}, helptext2={"template": "helptext2"})])}
-    out["helptext1"] = help_text("helptext1", "Give gas and lean back to lift the front wheel!")
-    out["helptext2"] = help_text("helptext2", "Wheelie! Shift up to keep it going.")
+    out["tutohelper"] = {"object": obj("tutohelper")}
     out["dailytask"] = {"object": obj("dailytask")}
     for m in MAP_IDS:
         out["rata%d" % m] = track(m, False)
@@ -606,6 +584,7 @@ def ride_scene():
                                        variableJoystick=ref("spectatormove", "Joystick"),
                                        kameranum=1)])),
                  *ride_controls(),
+                 garage_button(),
                  comps=[comp("Canvas"), comp("RectTransform", size=[1280, 720])])
     return {"objects": [
         bikespawn_object(),
@@ -628,8 +607,24 @@ def ride_scene():
     ]}
 
 
+def garage_button():
+    """The way back to the garage that every ride scene has, top left."""
+    return button("garagebutton", obj("label", comps=[comp("RectTransform", size=[160, 50]),
+                                                      comp("Text", text="Garage", fontSize=22)]),
+                  pos=(-560, 300), size=(160, 60), id="garagebutton",
+                  click=[bind("garagebutton", "garageenmenusta", component="showoptions2")],
+                  extra=[comp("showoptions2")])
+
+
 def placeholder_scene(name):
-    return {"objects": [obj("Main Camera", tag="MainCamera", pos=(0, 1.5, -6))]}
+    """A ride whose mode comes later: a way back to the garage, the loading overlay and the click
+    it needs. Its ride start stays off, so no moped is spawned into an empty world."""
+    spawn = bikespawn_object()
+    spawn["components"][0]["enabled"] = False
+    canvas = obj("Canvas", garage_button(),
+                 comps=[comp("Canvas"), comp("RectTransform", size=[1280, 720])])
+    return {"objects": [obj("Main Camera", tag="MainCamera", pos=(0, 1.5, -6)), canvas, spawn,
+                        *sound_players()]}
 
 
 def write_scenes(folder):

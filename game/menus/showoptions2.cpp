@@ -1,0 +1,118 @@
+#include "game/menus/showoptions2.h"
+
+#include <string>
+
+#include "engine/assets/fields.h"
+#include "engine/core/failure.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/ui/Animation.h"
+#include "game/common/names.h"
+#include "game/garage/rendercamera.h"
+#include "game/menus/menu_names.h"
+#include "game/ridestart/bikespawn.h"
+#include "game/ridestart/sound1.h"
+
+namespace game {
+
+namespace {
+
+// Codes whose screens come with the paint shop and the pause menu: their buttons exist already.
+bool laterScreenCode(int code) {
+    return code == 3 || code == 333 || code == 555 || code == 22213 || code == 11;
+}
+
+}  // namespace
+
+void showoptions2::showopti() {
+    const int code = shownumber;
+    // A missing object ends the code at that step; what it did before stays done.
+    engine::guard(this, "showopti", [&] {
+        if (panelCode(code) || launchCode(code)) return;
+        if (laterScreenCode(code))
+            engine::log("showopti: code ", code, " has no screen yet");
+        else
+            engine::log("showopti: no menu action for code ", code);
+    });
+}
+
+void showoptions2::showgaragemenu() {
+    park(menunames::settingmenu, {0, 0, 0});
+}
+
+void showoptions2::piilotagaragemenu() {
+    park(menunames::settingmenu, {9990, 9990, 0});
+    park(menunames::statsmenu, {9990, 9990, 0});
+}
+
+void showoptions2::piilotamoponinfo() {
+    park(names::mopobuyconfirm, {9990, 9900, 0});
+}
+
+// ---------------------------------------------------------------- steps
+
+engine::GameObject& showoptions2::named(std::string_view name) const {
+    engine::GameObject* o = find(name).get();
+    if (!o) throw engine::MissingObject("no \"" + std::string(name) + "\" in the scene");
+    return *o;
+}
+
+void showoptions2::click() const {
+    engine::need(named(names::sound1).getComponent<sound1>(), "\"sound1\" has no sound player")
+        .soitabuttonpush();
+}
+
+rendercamera& showoptions2::stand() const {
+    return engine::need(named(names::renderplace).getComponent<rendercamera>(),
+                        "\"renderplace\" has no garage controller");
+}
+
+bikespawn& showoptions2::rideStart() const {
+    return engine::need(named(names::bikespawn).getComponent<bikespawn>(),
+                        "\"bikespawn\" has no ride start");
+}
+
+void showoptions2::park(std::string_view name, engine::Vec3 local) const {
+    named(name).setLocalPosition(local);
+}
+
+void showoptions2::childOn(std::string_view name, int k, bool on) const {
+    named(name).child(k)->setActive(on);
+}
+
+void showoptions2::play(std::string_view name) const {
+    engine::need(named(name).getComponent<engine::Animation>(), "panel has no animation").play();
+}
+
+void showoptions2::ask(engine::GameObject& to, std::string_view method,
+                       std::string_view owner) const {
+    if (to.sendMessage(method) == 0)
+        engine::log("showopti: ", owner, ".", method, " skipped, \"", to.name(),
+                    "\" has no one to do it yet");
+}
+
+REGISTER_COMPONENT(showoptions2) {
+    c.field("shownumber", &showoptions2::shownumber);
+    c.field("mapcamera", &showoptions2::mapcamera);
+    c.field("partscamera", &showoptions2::partscamera);
+    c.field("contentlevels", &showoptions2::contentlevels);
+    c.field("kirjotusviesti", &showoptions2::kirjotusviesti);
+    c.field("kirjotusviesti2", &showoptions2::kirjotusviesti2);
+    c.field("levelnum2", &showoptions2::levelnum2);
+    c.field("respawns", &showoptions2::respawns);
+    c.field("count", &showoptions2::count);
+    c.field("karttanakyy", &showoptions2::karttanakyy);
+    c.field("decalonyt", &showoptions2::decalonyt);
+    c.field("koko1", &showoptions2::koko1);
+    c.field("koko2", &showoptions2::koko2);
+    c.method("showopti", &showoptions2::showopti);
+    c.method("garageenmenusta", &showoptions2::garageenmenusta);
+    c.method("showgaragemenu", &showoptions2::showgaragemenu);
+    c.method("piilotagaragemenu", &showoptions2::piilotagaragemenu);
+    c.method("piilotamoponinfo", &showoptions2::piilotamoponinfo);
+    c.method("piilotakatteet", &showoptions2::piilotakatteet);
+    c.method("piilotarunko", &showoptions2::piilotarunko);
+    c.method("piilotavanteet", &showoptions2::piilotavanteet);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+// The menu dispatcher: one on each menu button of the garage and the rides. The button's code
+// `shownumber` picks what `showopti` opens, parks, starts or launches; `garageenmenusta` takes a
+// ride back to the garage. The ride launches live in showoptions2_launch.cpp, the panels and
+// windows in showoptions2_panels.cpp.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/math/vec.h"
+
+namespace game {
+
+class bikespawn;
+class rendercamera;
+
+class showoptions2 : public engine::Component {
+  public:
+    int shownumber = 1;
+    engine::Ref<engine::GameObject> mapcamera;
+    engine::Ref<engine::GameObject> partscamera;
+    engine::Ref<engine::GameObject> contentlevels;
+    engine::Ref<engine::GameObject> kirjotusviesti, kirjotusviesti2, levelnum2;
+    std::vector<engine::Ref<engine::GameObject>> respawns;
+    int count = 0;
+    int karttanakyy = 0;
+    int decalonyt = 0;
+    float koko1 = 0.5f, koko2 = 1.0f;
+
+    void showopti();
+    void garageenmenusta();
+    void showgaragemenu();
+    void piilotagaragemenu();
+    void piilotamoponinfo();
+    // Kept for the buttons that still carry them; they have nothing to do.
+    void piilotakatteet() {}
+    void piilotarunko() {}
+    void piilotavanteet() {}
+
+  private:
+    // --- the steps the codes are written in (showoptions2.cpp) ---
+    engine::GameObject& named(std::string_view name) const;
+    void click() const;
+    void park(std::string_view name, engine::Vec3 local) const;
+    void childOn(std::string_view name, int k, bool on) const;
+    void play(std::string_view name) const;
+    // A step into a screen or service that the game may not have yet: the message goes to the
+    // object's components, and a line is logged when none of them answers it.
+    rendercamera& stand() const;   // the garage controller on "renderplace"
+    bikespawn& rideStart() const;  // the ride start on "bikespawn"
+    void ask(engine::GameObject& to, std::string_view method, std::string_view owner) const;
+
+    bool panelCode(int code);   // showoptions2_panels.cpp
+    bool launchCode(int code);  // showoptions2_launch.cpp
+    void statisticsWindow();
+    void partsPanel();
+};
+
+}  // namespace game
