@@ -152,6 +152,9 @@ def ref(i, component=None):
 
 WITH_RENDER = True
 
+# Revolutions of the engine-sound kit's recorded loops (clips engine_on_<rpm>, engine_off_<rpm>).
+ENGINE_LOOPS = [1000, 2500, 4500, 7000, 10000]
+
 
 def shape(mesh):
     """A visible primitive: mesh filter and renderer (left out by --without-render, for a build
@@ -234,12 +237,19 @@ def moped(n, row):
                                                      active=(k == 0), scale=(0.15, 0.01, 0.15))
                                                  for k in range(3)], id=hid,
                                        pos=(0.12, radius, -half + 0.1))
+    speedtext = obj("speedtext", id="gaugetext", pos=(0, -0.05, 0),
+                    comps=[comp("TextMesh", text="0", characterSize=0.004)])
     instruments = obj("instruments",
-                      obj("gaugeneedle", obj("speedtext")),
-                      obj("gaugeneedlee"),
+                      obj("gaugeneedle", speedtext,
+                          comps=[comp("gaugeneedle", mopo=ref("root"), speedtext=ref("gaugetext"),
+                                      mittaritype=0)]),
+                      obj("gaugeneedlee", comps=[comp("gaugeneedlee", mopo=ref("root"))]),
                       obj("turbogaugeparent",
-                          obj("turbogauge", obj("mittarinkuva"), obj("turbogaugeneedle"),
-                              active=False)),
+                          obj("turbogauge", obj("mittarinkuva"),
+                              obj("turbogaugeneedle",
+                                  comps=[comp("turbogaugeneedle", mopoa=ref("root"))]),
+                              active=False),
+                          comps=[comp("turbogaugeparent")]),
                       pos=(0, 1.0, half - 0.15))
     aani = obj("aaniparent",
                obj("exhaustsound", obj("exhaustsound0", active=False,
@@ -250,7 +260,11 @@ def moped(n, row):
                obj("LowEngine", id="low", comps=[source("engine_low", 0.8, True)]),
                obj("HighEngine", id="high", comps=[source("engine_high", 0.8, True)]),
                obj("nitrosound", id="nitro", comps=[source("nitro", 0.8, True)]),
-               id="aani")
+               obj("enginesound", comps=[comp(
+                   "EngineSoundKit", loopRpm=ENGINE_LOOPS,
+                   onLoadClips=[{"clip": "engine_on_%d" % r} for r in ENGINE_LOOPS],
+                   offLoadClips=[{"clip": "engine_off_%d" % r} for r in ENGINE_LOOPS])]),
+               id="aani", comps=[comp("EngineSoundBridge")])
 
     setting = {
         "hitGround": [{"tag": "street", "brakeSound": {"clip": "brake_street"},
@@ -308,7 +322,7 @@ def moped(n, row):
                variants("ratasparent", "sprocket"),
                variants("ketjuparent", "chain"),
                instruments,
-               tag="Player",
+               id="root", tag="Player",
                comps=[comp("Rigidbody", mass=1000, drag=0.05, angularDrag=0.5, canSleep=False),
                       control, data_record(n, row)])
     return {"object": root}
@@ -339,6 +353,11 @@ def overlay(name, caption=False):
     return {"object": obj(name, *children,
                           comps=[comp("RectTransform", size=[4000, 4000]),
                                  comp("Image", color=[0, 0, 0, 0.85])])}
+
+
+def help_text(name, text):
+    return {"object": obj(name, comps=[comp("RectTransform", size=[600, 120]),
+                                       comp("Text", text=text, fontSize=30)])}
 
 
 def explosion(name, lifetime):
@@ -399,7 +418,10 @@ def all_templates():
     out["playerrigid"] = {"object": rider(0)}
     out["controltutorial3"] = {"object": obj("controltutorial3", obj("picture", comps=[comp("Image")]),
                                              comps=[comp("RectTransform", size=[900, 500])])}
-    out["tutohelper"] = {"object": obj("tutohelper")}
+    out["tutohelper"] = {"object": obj("tutohelper", comps=[comp(
+        "tutohelper", helptext1={"template": "helptext1"}, helptext2={"template": "helptext2"})])}
+    out["helptext1"] = help_text("helptext1", "Give gas and lean back to lift the front wheel!")
+    out["helptext2"] = help_text("helptext2", "Wheelie! Shift up to keep it going.")
     out["dailytask"] = {"object": obj("dailytask")}
     for m in MAP_IDS:
         out["rata%d" % m] = track(m, False)
