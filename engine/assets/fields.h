@@ -2,6 +2,7 @@
 // Field codecs and the registration builder. Include this in the .cpp that registers a class.
 // A layer adds a field type by specialising FieldCodec<T> with read() and copy().
 #include <array>
+#include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -40,6 +41,14 @@ struct FieldCodec<int> : PlainCopy<int> {
     static void read(int& v, const nlohmann::json& j, LoadContext& ctx) {
         if (j.is_boolean()) {
             v = j.get<bool>() ? 1 : 0;
+            return;
+        }
+        // Whole numbers are read as they are written: through a float, button codes of eight
+        // and more digits would come out as their neighbours.
+        if (j.is_number_integer()) {
+            const long long n = j.get<long long>();
+            if (n < INT_MIN || n > INT_MAX) ctx.fail("whole number out of range");
+            v = static_cast<int>(n);
             return;
         }
         float f = detail::readNumber(j, ctx);
