@@ -72,6 +72,7 @@ REGISTER_COMPONENT(BikeControl) {
     c.field("osatkaytossa", &B::osatkaytossa);
     c.field("onkakstahti", &B::onkakstahti);
     c.field("endomaara", &B::endomaara);
+    BikeControl::registerDriveTrain(c);
     BikeControl::registerBalance(c);
 }
 

@@ -10,6 +10,11 @@
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/physics_types.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_types.h"
 #include "engine/ui/Text.h"
 #include "game/riding/BikeRecords.h"
 
@@ -19,6 +24,8 @@ class ClassBuilder;
 }  // namespace engine
 
 namespace game {
+
+class BikeCamera;
 
 class BikeControl : public engine::Component {
   public:
@@ -148,6 +155,165 @@ class BikeControl : public engine::Component {
     // Writes power, top speed and wheelie factor of `gear` from the per-gear table chosen by the
     // number of gearbox entries; gear 0, a gear without a row or another gearbox changes nothing.
     void applyGearRow(int gear);
+
+    // ===== drive train, gearbox, start-up and roll hold =====
+    // BikeControl_gearbox.cpp, BikeControl_startup.cpp, BikeControl_physics.cpp,
+    // BikeControl_wheels.cpp. The frame step and the roll hold are BikeControl_balance.cpp.
+
+    // --- gearbox ---
+    int tarkasti = 0;
+    int suttauslopetuslaskuri = 0;
+    ObjRef sound1;
+
+    void laskearvoo();
+    void manualnow();
+    void automaticnow();
+    void manualnow2();
+    void ShiftUp();
+    void ShiftDown();
+    void vaiheup();
+    void vaihedown();
+    void tarkastanopeus();
+    void tarkastanopeus2();
+    void tarkastanopeus3();
+    void vaihareal();
+    void kytkinta();
+    void paastaakytkimen();
+    void paastaakytkimen2();
+    void ottaalahot();
+    void loysaanyt();
+    engine::Sequence paukkuviive();
+    engine::Sequence paukkuviive2();
+    engine::Sequence paukkee2();
+    // Wheelie factor only, from the table the gear changes of modes 0 and 1 use.
+    void applyWheelieFactor(int gear);
+    // Power, top speed and wheelie factor without a gear row.
+    void applyBaseValues();
+
+    // --- start-up: saved choices, records and the HUD and scene objects of the ride ---
+    int onkojarruvalo = 0;
+    float turbopressure = 0;
+    int moottorinkoko = 0;
+    int voihajota = 0;
+    float dailyrecord = 0;
+    float mydailyrecord = 0;
+    int manta = 0;
+    int jarrut = 0;
+    int isbuttonson = 0;
+    float hyppyennatys = 0;
+    float ajoi = 0;
+    int academy = 0;
+    int maa = 0;
+    int shadow = 0;
+    int coins = 0;
+    float myrecord = 0;
+    float myrecord2 = 0;
+    float myrecord3 = 0;
+    float landing = 0;
+    float badlanding = 0;
+    int fastestspeed = 0;
+    float odometer = 0;
+    float odometer2 = 0;
+    int gearing = 0;
+    int alko = 0;
+    int totalwheelies = 0;
+    int istuntmode = 0;
+    int mylevel = 0;
+    ObjRef coinobject;
+    ObjRef levelcalculator;
+    engine::Ref<BikeCamera> bikecamru;
+    ObjRef cameraa;
+    ObjRef spawnplace;
+    ObjRef laptime;
+    ObjRef energyparent;
+    ObjRef energyslider;
+    ObjRef enerkiamerkki;
+    ObjRef bikespawn;
+    ObjRef sound5;
+    ObjRef nosmaaralaskuri;
+    ObjRef tachometer;
+    ObjRef tyretext;
+    ObjRef tyreslider;
+    ObjRef wheelbackkii;
+    ObjRef wheelbackkipaikka;
+    ObjRef mymain1;
+    ObjRef mymain2;
+    ObjRef playerr;
+    ObjRef stuntosa1, stuntosa2, stuntosa3, stuntosa4, stuntosa5, stuntosa6, stuntosa7,
+        stuntosa8, stuntosa10kasi2, stuntosa11, stuntosa12;
+    ObjRef lefthandle;
+    ObjRef righthandle;
+    std::vector<engine::Asset<engine::Texture>> outfitit;
+    engine::Vec3 alkupaikka{};
+    engine::Vec3 alkusuunta{};
+    engine::Vec3 alkupaikkaleftFoot{};
+    engine::Vec3 alkupaikkarightFoot{};
+    engine::Vec3 alkupaikkaleftarm{};
+    engine::Vec3 alkupaikkarightarm{};
+
+    void start() override;
+    engine::Sequence tarkastarengas();
+    engine::Sequence findparts2();
+    engine::Sequence tarkastaalkulevel();
+    void lataaeventit();
+    engine::Sequence lataaromut();
+    void joinas();
+    void nollaamoninpeli() {}
+    void vaihaonlineenemy() {}
+    void testscoree() {}
+
+    // --- physics step: engine, drive train, grip, energy, centre of mass, gear choice ---
+    float wantedRPM = 0;
+    float kaantymisarvo = 0.1f;
+    float slip = 0;
+    float normalsliparvo = 0.2f;
+    float kiekkakerroin = 1;
+    float energyarvo = 100;
+    float maxenergyarvo = 100;
+    int boostnitro = 0;
+    float w_rotate = 0;
+    int ledivalo = 0;
+    int onoff = 0;
+    engine::Ref<engine::Light> jarruvalo;
+    engine::SpriteRef noenergyleft;
+    engine::SpriteRef energyy;
+    engine::Ref<engine::ParticleSystem> pc;
+    engine::Ref<engine::ParticleSystem> pc2;
+    // Written by the stunt, flight and crash steps; read here.
+    int randomstunt = 0;
+    int pyorii = 0;
+    int kaatui = 0;
+    float paussitimer = 0;
+    int onkoisopyora = 0;  // set by the fitted rims: big wheels steer less in a wheelie
+
+    void fixedUpdate() override;
+    // Adds 50 to the current top speed until the next gear change rewrites it.
+    void activatenos();
+
+  private:
+    void brakeLight();
+    void throttleRamp();
+    void wheelieRiseValues();
+    void riderPose();
+    void steeringValue();
+    void driveForce();
+    void wheelieEnergy();
+    void centreOfMass();
+    void gearChoice();
+    void wheelPass1(WheelComponent& w);
+    void wheelGround(WheelComponent& w, bool touching, const engine::WheelHit& hit);
+    float engineRevolutions();
+    void wheelPass2(WheelComponent& w, float torque);
+    void enginePitch();
+    void popBackfire(bool second);
+    void rideBinding(bool network);
+    void riderSearch(bool network);
+    void sprocketVariant();
+
+  public:
+    // The registry entries of the fields and operations above (BikeControl_drivefields.cpp).
+    static void registerDriveTrain(engine::ClassBuilder<BikeControl>& c);
+    // ===== end of drive train, gearbox, start-up and roll hold =====
 };
 
 }  // namespace game

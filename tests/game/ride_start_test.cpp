@@ -154,8 +154,9 @@ TEST_P(Kaanna, TurnsTheMopedByMap) {
     ASSERT_TRUE(moped);
     e.runSeconds(1.7);
     float expect = GetParam().yaw < 0 ? 90 : GetParam().yaw;
-    // The moped is free on its wheels, so its yaw may settle by a hair after the turn.
-    EXPECT_NEAR(engine::mathf::deltaAngle(moped->localEulerAngles().y, expect), 0, 0.05f);
+    // The moped stands free on its wheels on the map's track, so its yaw may settle a little
+    // after the turn (under a degree on the generated tracks); a wrong turn is tens of degrees.
+    EXPECT_NEAR(engine::mathf::deltaAngle(moped->localEulerAngles().y, expect), 0, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, Kaanna,

@@ -156,12 +156,14 @@ WITH_RENDER = True
 ENGINE_LOOPS = [1000, 2500, 4500, 7000, 10000]
 
 
-def shape(mesh):
+def shape(mesh, material=None):
     """A visible primitive: mesh filter and renderer (left out by --without-render, for a build
     whose rendering layer is not there yet)."""
     if not WITH_RENDER:
         return []
-    return [comp("MeshFilter", mesh={"mesh": mesh}), comp("MeshRenderer")]
+    renderer = comp("MeshRenderer", material={"material": material}) if material else comp(
+        "MeshRenderer")
+    return [comp("MeshFilter", mesh={"mesh": mesh}), renderer]
 
 
 def source(clip, volume=1.0, loop=False):
@@ -368,23 +370,25 @@ def explosion(name, lifetime):
 def track(map_id, detailed):
     """A test track: a long road over open ground, with ramps placed by the map id so that the
     tracks differ. The detailed version adds kerbs and more ramps."""
-    ground = obj("ground", comps=shape("plane") + [comp("BoxCollider", size=[1, 1, 1],
-                                                         center=[0, -0.5, 0])],
+    ground = obj("ground", comps=shape("plane", "trackgrass") + [
+                     comp("BoxCollider", size=[1, 1, 1], center=[0, -0.5, 0])],
                  tag="Grass", scale=(400, 1, 400))
-    road = obj("road", comps=shape("box") + [comp("BoxCollider", size=[1, 1, 1])],
+    road = obj("road", comps=shape("box", "trackroad") + [comp("BoxCollider", size=[1, 1, 1])],
                tag="street", pos=(0, -0.49, 0), scale=(8, 1, 380))
     ramps = []
     count = 6 if detailed else 3
     for k in range(count):
         z = 40 + k * 45 + (map_id * 7) % 20
         height = 0.8 + ((map_id + k) % 4) * 0.4
-        ramps.append(obj("ramp%d" % k, comps=shape("box") + [comp("BoxCollider", size=[1, 1, 1])],
+        ramps.append(obj("ramp%d" % k,
+                         comps=shape("box", "trackramp") + [comp("BoxCollider", size=[1, 1, 1])],
                          tag="street", pos=(0, height / 2 - 0.3, z), rot=(-12 - (k % 3) * 4, 0, 0),
                          scale=(6, height, 8)))
     children = [ground, road] + ramps
     if detailed:
         for side in (-1, 1):
-            children.append(obj("kerb%s" % ("L" if side < 0 else "R"), comps=shape("box"),
+            children.append(obj("kerb%s" % ("L" if side < 0 else "R"),
+                                comps=shape("box", "trackkerb"),
                                 pos=(side * 4.2, -0.4, 0), scale=(0.4, 0.2, 380)))
     name = ("ratahd" if detailed else "rata") + str(map_id)
     return {"object": obj("rata", *children)}
@@ -460,11 +464,39 @@ def sound_players():
             obj("SwitchhGear", comps=[comp("AudioSource", clip={"clip": "switchgear"}, volume=0.8)])]
 
 
-def hud(name, *children, text=None):
+def hud(name, *children, text=None, extra=None, id=None):
     comps = [comp("RectTransform", size=[200, 60])]
     if text is not None:
         comps.append(comp("Text", text=text, fontSize=24))
-    return obj(name, *children, comps=comps)
+    comps += extra or []
+    return obj(name, *children, comps=comps, id=id)
+
+
+# The tracks' surfaces.
+TRACK_COLOURS = {"trackgrass": (0.33, 0.55, 0.25), "trackroad": (0.3, 0.3, 0.32),
+                 "trackramp": (0.75, 0.55, 0.3), "trackkerb": (0.85, 0.85, 0.85)}
+
+# Colours of the small parts (levers, handlebar, sprocket) and of the seats, by colour number.
+PART_COLOURS = [(0.1, 0.1, 0.1), (0.85, 0.1, 0.1), (0.1, 0.35, 0.85), (0.95, 0.8, 0.1),
+                (0.1, 0.65, 0.25), (0.85, 0.85, 0.85), (0.95, 0.45, 0.05), (0.55, 0.1, 0.6)]
+SEAT_COLOURS = [(0.08, 0.08, 0.08), (0.45, 0.25, 0.1), (0.7, 0.1, 0.1), (0.15, 0.15, 0.4),
+                (0.85, 0.85, 0.8)]
+
+
+def materials():
+    out = {"partcolour%d" % k: c for k, c in enumerate(PART_COLOURS)}
+    out.update({"seatcolour%d" % k: c for k, c in enumerate(SEAT_COLOURS)})
+    out.update(TRACK_COLOURS)
+    return {name: {"color": list(c) + [1]} for name, c in out.items()}
+
+
+def level_calculator():
+    """The level calculator of a ride: child 0 of "calculatorparent", active at load so that its
+    start step has run before the moped reads the level."""
+    return obj("levelcalculator", comps=[comp(
+        "levelcalculator", levelslider=ref("levelbar"), lvluptekstia=ref("levelbenefits"),
+        levelnumero=ref("levelnumber"), levelexpanumero=ref("levelexp"),
+        trickmenu=ref("trickmenu"))])
 
 
 def hidden(name):
@@ -553,6 +585,45 @@ def hold_throttle():
                     bind("maincamera", "BikeAccelForward22")])
 
 
+# The ride camera culls by distance from itself per layer (0: the far clip decides): the rider
+# (layer 8) is gone from 150 m, where he is a few pixels tall.
+RIDE_CULL_DISTANCES = [0.0] * 8 + [150.0] + [0.0] * 23
+
+# Graphics level drop-down captions, level 0 to 3.
+GRAPHICS_LEVELS = ["Low", "Medium", "High", "Ultra"]
+
+
+def graphics_panel(name="graphicssettings"):
+    """A parked settings panel holding the graphics level drop-down with its component; picks
+    reach it through the drop-down's own helper (dropdownii). Its own object, since "Main Camera"
+    and "renderplace" answer the same apply message for their own ends."""
+    caption = obj("graphicscaption", comps=[comp("RectTransform", size=[260, 60]),
+                                            comp("Text", text="", fontSize=24)],
+                  id=name + "caption")
+    dropdown = obj("graphicsdropdown", caption,
+                   comps=[comp("RectTransform", size=[260, 60]),
+                          comp("Image", color=[1, 1, 1, 0.35]),
+                          comp("Dropdown", options=GRAPHICS_LEVELS,
+                               captionText=ref(name + "caption")),
+                          comp("shadowsettings"), comp("dropdownii"), comp("ultrataipois")])
+    return obj(name, dropdown, pos=(9990, 9990, 0),
+               comps=[comp("RectTransform", size=[400, 200])])
+
+
+def ride_look():
+    """The sun with its shadows, a weaker second sun from the other side and the fog the graphics
+    level takes away on small devices."""
+    return [obj("Directional Light", rot=(50, -30, 0),
+                comps=[comp("Light", type="directional", intensity=1.0, shadows="soft",
+                            color=[1.0, 0.96, 0.88, 1])]),
+            obj("Directional Light(1)", rot=(30, 150, 0),
+                comps=[comp("Light", type="directional", intensity=0.35)]),
+            obj("RenderSettings", comps=[comp("SceneRenderSettings", fog=True, fogMode="linear",
+                                              fogColor=[0.62, 0.72, 0.82, 1],
+                                              fogStartDistance=60, fogEndDistance=450,
+                                              ambientLight=[0.35, 0.35, 0.4, 1])])]
+
+
 def ride_scene():
     canvas = obj("Canvas",
                  hidden("mapview"),  # child 0: the map view of high graphics
@@ -561,20 +632,19 @@ def ride_scene():
                  hud("current wheelie", text=""),
                  hud("timeattacktext", text=""),
                  hud("rpmmeter"),
-                 hud("energyparent", hud("energybar", hud("energyfill"), hud("energyicon"))),
+                 hud("energyparent", hud("energybar", hud("energyfill"),
+                                         hud("energyicon", extra=[comp("Image")]),
+                                         extra=[comp("Slider", maxValue=100)])),
                  hud("Fill Image"),
                  hud("Tachometer"),
                  hud("tyretext", text=""),
                  hidden("chatpanel"),  # child 10
                  hud("tyreslider"),
-                 obj("trickmenu",
-                     *[obj("trick%d" % k, comps=[comp("RectTransform", size=[200, 60]),
-                                                comp("Button", onClick=[bind(
-                                                    "trickmenu", "sendtrick", k,
-                                                    component="trickmenu")])])
+                 hud("trickmenu",
+                     *[hud("trick%d" % k, extra=[comp("Button", onClick=[
+                         bind("trickmenu", "sendtrick", k, component="trickmenu")])])
                        for k in range(4)],
-                     id="trickmenu",
-                     comps=[comp("RectTransform", size=[200, 60]), comp("trickmenu")]),
+                     id="trickmenu", extra=[comp("trickmenu")]),
                  hud("Control",
                      stick("control0", (-420, -120), "throttlestick"),
                      button("control1", pos=(480, -220),
@@ -595,7 +665,11 @@ def ride_scene():
                  hud("gamemenu", hud("gamemenupanel")),
                  hud("playcontinueparent", hud("continuepanel")),
                  hud("crashmenu"),
-                 hud("levelupparent", hud("levelpanel")),
+                 hud("levelupparent", hud("levelpanel",
+                                          hud("levelbar", extra=[comp("Slider")], id="levelbar"),
+                                          hud("levelbenefits", text="", id="levelbenefits"),
+                                          hud("levelnumber", text="", id="levelnumber"),
+                                          hud("levelexp", text="", id="levelexp"))),
                  hud("joystickparent",
                      stick("stick0", (480, -200), "spectatorturn", active=False,
                            extra=[comp("joystikkiia", cameraa=ref("maincamera"),
@@ -606,6 +680,7 @@ def ride_scene():
                                        variableJoystick=ref("spectatormove", "Joystick"),
                                        kameranum=1)])),
                  *ride_controls(),
+                 graphics_panel(),
                  garage_button(),
                  comps=[comp("Canvas"), comp("RectTransform", size=[1280, 720])])
     return {"objects": [
@@ -614,7 +689,10 @@ def ride_scene():
         obj("spawnplace", pos=(0, 0.6, -150)),
         obj("spawnplace2", pos=(0, 0.6, -140)),
         obj("Main Camera", tag="MainCamera", pos=(0, 2, -156), id="maincamera",
-            comps=[comp("Camera"), comp("AudioSource", volume=1.0),
+            comps=[comp("Camera", fieldOfView=80, nearClipPlane=0.1, farClipPlane=600,
+                        layerCullSpherical=True, layerCullDistances=RIDE_CULL_DISTANCES,
+                        backgroundColor=[0.62, 0.72, 0.82, 1]),
+                   comp("LightShafts"), comp("AudioSource", volume=1.0),
                    comp("BikeCamera", squel1={"clip": "squel1"}, squel2={"clip": "squel2"},
                         BikeUI={"speedText": ref("speedtext", "Text"),
                                 "GearText": ref("geartext", "Text")},
@@ -623,9 +701,13 @@ def ride_scene():
         obj("mapkameraparent", obj("mapcamera", active=False)),
         *sound_players(),
         obj("Skidmarks"),
-        obj("calculatorparent", obj("levelcalculator", active=False)),
-        obj("levermenuwindow"),
+        obj("calculatorparent", level_calculator()),
+        obj("levermenuwindow", comps=[comp(
+            "levermenuparent",
+            vari=[{"material": "partcolour%d" % k} for k in range(len(PART_COLOURS))],
+            penkkivari=[{"material": "seatcolour%d" % k} for k in range(len(SEAT_COLOURS))])]),
         obj("kamerakaantyy", obj("freelook", active=False, comps=[comp("kamerakaantyy")])),
+        *ride_look(),
     ]}
 
 
@@ -674,6 +756,12 @@ def main():
     global WITH_RENDER
     WITH_RENDER = not args.without_render
     write_scenes(args.scenes)
+    material_dir = os.path.join(args.out, "..", "materials")
+    os.makedirs(material_dir, exist_ok=True)
+    for name, doc in materials().items():
+        with open(os.path.join(material_dir, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
     os.makedirs(args.out, exist_ok=True)
     for name, doc in all_templates().items():
         with open(os.path.join(args.out, name + ".json"), "w", encoding="utf-8") as f:

@@ -103,7 +103,7 @@ TEST_F(Opening, NameMenuShowsTheStoredName) {
     EXPECT_EQ(m.text("nametext"), "Rider77");
 }
 
-TEST_F(Opening, PartsPanelWithoutTheStandMopedClicksTwiceAndSkipsTheTeardown) {
+TEST_F(Opening, PartsPanelPutsTheToolsAwayAndSkipsTheTeardownOnlyWithoutTheStandMoped) {
     m.object("decaltool").setActive(true);
     m.press(2);
     EXPECT_FALSE(engine::logtail::contains("teardown"));

@@ -1,0 +1,297 @@
+// The physics step in its fixed order. Steps read what later steps of the previous physics step
+// left (accel, speed, grounded). The stunt scoring, the over-rotation crashes and the trick
+// poses have their places in this order and come with the stunt and crash code.
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/math/mathf.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/riding/BikeCamera.h"
+#include "game/riding/BikeControl.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kStep = 0.02f;  // game seconds of a physics step, as the rates here assume
+
+// Halfway between two points along the arc between them (directions turn, lengths blend).
+engine::Vec3 slerpPoint(engine::Vec3 a, engine::Vec3 b, float t) {
+    const float la = a.length(), lb = b.length();
+    if (la < 1e-6f || lb < 1e-6f) return a + (b - a) * t;
+    const engine::Vec3 da = a * (1 / la), db = b * (1 / lb);
+    const float cosw = engine::mathf::clamp(engine::dot(da, db), -1.0f, 1.0f);
+    const float w = std::acos(cosw);
+    engine::Vec3 dir;
+    if (w < 1e-4f)
+        dir = (da + (db - da) * t).normalized();
+    else
+        dir = (da * std::sin((1 - t) * w) + db * std::sin(t * w)) * (1 / std::sin(w));
+    return dir * (la + (lb - la) * t);
+}
+
+}  // namespace
+
+void BikeControl::fixedUpdate() {
+    if (ready != 1) return;
+    engine::Rigidbody* rb = myRigidbody.get();
+
+    // 1. nitro push
+    if (boostnitro == 1 && accel > 0 && onflyy == 0 && speed < 200 && rb) {
+        rb->addRelativeForce({0, 0, 30000});
+        motorRPM = 5200;
+    }
+    // 2. trick poses: stunt code
+    brakeLight();
+    throttleRamp();
+    // 5. pivot spin and circle wheelie scoring: stunt code
+    if (onflyy == 1) obj().rotate(engine::Vec3::up(), kallistusarvo * 5);
+    if ((pyorii == 1 || pyorii == -1) && ready == 1)
+        obj().rotate(engine::Vec3::right(), kallistusarvo2 * 5);
+    wheelieRiseValues();
+    riderPose();
+    // 10. burnout end and payout: stunt code
+    steeringValue();
+    if (brake && (kallistusarvo < -0.2f || kallistusarvo > 0.2f) && rb)
+        rb->addTorque({0, kallistusarvo * 30000, 0});
+    if (suttaa == 1 && speed > 3 && automaatti == 0) tarkastanopeus();
+    // 14. burnout distance: stunt code
+    if (speed < 5 && Endo > 1 && Endo < 80)
+        Endo = engine::mathf::moveTowards(Endo, 0, bikeSetting.speedWheelie2 * kStep * 3);
+    // 16. stoppie distance and payout: stunt code
+    if (olipaussil == 1) {
+        paussitimer += 1;
+        if (paussitimer > 200) {
+            paussitimer = 0;
+            olipaussil = 0;
+        }
+    }
+    driveForce();
+    if (rb) speed = rb->velocity().length() * 3;
+    // 20 to 22. over-rotation crashes and the plate scrape: stunt and crash code
+    wheelieEnergy();
+    centreOfMass();
+    gearChoice();
+    wantedRPM = wantedRPM * 0.9f + accel * 5500 * 0.1f;
+    for (WheelComponent& w : wheels) wheelPass1(w);
+    const float torque = engineRevolutions();
+    for (WheelComponent& w : wheels) wheelPass2(w, torque);
+    enginePitch();
+}
+
+void BikeControl::activatenos() {
+    bikeSetting.LimitForwardSpeed += 50;
+}
+
+void BikeControl::brakeLight() {
+    if (onkojarruvalo != 1 || !jarruvalo) return;
+    engine::Light& light = *jarruvalo;
+    if (accel < 0 || speed < 1) {
+        if (ledivalo != 0) {
+            // A held brake flashes the LED light from step to step.
+            if (onoff == 1) {
+                if (accel < 0) {
+                    onoff = 0;
+                    light.intensity = 2;
+                } else {
+                    light.intensity = 0.5f;
+                }
+            } else if (onoff == 0) {
+                if (accel < 0) {
+                    onoff = 1;
+                    light.intensity = 0;
+                } else {
+                    light.intensity = 0.5f;
+                }
+            } else {
+                light.intensity = 0.5f;
+            }
+        } else {
+            light.intensity += (8 - light.intensity) * 0.1f;
+        }
+    } else {
+        light.intensity += (0 - light.intensity) * 0.1f;
+    }
+}
+
+void BikeControl::throttleRamp() {
+    if (accelFwd > 0.1f && speed > 2) {
+        if (kaasulaskuri3 < maxkaasuarvo3) {
+            if (Wheelie > 1 || suttaa == 1 || NeutralGear)
+                kaasulaskuri3 = kaasulaskuri3 + kaasulaskuri3 * 0.2f + accelFwd * 0.02f;
+        } else {
+            kaasulaskuri3 = maxkaasuarvo3;
+        }
+        return;
+    }
+    const bool leanBack = kallistusarvo2 < -0.5f;
+    if (Wheelie > 60)
+        kaasulaskuri3 = leanBack ? 0.3f : 0.1f;
+    else
+        kaasulaskuri3 = leanBack ? 0.05f : 0.01f;
+}
+
+void BikeControl::wheelieRiseValues() {
+    const bool leanBack = kallistusarvo2 < -0.5f;
+    if (accelFwd > 0.1f) {
+        jarrulaskuri = 1;
+        nollalaskuri = Wheelie > 80 ? 0.05f : Wheelie > 40 ? 0.1f : leanBack ? 0.5f : 2.0f;
+    } else if (accelFwd < 0.1f) {
+        float inc;
+        if (realistic != 0)
+            inc = Wheelie > 90   ? (leanBack ? 0.05f : 0.01f)
+                  : Wheelie > 70 ? (leanBack ? 0.01f : 0.02f)
+                                 : (leanBack ? 0.1f : 0.3f);
+        else
+            inc = Wheelie > 90   ? (leanBack ? 0.001f : 0.005f)
+                  : Wheelie > 70 ? (leanBack ? 0.005f : 0.01f)
+                                 : (leanBack ? 0.02f : 0.03f);
+        if (nollalaskuri < 5)
+            nollalaskuri += inc;
+        else
+            nollalaskuri = 5;
+        if (jarrulaskuri > 1) jarrulaskuri -= 0.05f;
+    }
+    if (accelBack == -1 && jarrulaskuri < 3) jarrulaskuri += 0.01f;
+}
+
+void BikeControl::riderPose() {
+    if (kaatui == 1) {
+        if (bikeSetting.MainBody && bikeSetting.MainBody2) {
+            engine::Vec3 a = bikeSetting.MainBody2->localEulerAngles();
+            bikeSetting.MainBody->setLocalEulerAngles(a + (engine::Vec3{} - a) * 0.1f);
+            engine::Vec3 b = bikeSetting.MainBody2->localEulerAngles();
+            bikeSetting.MainBody2->setLocalEulerAngles(b + (engine::Vec3{0, 0, 90} - b) * 0.1f);
+        }
+        return;
+    }
+    engine::GameObject* rider = bikeSetting.bikerMan.get();
+    if (!rider) return;
+    if (randomstunt >= 0 && randomstunt <= 2) {
+        const float h = randomstunt == 2 ? 0.2f : 0.0f;
+        const engine::Vec3 target{alkupaikka.x + kallistusarvo * 0.03f, alkupaikka.y + h,
+                                  alkupaikka.z + 0.03f + kallistusarvo2 * 0.1f};
+        rider->setLocalPosition(slerpPoint(rider->localPosition(), target, 0.5f));
+    }
+    if (randomstunt != 4) {
+        const engine::Quat target =
+            engine::Quat::euler(alkusuunta.x + Wheelie * 0.02f - 10, alkusuunta.y, alkusuunta.z);
+        rider->setLocalRotation(engine::slerp(rider->localRotation(), target, 0.5f));
+    }
+}
+
+void BikeControl::steeringValue() {
+    if (bikecamru) {
+        kallistusarvo = bikecamru->gyropower;
+        kallistusarvo2 = bikecamru->gyropowerc;
+    }
+    if (Wheelie > 0 && tarisee != 0) {
+        const float t = static_cast<float>(time().time);
+        const float p = 1 - std::fabs(engine::mathf::repeat(t * 5, 2) - 1);
+        steer = kallistusarvo + (p - 0.5f);
+    } else if (Wheelie > 0) {
+        steer = engine::mathf::lerp(steer, kallistusarvo, kaantymisarvo * 0.1f);
+    } else {
+        steer = engine::mathf::lerp(steer, kallistusarvo, kaantymisarvo);
+    }
+}
+
+void BikeControl::driveForce() {
+    engine::Rigidbody* rb = myRigidbody.get();
+    if (!rb) return;
+    const bool frontDown =
+        !wheels.empty() && wheels[0].collider && wheels[0].collider->isGrounded();
+    if (speed > 1 && accelBack == 0 && speed < bikeSetting.LimitForwardSpeed - 10 &&
+        accelFwd > 0.1f && !NeutralGear && Endo < 1 && frontDown) {
+        float k = 300;
+        if (suttaa == 1)
+            k = 250;
+        else if (kallistusarvo2 < -0.5f && Wheelie > 60)
+            k = speed > 50 ? 50.0f : 100.0f;
+        rb->addRelativeForce({0, 0, accelFwd * k * static_cast<float>(acc)});
+    }
+    if (speed > 3 && accelBack == 0 && speed < bikeSetting.LimitForwardSpeed - 10 &&
+        accelFwd == 0 && !NeutralGear)
+        rb->addRelativeForce({0, 0, onkakstahti == 1 ? motorRPM * 4 : motorRPM});
+}
+
+void BikeControl::wheelieEnergy() {
+    auto* slider = energyslider ? energyslider->getComponent<engine::Slider>() : nullptr;
+    engine::GameObject* shown =
+        energyparent && energyparent->childCount() > 0 ? energyparent->child(0) : nullptr;
+    if (Wheelie > 1 && ready == 1) {
+        if (shown) shown->setActive(true);
+        energyarvo -= 0.2f;
+        if (slider) slider->setValue(energyarvo);
+        auto* mark = enerkiamerkki ? enerkiamerkki->getComponent<engine::Image>() : nullptr;
+        if (energyarvo < 5) {
+            tarisee = 1;
+            if (mark) mark->sprite = noenergyleft;
+        } else {
+            tarisee = 0;
+            if (mark) mark->sprite = energyy;
+        }
+    } else {
+        if (shown) shown->setActive(false);
+        energyarvo = maxenergyarvo;
+        if (slider) slider->setValue(energyarvo);
+        tarisee = 0;
+    }
+    // Wheelie yaw, distance, payout and the trick counter reset follow here with the stunt code.
+}
+
+void BikeControl::centreOfMass() {
+    engine::Rigidbody* rb = myRigidbody.get();
+    if (!rb) return;
+    if (crash) {
+        rb->constraints = engine::RigidbodyConstraints::None;
+        rb->setCenterOfMass({11, 11, 111});
+    } else {
+        rb->setCenterOfMass(bikeSetting.shiftCentre);
+    }
+}
+
+void BikeControl::gearChoice() {
+    accel = accelFwd > 0.1f ? accelFwd : accelBack;
+    const int last = static_cast<int>(bikeSetting.gears.size()) - 1;
+    if (currentGear == 0 && accel > 0) {
+        if (speed < 5) ShiftUp();
+    } else if (currentGear == 1 && accel < 0) {
+        if (speed < 1) ShiftDown();
+    } else if (motorRPM > bikeSetting.shiftUpRPM && speed > 10 && !brake && currentGear < last) {
+        if (NeutralGear) {
+            // revving in neutral changes nothing
+        } else if (automaatti == 1) {
+            if (!(suttaa == 1 && accelFwd > 0)) ShiftUp();
+        } else if (automaatti == 0) {
+            if (accel > 0) {
+                tarkastanopeus();
+            } else {
+                tarkasti = 0;
+                ShiftUp();
+            }
+        }
+    } else if (bikeSetting.automaticGear && motorRPM < bikeSetting.shiftDownRPM &&
+               currentGear >= 2 && automaatti != 2) {
+        ShiftDown();
+    }
+    if (speed < 1) Backward = true;
+    if (currentGear != 0) Backward = false;
+    if (currentGear == 0 && Backward && !bikeSetting.gears.empty() &&
+        speed < -10 * bikeSetting.gears[0])
+        accel = -accel;
+}
+
+void BikeControl::enginePitch() {
+    auto* source = getComponent<engine::AudioSource>();
+    if (!source) return;
+    const float range = bikeSetting.shiftUpRPM - bikeSetting.idleRPM;
+    if (range == 0) return;
+    source->pitch = engine::mathf::clamp(1 + (motorRPM - bikeSetting.idleRPM) / range, 1.0f, 10.0f);
+}
+
+}  // namespace game

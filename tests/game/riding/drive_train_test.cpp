@@ -1,0 +1,157 @@
+// The drive train on the test track: throttle through the gears, top speed per gear, braking to
+// a stop, coasting, and the moped held upright on its two wheels throughout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/game/riding/ride_harness.h"
+
+namespace {
+
+using ride_test::RideHarness;
+using ride_test::RideStats;
+
+// Roll of the moped in degrees, -180..180.
+float roll(const engine::GameObject& o) {
+    float z = o.eulerAngles().z;
+    return z > 180 ? z - 360 : z;
+}
+
+class DriveTrain : public RideHarness {
+  protected:
+    float worstRoll = 0;
+    void watchRoll(game::BikeControl&) {
+        worstRoll = std::max(worstRoll, std::fabs(roll(*findMoped())));
+    }
+};
+
+TEST_F(DriveTrain, StandsStillWithoutInput) {
+    game::BikeControl& b = ride(7, 1);
+    const engine::Vec3 start = findMoped()->position();
+    drive(5, [&](game::BikeControl& m) { watchRoll(m); });
+    EXPECT_LT(worstRoll, 5);
+    EXPECT_LT((findMoped()->position() - start).length(), 0.5f);
+    EXPECT_LT(b.speed, 1);
+    EXPECT_FLOAT_EQ(b.motorRPM, b.bikeSetting.idleRPM) << "in gear at standstill: idle";
+}
+
+TEST_F(DriveTrain, AutomaticClimbsTheGearsToTheTopSpeedAndHoldsUnderIt) {
+    game::BikeControl& b = ride(7, 1, {60, 50, 30, 30, 20});  // 6 entries, top speed 60
+    int highestGear = b.currentGear;
+    float fastest = 0;
+    bool upAboveShiftRpm = true;
+    int gearBefore = b.currentGear;
+    float rpmBefore = b.motorRPM;
+    drive(9, [&](game::BikeControl& m) {  // the first ramp is 190 m ahead
+        m.accelFwd = 1;
+        m.accelBack = 0;
+        watchRoll(m);
+        if (m.currentGear > gearBefore && rpmBefore <= m.bikeSetting.shiftUpRPM)
+            upAboveShiftRpm = false;
+        gearBefore = m.currentGear;
+        rpmBefore = m.motorRPM;
+        highestGear = std::max(highestGear, m.currentGear);
+        // Along the ground: bumps and landings add vertical speed that no drive gives.
+        engine::Vec3 v = body().velocity();
+        fastest = std::max(fastest, std::hypot(v.x, v.z) * 3);
+    });
+    EXPECT_EQ(highestGear, 5) << "the top gear of six entries";
+    EXPECT_TRUE(upAboveShiftRpm) << "every up-shift came above the shift revolutions";
+    EXPECT_GT(fastest, 45);
+    EXPECT_LE(fastest, 60 + 2) << "the top speed caps the drive";
+    EXPECT_LT(worstRoll, 15) << "the roll is held back while riding";
+    EXPECT_LE(b.motorRPM, 5500);
+
+    // Closing the throttle at speed: revolutions fall and the automatic shifts back down.
+    const int topGear = b.currentGear;
+    coast(3);
+    EXPECT_LT(b.currentGear, topGear) << "falling revolutions shift down";
+}
+
+TEST_F(DriveTrain, HeldThrottleStaysInFirstAtItsTopSpeed) {
+    for (int mode : {0, 2}) {
+        game::BikeControl& b = ride(7, mode, {60, 50, 30, 30, 20});  // gear 1 tops at 15
+        float fastest = 0;
+        drive(10, [&](game::BikeControl& m) {
+            m.accelFwd = 1;
+            m.accelBack = 0;
+            fastest = std::max(fastest, m.speed);
+        });
+        EXPECT_EQ(b.currentGear, 1) << "mode " << mode;
+        EXPECT_GT(fastest, 10) << "mode " << mode;
+        EXPECT_LE(fastest, 15 + 1.5f) << "mode " << mode;
+        EXPECT_GT(b.motorRPM, b.bikeSetting.shiftUpRPM) << "mode " << mode;
+        // Mode 0 shifts up once the throttle is released above the shift revolutions.
+        coast(0.1);
+        EXPECT_EQ(b.currentGear, mode == 0 ? 2 : 1) << "mode " << mode;
+    }
+}
+
+TEST_F(DriveTrain, FullBrakeFromSixtyStopsInAStraightLine) {
+    game::BikeControl& b = ride(7, 1, {100, 60, 30, 30, 20});
+    drive(3, [&](game::BikeControl& m) {
+        m.accelFwd = m.speed < 60 ? 1.0f : 0.0f;
+        m.accelBack = 0;
+    });
+    ASSERT_GE(b.speed, 55);
+    const engine::Vec3 from = findMoped()->position();
+    const engine::Vec3 heading = findMoped()->forward();
+    worstRoll = 0;
+    float stoppedAfter = -1;
+    engine::Vec3 stoppedAt;
+    const double t0 = e.time().time;
+    // A brake held at a standstill engages reverse: the stop is where the speed first drops.
+    drive(8, [&](game::BikeControl& m) {
+        m.accelFwd = 0;
+        m.accelBack = stoppedAfter < 0 ? -1.0f : 0.0f;
+        watchRoll(m);
+        if (stoppedAfter < 0 && m.speed < 0.5f) {
+            stoppedAfter = static_cast<float>(e.time().time - t0);
+            stoppedAt = findMoped()->position();
+        }
+    });
+    EXPECT_GT(stoppedAfter, 0) << "stopped";
+    EXPECT_LT(stoppedAfter, 6);
+    const engine::Vec3 travel = stoppedAt - from;
+    const float along = engine::dot(travel, heading);
+    const float aside = (travel - heading * along).length();
+    EXPECT_GT(along, 5);
+    EXPECT_LT(aside, 0.1f * along + 0.5f) << "straight";
+    EXPECT_LT(worstRoll, 15);
+    for (const game::WheelComponent& w : b.wheels) EXPECT_GE(w.collider->brakeTorque, 0);
+}
+
+TEST_F(DriveTrain, CoastingKeepsRollingAndSlowsDown) {
+    game::BikeControl& b = ride(7, 1, {60, 50, 30, 30, 20});
+    throttle(4);
+    const float atRelease = b.speed;
+    const float rpmAtRelease = b.motorRPM;
+    ASSERT_GT(atRelease, 30);
+    coast(0.5);
+    // Engine braking on both wheels against the push of the revolutions: slowing, still rolling.
+    EXPECT_LT(b.speed, atRelease);
+    EXPECT_GT(b.speed, 0.3f * atRelease);
+    EXPECT_LT(b.motorRPM, rpmAtRelease);
+    for (const game::WheelComponent& w : b.wheels) EXPECT_FLOAT_EQ(w.collider->brakeTorque, 3000);
+}
+
+TEST_F(DriveTrain, NothingMovesBeforeReady) {
+    setStats({});
+    game::BikeControl& b = spawn(7, 1);
+    b.accelFwd = 1;
+    e.runFrames(20);
+    EXPECT_FLOAT_EQ(b.speed, 0);
+    EXPECT_FLOAT_EQ(b.motorRPM, 0);
+    for (const game::WheelComponent& w : b.wheels) EXPECT_FLOAT_EQ(w.collider->motorTorque, 0);
+}
+
+TEST_F(DriveTrain, RevolutionsCapAndEfficiency) {
+    game::BikeControl& b = ride(7, 1);
+    b.NeutralGear = true;
+    throttle(1.5);
+    EXPECT_LE(b.motorRPM, 5500) << "free revving is capped";
+    EXPECT_GT(b.motorRPM, 5000);
+}
+
+}  // namespace
