@@ -1,6 +1,7 @@
 #include "game/riding/BikeControl.h"
 
 #include "engine/assets/fields.h"
+#include "engine/physics/collider.h"
 
 namespace game {
 
@@ -74,6 +75,18 @@ REGISTER_COMPONENT(BikeControl) {
     c.field("endomaara", &B::endomaara);
     BikeControl::registerDriveTrain(c);
     BikeControl::registerBalance(c);
+    BikeControl::registerTriggers(c);
+    BikeControl::registerParts(c);
+}
+
+// Contact dispatchers: the moped's only overrides of the contact callbacks. Each concern
+// (trigger table, crashes, ...) keeps its handling in its own file and is called from here.
+void BikeControl::onTriggerEnter(engine::Collider& other) {
+    triggerContract(other.obj());
+}
+
+void BikeControl::onTriggerExit(engine::Collider& other) {
+    triggerContractExit(other.obj());
 }
 
 }  // namespace game

@@ -9,13 +9,13 @@
 #include "engine/core/component.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/physics/physics_types.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/texture.h"
-#include "engine/ui/ui_types.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ui_types.h"
 #include "game/riding/BikeRecords.h"
 
 namespace engine {
@@ -239,8 +239,8 @@ class BikeControl : public engine::Component {
     ObjRef mymain1;
     ObjRef mymain2;
     ObjRef playerr;
-    ObjRef stuntosa1, stuntosa2, stuntosa3, stuntosa4, stuntosa5, stuntosa6, stuntosa7,
-        stuntosa8, stuntosa10kasi2, stuntosa11, stuntosa12;
+    ObjRef stuntosa1, stuntosa2, stuntosa3, stuntosa4, stuntosa5, stuntosa6, stuntosa7, stuntosa8,
+        stuntosa10kasi2, stuntosa11, stuntosa12;
     ObjRef lefthandle;
     ObjRef righthandle;
     std::vector<engine::Asset<engine::Texture>> outfitit;
@@ -314,6 +314,47 @@ class BikeControl : public engine::Component {
     // The registry entries of the fields and operations above (BikeControl_drivefields.cpp).
     static void registerDriveTrain(engine::ClassBuilder<BikeControl>& c);
     // ===== end of drive train, gearbox, start-up and roll hold =====
+
+    // ----- contact callbacks: one dispatcher each (BikeControl.cpp) hands the contact to
+    // every concern in turn; a new concern adds its call there, not a second override -----
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+
+    // ===== triggers and pickups (BikeControl_triggers.cpp) =====
+    int roundlisacoin = 0;
+    float huoneenkka = 0;
+    ObjRef landingtext;
+    // Cone areas of a checkpoint challenge the moped is inside now; `haastebonus` is 1 while
+    // there is at least one, so leaving one of two overlapping areas keeps the bonus.
+    int conesinside = 0;
+
+    // The world's trigger table: every row that matches the touched object acts, in order.
+    void triggerContract(engine::GameObject& other);
+    void triggerContractExit(engine::GameObject& other);
+    // Wallet, "coins", counter text and animation, coin sound, ride total.
+    void coinGrant(int amount);
+    engine::Sequence nollaaviiveella();
+    engine::Sequence cleartext();
+    static void registerTriggers(engine::ClassBuilder<BikeControl>& c);
+    // ===== end of triggers and pickups =====
+
+    // ===== fitted part models (BikeControl_parts.cpp) =====
+    int osatype = 0;
+    std::vector<ObjRef> respawns;
+    // Mounts of the network ride's own moped: only these decide where its parts sit.
+    ObjRef etuvanteenpaikka;
+    ObjRef takavanteenpaikka;
+    ObjRef etukumenpaikka;
+    ObjRef takakumenpaikka;
+    ObjRef putkenpaikka;
+
+    void lataamunosat();
+    void lataamunosatonline();
+    static void registerParts(engine::ClassBuilder<BikeControl>& c);
+
+  private:
+    void installParts(bool network);
+    // ===== end of fitted part models =====
 };
 
 }  // namespace game

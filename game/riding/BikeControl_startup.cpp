@@ -23,6 +23,7 @@
 #include "game/modes/levelcalculator.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
+#include "game/riding/siirtopalat.h"
 
 namespace game {
 
@@ -252,13 +253,13 @@ void BikeControl::rideBinding(bool network) {
             bikecamru->cameratarget = cameratarget;
             bikecamru->obj().sendMessage("newtargetONLINE");
         }
-        engine::log("ride start: fitted part models come with the part-fitting code (online)");
+        lataamunosatonline();
     } else {
         if (cameraa) cameraa->sendMessage("findparts");
         odometer = p.getFloat(keys::odometer);
         odometer2 = p.getFloat(keys::numbered(keys::odometer, mopo));
         trickmenu = lookUp(*this, "trickmenu");
-        engine::log("ride start: fitted part models come with the part-fitting code");
+        lataamunosat();
     }
     if (bikecamru) {
         bikecamru->maxkekespeed = maxkekespeed;
@@ -321,8 +322,8 @@ engine::Sequence BikeControl::tarkastarengas() {
     engine::GameObject& back = need(find("WheelBack").get(), "no WheelBack");
     back.setLocalPosition(
         {takarenkaanalkuarvo.x, takarenkaanalkuarvo.y, takarenkaanalkuarvo.z - offset});
-    // The chassis piece follows with the rig-piece code; the wheel alone moves until then.
-    engine::log("swingarm level ", level, ": the chassis piece stays until its rig code exists");
+    if (auto chassis = find(names::chassisparent))
+        if (auto* arm = chassis->getComponent<siirtopalat>()) arm->siirra(level);
 }
 
 engine::Sequence BikeControl::findparts2() {

@@ -228,7 +228,13 @@ def moped(n, row):
     def wheel(label, z):
         return obj("Axle" + label,
                    obj("Wheel" + label,
-                       obj("Wheel" + label + "1", comps=shape("wheel"),
+                       # The mount of the fitted rim and tyre; the stock ones carry the tags
+                       # by which a fitted part replaces them.
+                       obj("Wheel" + label + "1",
+                           obj("stockrim", tag=("etuvanne" if label == "Front" else "takavanne"),
+                               comps=shape("cylinder"), scale=(0.12, 0.6, 0.6)),
+                           obj("stocktyre", tag=("etukumi" if label == "Front" else "takakumi"),
+                               comps=shape("wheel")),
                            scale=(radius * 2, radius * 2, radius * 2)),
                        id="wheel" + label.lower()),
                    id="axle" + label.lower(), pos=(0, wheel_y, z))
@@ -308,11 +314,14 @@ def moped(n, row):
                wheel("Front", half),                              # 1
                obj("remotemarker", obj("remotename"), active=False),  # 2: other players only
                wheel("Back", -half),                              # 3
-               obj("chassisparent", obj("swingarm", comps=shape("box"), scale=(0.08, 0.08, half)),
+               obj("chassisparent", obj("swingarm", id="swingarm", comps=shape("box"),
+                                        scale=(0.08, 0.08, half)),
                    obj("takapalaparent", obj("extension1", active=False),
-                       obj("extension2", active=False)),
-                   pos=(0, radius, -half / 2)),
-               obj("putkenpaikka", obj("stockexhaust", comps=shape("cylinder"),
+                       obj("extension2", active=False), id="extensions"),
+                   pos=(0, radius, -half / 2),
+                   comps=[comp("siirtopalat", siirrettavaosa=ref("swingarm"),
+                               takapalaparent=ref("extensions"))]),
+               obj("putkenpaikka", obj("stockexhaust", tag="putkiparent", comps=shape("cylinder"),
                                        scale=(0.08, 0.3, 0.08), rot=(90, 0, 0)),
                    pos=(0.2, radius + 0.1, -half + 0.1)),
                obj("Collider", comps=[comp("BoxCollider", size=[0.5, 0.8, base + 0.2],
@@ -328,6 +337,48 @@ def moped(n, row):
                comps=[comp("Rigidbody", mass=1000, drag=0.05, angularDrag=0.5, canSleep=False),
                       control, data_record(n, row)])
     return {"object": root}
+
+
+# Part numbers the garage's part picker offers for rims, tyres, exhausts and brakes.
+PART_NUMBERS = range(6)
+
+
+def part_model(name, tag, mesh, scale, rot=None):
+    """A fitted part: its root carries the tag by which the next fitting removes it."""
+    return {"object": obj(name, obj("model", comps=shape(mesh), scale=scale, rot=rot), tag=tag)}
+
+
+def part_models():
+    out = {}
+    for n in PART_NUMBERS:
+        rim = (0.12, 0.55 + 0.02 * n, 0.55 + 0.02 * n)
+        for side, tag in (("etu", "etuvanne"), ("taka", "takavanne")):
+            out["vanneparent%s0%d" % (side, n)] = part_model(
+                "vanneparent%s0%d" % (side, n), tag, "cylinder", rim, rot=(0, 0, 90))
+        for side, tag in (("etu", "etukumi"), ("taka", "takakumi")):
+            out["vannekeha%s0%d" % (side, n)] = part_model(
+                "vannekeha%s0%d" % (side, n), tag, "wheel", (1, 1, 1))
+        for suffix in ("", "d"):
+            out["jarrulevyparent%s%d" % (suffix, n)] = part_model(
+                "jarrulevyparent%s%d" % (suffix, n), "jarrulevy", "cylinder",
+                (0.02, 0.18 + 0.01 * n, 0.18 + 0.01 * n), rot=(0, 0, 90))
+            out["caliberparent%s%d" % (suffix, n)] = part_model(
+                "caliberparent%s%d" % (suffix, n), "jarrucaliber", "box", (0.04, 0.06, 0.08))
+        for m in range(len(MOPEDS)):
+            out["putkiparent%d%d" % (m, n)] = part_model(
+                "putkiparent%d%d" % (m, n), "putkiparent", "cylinder",
+                (0.08 + 0.005 * n, 0.3 + 0.02 * n, 0.08 + 0.005 * n), rot=(90, 0, 0))
+    return out
+
+
+def nitro_effect():
+    flame = [comp("ParticleSystem", playOnAwake=False, looping=True, rateOverTime=60,
+                  startLifetime=0.3, startSpeed=2, startSize=0.15)] if WITH_RENDER else []
+    fields = {"audioo": ref("nitro", "AudioSource")}
+    if WITH_RENDER:
+        fields["particlee"] = ref("flame", "ParticleSystem")
+    return {"object": obj("nitroobjekti", obj("flame", id="flame", comps=flame), id="nitro",
+                          comps=[source("nitro", 0.8, True), comp("boostnitro", **fields)])}
 
 
 def text_popup(name, text="", size=28, first_child=True, mode=0, maxtime=50, label_on_child=False):
@@ -427,6 +478,8 @@ def all_templates():
     out["helptext1"] = help_text("helptext1", "Give gas and lean back to lift the front wheel!")
     out["helptext2"] = help_text("helptext2", "Wheelie! Shift up to keep it going.")
     out["dailytask"] = {"object": obj("dailytask")}
+    out["nitroobjekti"] = nitro_effect()
+    out.update(part_models())
     for m in MAP_IDS:
         out["rata%d" % m] = track(m, False)
         out["ratahd%d" % m] = track(m, True)

@@ -1,0 +1,113 @@
+// The parts fitted in the garage on the ride moped: rims, tyres and exhaust by the "osa" keys,
+// mounted in place of the model's stock pieces, and the exhaust's sound variant. The brake
+// discs stay the model's own in rides.
+#include <string>
+
+#include "engine/assets/fields.h"
+#include "engine/assets/template.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/prefs.h"
+#include "game/common/keys.h"
+#include "game/common/names.h"
+#include "game/riding/BikeControl.h"
+
+namespace game {
+
+namespace {
+
+struct Mount {
+    std::string model;         // template name
+    std::string_view tag;      // of the installed model: how earlier ones are found
+    std::string_view at;       // scene object whose pose the model is created at
+    std::string_view on;       // scene object it is attached to (rides other than network ones)
+    ObjRef BikeControl::*own;  // the moped's own mount (network rides)
+};
+
+// The models of part type t, number n on moped N; empty for a type rides do not show.
+std::vector<Mount> mountsOf(int t, int n, int N) {
+    const std::string num = std::to_string(n);
+    switch (t) {
+        case 0:
+            return {{"vanneparentetu0" + num, "etuvanne", names::wheelFront, names::wheelFront1,
+                     &BikeControl::etuvanteenpaikka},
+                    {"vanneparenttaka0" + num, "takavanne", names::wheelBack, names::wheelBack1,
+                     &BikeControl::takavanteenpaikka}};
+        case 1:
+            return {{"vannekehaetu0" + num, "etukumi", names::wheelFront, names::wheelFront1,
+                     &BikeControl::etukumenpaikka},
+                    {"vannekehataka0" + num, "takakumi", names::wheelBack, names::wheelBack1,
+                     &BikeControl::takakumenpaikka}};
+        case 2:
+            return {{"putkiparent" + std::to_string(N) + num, "putkiparent", names::putkenpaikka,
+                     names::putkenpaikka, &BikeControl::putkenpaikka}};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void BikeControl::lataamunosat() {
+    installParts(false);
+}
+
+void BikeControl::lataamunosatonline() {
+    installParts(true);
+}
+
+// A part whose model is missing keeps the stock piece: nothing is removed until every model
+// of that part exists, and the other parts are still fitted.
+void BikeControl::installParts(bool network) {
+    auto& templates = engine().templates();
+    for (int t = 0; t <= 2; ++t) {
+        osatype = t;
+        const int n = prefs().getInt(keys::partLevel(t, mopo));
+        if (osatkaytossa.size() <= static_cast<size_t>(t)) osatkaytossa.resize(t + 1);
+        osatkaytossa[t] = n;
+        if (n < 1) continue;
+        const std::vector<Mount> mounts = mountsOf(t, n, mopo);
+        bool complete = true;
+        for (const Mount& m : mounts) complete = complete && templates.exists(m.model);
+        if (!complete) continue;
+        for (const Mount& m : mounts) {
+            respawns = {};
+            for (engine::GameObject* o : scene().findAllWithTag(m.tag)) respawns.push_back(o);
+            // In a network ride only our own moped's pieces go; the other riders keep theirs.
+            // The local player owns exactly the moped this controller drives.
+            for (const ObjRef& o : respawns)
+                if (!network || o->root() == &obj()) destroy(o.get());
+        }
+        for (const Mount& m : mounts) {
+            engine::GameObject* at = find(m.at).get();
+            engine::GameObject* on = network ? (this->*m.own).get() : find(m.on).get();
+            if (!at || !on) continue;
+            engine::GameObject* model = instantiate(m.model, at->position(), at->rotation());
+            model->setParent(on, true);
+            model->setLocalPosition({0, 0, 0});
+            model->setLocalEulerAngles({0, 0, 0});
+            model->setLocalScale({1, 1, 1});
+        }
+        if (t == 2 && aaniparent && aaniparent->childCount() > 0) {
+            engine::GameObject* variants = aaniparent->child(0);
+            const int variant = n == 5 ? 1 : n == 4 ? 0 : -1;
+            if (variant >= 0 && variants->childCount() > variant)
+                variants->child(variant)->setActive(true);
+        }
+    }
+}
+
+void BikeControl::registerParts(engine::ClassBuilder<BikeControl>& c) {
+    using B = BikeControl;
+    c.field("osatype", &B::osatype);
+    c.field("respawns", &B::respawns);
+    c.field("etuvanteenpaikka", &B::etuvanteenpaikka);
+    c.field("takavanteenpaikka", &B::takavanteenpaikka);
+    c.field("etukumenpaikka", &B::etukumenpaikka);
+    c.field("takakumenpaikka", &B::takakumenpaikka);
+    c.field("putkenpaikka", &B::putkenpaikka);
+    c.method("lataamunosat", &B::lataamunosat);
+    c.method("lataamunosatonline", &B::lataamunosatonline);
+}
+
+}  // namespace game

@@ -1,0 +1,237 @@
+// The world's trigger volumes as the moped meets them: obstacles, cone areas, challenge starts
+// and finishes, time-attack checkpoints and laps, coins, chests, nitro and hidden items. The
+// modes' objects carry the names and tags of the table below; a volume that matches several
+// rows gets every one of them, in the table's order.
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "engine/assets/fields.h"
+#include "engine/assets/load_context.h"
+#include "engine/assets/registry.h"
+#include "engine/core/engine.h"
+#include "engine/core/failure.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/Text.h"
+#include "game/common/keys.h"
+#include "game/common/labels.h"
+#include "game/common/names.h"
+#include "game/modes/levelcalculator.h"
+#include "game/ridestart/bikespawn.h"
+#include "game/riding/BikeControl.h"
+
+namespace game {
+
+namespace {
+
+using Action = void (*)(BikeControl&, engine::GameObject&);
+
+struct TriggerRow {
+    bool byTag;                              // else by the object's name
+    std::array<std::string_view, 2> values;  // the second may be empty
+    const char* what;                        // for the log line when the row fails
+    Action enter;
+    Action exit = nullptr;
+
+    bool matches(const engine::GameObject& o) const {
+        const std::string& key = byTag ? o.tag() : o.name();
+        for (std::string_view v : values)
+            if (!v.empty() && key == v) return true;
+        return false;
+    }
+};
+
+// The rider's crash: its crash speed and the start of its fall. The rider's component is
+// reached through the class registry and a message, so a rider model without one still lets
+// the moped crash.
+void handRiderTheCrash(BikeControl& b) {
+    engine::GameObject* rider = b.bikeSetting.bikerMan.get();
+    if (!rider) {
+        engine::log("obstacle crash: the moped has no rider");
+        return;
+    }
+    if (engine::Component* anim = rider->getComponent("BikeAnimation")) {
+        const engine::ClassInfo* cls = engine::Registry::get().find("BikeAnimation");
+        if (const engine::FieldInfo* f = cls ? cls->field("kaatumisvauhti") : nullptr) {
+            engine::LoadContext ctx(&b.engine(), "obstacle crash");
+            f->read(*anim, nlohmann::json(b.speed), ctx);
+        }
+    }
+    rider->sendMessage("kaatuunytt");
+}
+
+void obstacleCrash(BikeControl& b, engine::GameObject&) {
+    // The wheelie in progress reaches only the experience; its coins are lost with the crash.
+    // Until the start-up has found the calculator (1 s into the ride) there is none to tell,
+    // and the crash itself must not wait for it.
+    auto* calc = b.levelcalculator ? b.levelcalculator->getComponent<levelcalculator>() : nullptr;
+    if (calc)
+        calc->laske(2 * b.mytime);
+    else
+        engine::log("obstacle crash: no experience calculator yet");
+    b.mytime = 0;
+    handRiderTheCrash(b);
+    if (b.ismultiplayer != 0) {
+        b.huoneenkka = 0;
+        // until the multiplayer service exists: the room score stays as it is
+        engine::log("obstacle crash: no network score to clear");
+        engine::need(b.find("chatScripts").get(), "no chatScripts")
+            .sendMessage("lahetaviesti", std::string("Crashed"));
+        return;
+    }
+    b.ready = 0;
+    if (b.prefs().getInt(keys::dailytaskdone) == 0) {
+        // until dailytask exists: its progress is stored by the daily task itself later
+        engine::log("obstacle crash: daily task progress not stored, no dailytask yet");
+    }
+}
+
+void coneEnter(BikeControl& b, engine::GameObject&) {
+    ++b.conesinside;
+    b.haastebonus = 1;
+}
+
+void coneExit(BikeControl& b, engine::GameObject&) {
+    if (b.conesinside > 0) --b.conesinside;
+    b.haastebonus = b.conesinside > 0 ? 1 : 0;
+}
+
+void challengeStart(BikeControl&, engine::GameObject& o) {
+    o.sendMessage("alotahaaste");
+}
+
+// The finish pays like a coin grant; its popup says the level is done (it shows no amount).
+void challengeFinish(BikeControl& b, engine::GameObject& o) {
+    o.sendMessage("koskee");
+    b.coinGrant(1500);
+    if (b.bikespawn)
+        if (auto* spawn = b.bikespawn->getComponent<game::bikespawn>()) spawn->spawnratalapi();
+}
+
+void checkpointPassed(BikeControl& b, engine::GameObject&) {
+    engine::need(b.find("maali").get(), "no maali").sendMessage("checkpointnow");
+}
+
+void checkpointShown(BikeControl&, engine::GameObject& o) {
+    o.sendMessage("RemoveCheckpoint");
+}
+
+void lapEnd(BikeControl&, engine::GameObject& o) {
+    o.sendMessage("startrace");
+}
+
+void extraCoin(BikeControl& b, engine::GameObject& o) {
+    b.destroy(&o);
+    b.coinGrant(1500);
+    // The task on the HUD may be absent or fail: the coin is paid and counted regardless.
+    engine::guard(&b, "coin report to the task", [&] {
+        engine::need(b.find("taskmanager").get(), "no taskmanager").sendMessage("otticoinin");
+    });
+    ++b.roundlisacoin;
+}
+
+void chest(BikeControl& b, engine::GameObject& o) {
+    b.destroy(&o);
+    b.coinGrant(10000);
+}
+
+void nitroPickup(BikeControl& b, engine::GameObject& o) {
+    b.destroy(&o);
+    engine::GameObject& at = engine::need(b.nitronpaikka.get(), "no nitronpaikka");
+    engine::GameObject& effect = engine::need(
+        b.instantiate("nitroobjekti", at.position(), at.rotation()), "no nitroobjekti");
+    effect.setParent(&at, true);
+    effect.setLocalPosition({0, 0, 0});
+    effect.setLocalEulerAngles({0, 0, 0});
+    effect.setLocalScale({1, 1, 1});
+    b.boostnitro = 1;
+}
+
+void hiddenItem(BikeControl& b, engine::GameObject& o) {
+    o.sendMessage("koskee");
+    b.coinGrant(20000);
+}
+
+void hiddenItemNear(BikeControl&, engine::GameObject& o) {
+    engine::need(o.parent(), "hidden item collider without its item").sendMessage("avaa");
+}
+
+void hiddenItemLeft(BikeControl&, engine::GameObject& o) {
+    engine::need(o.parent(), "hidden item collider without its item").sendMessage("sulkee");
+}
+
+void networkCoin(BikeControl& b, engine::GameObject& o) {
+    o.sendMessage("tuhoamut");
+    b.coinGrant(1500);
+}
+
+const TriggerRow kTriggerTable[] = {
+    {true, {"este"}, "obstacle", obstacleCrash},
+    {false, {"estecone"}, "cone area", coneEnter, coneExit},
+    {false, {"haaste0", "haaste1"}, "challenge start", challengeStart},
+    {true, {"wheeliehaastemaali"}, "challenge finish", challengeFinish},
+    {false, {"checkpoint"}, "time-attack checkpoint", checkpointPassed},
+    {false, {"checkpointnakyy"}, "shown checkpoint", checkpointShown},
+    {false, {"maali"}, "lap end", lapEnd},
+    {true, {"lisacoin"}, "extra coin", extraCoin},
+    {true, {"arkku"}, "chest", chest},
+    {true, {"boostnitro"}, "nitro pickup", nitroPickup},
+    {true, {"hiddenitem"}, "hidden item", hiddenItem},
+    {false, {"hiddenitemcollider"}, "hidden item hint", hiddenItemNear, hiddenItemLeft},
+    {true, {"multicoin"}, "network coin", networkCoin},
+};
+
+}  // namespace
+
+// A row whose object is missing (no "maali" in a scene without time attack, say) gives up
+// alone: the later rows of the same volume still act, so a coin is never lost to it.
+void BikeControl::triggerContract(engine::GameObject& other) {
+    if (ready != 1) return;
+    for (const TriggerRow& row : kTriggerTable)
+        if (row.matches(other)) engine::guard(this, row.what, [&] { row.enter(*this, other); });
+}
+
+void BikeControl::triggerContractExit(engine::GameObject& other) {
+    for (const TriggerRow& row : kTriggerTable)
+        if (row.exit && row.matches(other))
+            engine::guard(this, row.what, [&] { row.exit(*this, other); });
+}
+
+void BikeControl::coinGrant(int amount) {
+    coins += amount;
+    prefs().setInt(keys::coins, coins);
+    if (coinobject) {
+        if (auto* t = coinobject->getComponent<engine::Text>()) t->text = std::to_string(coins);
+        if (auto* a = coinobject->getComponent<engine::Animation>()) a->play();
+    }
+    if (sound1) sound1->sendMessage("soitacoinii");
+    roundcoins += static_cast<float>(amount);
+}
+
+engine::Sequence BikeControl::nollaaviiveella() {
+    co_await engine::waitSeconds(5);
+    engine::GameObject& levelup = need(find(names::levelupparent).get(), "no levelupparent");
+    levelup.setLocalPosition({0, 0, 0});
+    need(levelup.child(0), "levelupparent without its panel").setActive(true);
+    engine::GameObject& calc = need(find(names::calculatorparent).get(), "no calculatorparent");
+    need(calc.child(0), "calculatorparent without its calculator").setActive(true);
+}
+
+engine::Sequence BikeControl::cleartext() {
+    co_await engine::waitSeconds(1);
+    setLabel(need(landingtext.get(), "no landingtext"), "");
+}
+
+void BikeControl::registerTriggers(engine::ClassBuilder<BikeControl>& c) {
+    using B = BikeControl;
+    c.field("roundlisacoin", &B::roundlisacoin);
+    c.field("huoneenkka", &B::huoneenkka);
+    c.field("landingtext", &B::landingtext);
+    c.method("nollaaviiveella", &B::nollaaviiveella);
+    c.method("cleartext", &B::cleartext);
+}
+
+}  // namespace game
