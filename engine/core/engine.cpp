@@ -44,13 +44,12 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
 
 Engine::~Engine() {
     if (scene_) {
-        for (EngineSystem* s : systemOrder_) s->sceneUnloading(*scene_);
+        for (EngineSystem* s : systems_.ordered()) s->sceneUnloading(*scene_);
         scene_->destroyAll();  // while engine.scene() still answers for onDestroy
         scene_.reset();
     }
     templates_.reset();
     prefs_->commit();
-    systemOrder_.clear();
     systems_.clear();
     if (g_current == this) g_current = nullptr;
 }
@@ -101,7 +100,7 @@ std::unique_ptr<Scene> Engine::buildScene(int index) {
 }
 
 void Engine::switchScene(int index) {
-    for (EngineSystem* s : systemOrder_) s->sceneUnloading(*scene_);
+    for (EngineSystem* s : systems_.ordered()) s->sceneUnloading(*scene_);
     // Every object destroyed, every sequence ended, while engine.scene() is still the old
     // scene: onDestroy code looks around it.
     scene_->destroyAll();
@@ -114,7 +113,7 @@ void Engine::switchScene(int index) {
     } catch (const std::exception& e) {
         log("scene \"", buildList_[index], "\" failed to load: ", e.what());
     }
-    for (EngineSystem* s : systemOrder_) s->sceneLoaded(*scene_);
+    for (EngineSystem* s : systems_.ordered()) s->sceneLoaded(*scene_);
 }
 
 void Engine::loadSceneNow(int index) {
@@ -146,7 +145,7 @@ void Engine::frame() {
     time_.unscaledTime += Time::kRealFrame;
     time_.time += dt;
 
-    for (EngineSystem* sys : systemOrder_) sys->beginFrame(*this);
+    for (EngineSystem* sys : systems_.ordered()) sys->beginFrame(*this);
     for (SceneSystem* sys : s->systems()) sys->beginFrame();
 
     // Physics steps of scaled game time, bounded per frame.
@@ -166,13 +165,13 @@ void Engine::frame() {
     s->resumeSequences(WaitKind::Frame);
     s->runInvokes();
     for (SceneSystem* sys : s->systems()) sys->afterUpdate();
-    for (EngineSystem* sys : systemOrder_) sys->afterUpdate(*this);
+    for (EngineSystem* sys : systems_.ordered()) sys->afterUpdate(*this);
     s->runLateUpdates();
     for (SceneSystem* sys : s->systems()) sys->render();
-    for (EngineSystem* sys : systemOrder_) sys->render(*this);
+    for (EngineSystem* sys : systems_.ordered()) sys->render(*this);
     s->resumeSequences(WaitKind::EndOfFrame);
     for (SceneSystem* sys : s->systems()) sys->endFrame();
-    for (EngineSystem* sys : systemOrder_) sys->endFrame(*this);
+    for (EngineSystem* sys : systems_.ordered()) sys->endFrame(*this);
     s->freeDestroyed();
     prefs_->commit();
 

@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/system.h"
+#include "engine/core/system_set.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -80,18 +81,11 @@ class Engine {
     // --- systems that live as long as the engine (window, audio device, input devices) ---
     template <class T>
     T& system() {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
-        auto s = std::make_unique<T>(*this);
-        T& ref = *s;
-        systemOrder_.push_back(s.get());
-        systems_.emplace(std::type_index(typeid(T)), std::move(s));
-        return ref;
+        return systems_.template get<T>(*this);
     }
     template <class T>
     T* findSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        return systems_.template find<T>();
     }
 
   private:
@@ -115,8 +109,7 @@ class Engine {
     double fixedAccumulator_ = 0;
     bool quitting_ = false;
     bool paused_ = false;
-    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
-    std::vector<EngineSystem*> systemOrder_;
+    SystemSet<EngineSystem, Engine> systems_;
 };
 
 }  // namespace engine

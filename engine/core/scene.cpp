@@ -32,7 +32,6 @@ Scene::~Scene() {
     lateUpdaters_.clear();
     sequences_.clear();
     objects_.clear();
-    systemOrder_.clear();
     systems_.clear();
 }
 

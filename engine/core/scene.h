@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
 #include "engine/core/system.h"
+#include "engine/core/system_set.h"
 
 namespace engine {
 
@@ -80,20 +81,13 @@ class Scene {
     // --- systems ---
     template <class T>
     T& system() {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
-        auto s = std::make_unique<T>(*this);
-        T& ref = *s;
-        systemOrder_.push_back(s.get());
-        systems_.emplace(std::type_index(typeid(T)), std::move(s));
-        return ref;
+        return systems_.template get<T>(*this);
     }
     template <class T>
     T* findSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        return systems_.template find<T>();
     }
-    const std::vector<SceneSystem*>& systems() const { return systemOrder_; }
+    const std::vector<SceneSystem*>& systems() const { return systems_.ordered(); }
 
     // --- what the main loop drives (Engine::frame calls these in the frame order) ---
     void runPendingStarts();
@@ -166,8 +160,7 @@ class Scene {
     std::vector<DelayedDestroy> delayedDestroys_;
     bool anyDestroyed_ = false;
 
-    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
-    std::vector<SceneSystem*> systemOrder_;
+    SystemSet<SceneSystem, Scene> systems_;
 };
 
 }  // namespace engine
