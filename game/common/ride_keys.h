@@ -38,5 +38,8 @@ inline constexpr std::string_view academy = "academy";
 inline constexpr std::string_view outfit = "outfit";
 inline constexpr std::string_view pelasi = "pelasi";
 inline constexpr std::string_view playedthegame = "playedthegame";
+inline constexpr std::string_view totalwheelie = "totalwheelie";
+inline constexpr std::string_view kaatuilaskuri2 = "kaatuilaskuri2";
+inline constexpr std::string_view helmetis = "helmetis";
 
 }  // namespace game::keys
