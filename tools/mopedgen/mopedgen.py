@@ -170,30 +170,60 @@ def source(clip, volume=1.0, loop=False):
     return comp("AudioSource", clip={"clip": clip}, volume=volume, loop=loop, spatialBlend=1.0)
 
 
+# Bone paths below "Player" of the rider's limbs: upper bone, lower bone, end bone.
+ARM = "Root/ Pelvis/ Spine/ Spine1/ Neck/%sClavicle/%sUpperArm"
+LEG = "Root/ Pelvis/%sThigh"
+
+
+def limb_paths(top, side, lower, end):
+    first = top % ((side,) * top.count("%s"))
+    return [first, first + "/" + side + lower, first + "/" + side + lower + "/" + side + end]
+
+
 def rider(n):
-    """The rider rig: Player > Root > Pelvis > legs and spine up to the helmet. The stunt poses
-    reach limbs by child index, so the order of children is part of the contract."""
-    def limb(prefix, first, second, third=None):
-        inner = obj(prefix + third) if third else None
-        mid = obj(prefix + second, *( [inner] if inner else []))
-        return obj(prefix + first, mid)
+    """The rider rig: Player > Root > Pelvis > legs and spine up to the helmet, seated on the
+    moped. The stunt poses reach limbs by child index, so the order of children is part of the
+    contract. The animator leans the spine, the IK puts hands and feet on the moped's targets
+    and the ragdoll turns the listed bones into bodies at a crash."""
+    def arm(side, x):
+        return obj(side + "Clavicle",
+                   obj(side + "UpperArm",
+                       obj(side + "Forearm", obj(side + "Hand", id=side + "hand", pos=(x * 0.36, 0, 0)),
+                           id=side + "forearm", pos=(x * 0.38, 0, 0)),
+                       id=side + "upperarm", pos=(x * 0.12, 0, 0)),
+                   pos=(x * 0.08, -0.02, 0))
+
+    def leg(side, x):
+        return obj(side + "Thigh",
+                   obj(side + "Calf", obj(side + "Foot", id=side + "foot", pos=(0, -0.42, 0)),
+                       id=side + "calf", pos=(0, -0.42, 0)),
+                   id=side + "thigh", pos=(x * 0.1, -0.05, 0))
 
     helmet = obj("helmet",
                  *[obj("helmetmodel%d" % k, obj("visor%d" % k, comps=shape("sphere")),
                        comps=shape("sphere"), active=(k == 0), scale=(0.3, 0.3, 0.3))
                    for k in range(4)],
                  id="helmet", pos=(0, 0.12, 0))
-    head = obj(" Head", helmet, pos=(0, 0.12, 0))
-    left_arm = obj("LeftClavicle", obj("LeftUpperArm", obj("LeftForearm", obj("LeftHand"))))
-    right_arm = obj("RightClavicle", obj("RightUpperArm", obj("RightForearm", obj("RightHand"))))
-    neck = obj(" Neck", head, left_arm, right_arm, pos=(0, 0.25, 0))
-    spine = obj(" Spine", obj(" Spine1", neck, pos=(0, 0.2, 0)), pos=(0, 0.15, 0))
-    pelvis = obj(" Pelvis", obj("LeftThigh", obj("LeftCalf")), obj("RightThigh", obj("RightCalf")),
-                 spine, pos=(0, 0.9, 0))
+    head = obj(" Head", helmet, id="head", pos=(0, 0.12, 0))
+    neck = obj(" Neck", head, arm("Left", -1), arm("Right", 1), id="neck", pos=(0, 0.15, 0))
+    spine = obj(" Spine", obj(" Spine1", neck, id="spine1", pos=(0, 0.12, 0)), id="spine",
+                pos=(0, 0.1, 0))
+    pelvis = obj(" Pelvis", leg("Left", -1), leg("Right", 1), spine, id="pelvis", pos=(0, 0.5, 0))
     root = obj("Root", pelvis)
     skin = obj("Skin_Mesh", comps=shape("capsule"), id="skin", scale=(0.4, 0.8, 0.3),
-               pos=(0, 1.1, 0))
-    return obj("Player", root, skin, id="player", pos=(0, 0.35, -0.15), layer=8)
+               pos=(0, 0.9, 0))
+    bones = ["pelvis", "spine", "spine1", "neck", "head"] + [
+        side + part for side in ("Left", "Right")
+        for part in ("upperarm", "forearm", "hand", "thigh", "calf", "foot")]
+    comps = [comp("Animator", graph={"animgraph": "rider"}),
+             comp("HumanoidIK",
+                  leftArm=limb_paths(ARM, "Left", "Forearm", "Hand"),
+                  rightArm=limb_paths(ARM, "Right", "Forearm", "Hand"),
+                  leftLeg=limb_paths(LEG, "Left", "Calf", "Foot"),
+                  rightLeg=limb_paths(LEG, "Right", "Calf", "Foot")),
+             comp("Ragdoll", bones=[ref(b) for b in bones]),
+             comp("BikeAnimation", player=ref("player"), ikActive=True)]
+    return obj("Player", root, skin, id="player", pos=(0, 0.35, -0.15), layer=8, comps=comps)
 
 
 def moped(n, row):
@@ -677,6 +707,45 @@ def ride_look():
                                               ambientLight=[0.35, 0.35, 0.4, 1])])]
 
 
+def restart_button(name, method, caption, pos, id):
+    label = obj("label", comps=[comp("RectTransform", size=[220, 50]),
+                                comp("Text", text=caption, fontSize=22)])
+    return button(name, label, pos=pos, size=(240, 70), id=id,
+                  click=[bind(id, method, component="restart")], extra=[comp("restart")])
+
+
+PARKED = (9990, 9990, 0)
+
+
+def crash_panels():
+    """The continue panel of the main ride's crash (the summary, restart and continue at the
+    crash point), the crash menu of the other rides and the winner panel; all parked."""
+    rect = [comp("RectTransform", size=[600, 400])]
+    summary = obj("mydailyscore", pos=(0, 80, 0),
+                  comps=[comp("RectTransform", size=[400, 300]), comp("Text", text="", fontSize=24)])
+    cont = obj("playcontinueparent",
+               obj("continuepanel",
+                   restart_button("restartbutton", "restartkuollut", "Restart", (-150, -150),
+                                  "restartafter"),
+                   active=False, comps=list(rect)),
+               summary,
+               restart_button("Button_Continue", "restartkuollut2", "Continue", (150, -150),
+                              "continuebutton"),
+               pos=PARKED, comps=list(rect))
+    crash = obj("crashmenu",
+                restart_button("crashrestart", "restartkuollut", "Restart", (0, 60),
+                               "crashrestart"),
+                restart_button("crashrestart2", "restartkuollut2", "Restart here", (0, -20),
+                               "crashrestart2"),
+                restart_button("crashcontinue", "continunemultipl", "Continue", (0, -100),
+                               "crashcontinue"),
+                pos=PARKED, comps=list(rect))
+    winner = obj("winnerscreen",
+                 restart_button("winnerclose", "siirrawinner", "Close", (0, -150), "winnerclose"),
+                 pos=PARKED, comps=list(rect))
+    return [cont, crash, winner]
+
+
 def ride_scene():
     canvas = obj("Canvas",
                  hidden("mapview"),  # child 0: the map view of high graphics
@@ -716,8 +785,7 @@ def ride_scene():
                         click=[bind("maincamera", "nitro", 1.0)]),
                  hud("settingsbutton"),
                  hud("gamemenu", hud("gamemenupanel")),
-                 hud("playcontinueparent", hud("continuepanel")),
-                 hud("crashmenu"),
+                 *crash_panels(),
                  hud("levelupparent", hud("levelpanel",
                                           hud("levelbar", extra=[comp("Slider")], id="levelbar"),
                                           hud("levelbenefits", text="", id="levelbenefits"),
@@ -740,7 +808,8 @@ def ride_scene():
         bikespawn_object(),
         canvas,
         obj("spawnplace", pos=(0, 0.6, -150)),
-        obj("spawnplace2", pos=(0, 0.6, -140)),
+        obj("spawnplace2", pos=(0, 0.6, -140),
+            comps=[dict(comp("SphereCollider", radius=0.5), enabled=False), comp("spawnplace2")]),
         obj("Main Camera", tag="MainCamera", pos=(0, 2, -156), id="maincamera",
             comps=[comp("Camera", fieldOfView=80, nearClipPlane=0.1, farClipPlane=600,
                         layerCullSpherical=True, layerCullDistances=RIDE_CULL_DISTANCES,
