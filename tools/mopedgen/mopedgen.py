@@ -547,12 +547,12 @@ def sound_players():
             obj("SwitchhGear", comps=[comp("AudioSource", clip={"clip": "switchgear"}, volume=0.8)])]
 
 
-def hud(name, *children, text=None, extra=None, id=None):
+def hud(name, *children, text=None, extra=None, id=None, pos=None):
     comps = [comp("RectTransform", size=[200, 60])]
     if text is not None:
         comps.append(comp("Text", text=text, fontSize=24))
     comps += extra or []
-    return obj(name, *children, comps=comps, id=id)
+    return obj(name, *children, pos=pos, comps=comps, id=id)
 
 
 # The tracks' surfaces.
@@ -566,10 +566,16 @@ SEAT_COLOURS = [(0.08, 0.08, 0.08), (0.45, 0.25, 0.1), (0.7, 0.1, 0.1), (0.15, 0
                 (0.85, 0.85, 0.8)]
 
 
+# The garage's room: its floor, walls and the stand the moped leans on.
+GARAGE_COLOURS = {"garagefloor": (0.42, 0.42, 0.44), "garagewall": (0.62, 0.6, 0.56),
+                  "garagestand": (0.12, 0.12, 0.13)}
+
+
 def materials():
     out = {"partcolour%d" % k: c for k, c in enumerate(PART_COLOURS)}
     out.update({"seatcolour%d" % k: c for k, c in enumerate(SEAT_COLOURS)})
     out.update(TRACK_COLOURS)
+    out.update(GARAGE_COLOURS)
     return {name: {"color": list(c) + [1]} for name, c in out.items()}
 
 
@@ -636,11 +642,11 @@ def ride_controls():
             comps=[comp("RectTransform", size=[200, 60]), comp("Text", text="", fontSize=40)]),
         obj("geartext", pos=(-520, 140, 0), id="geartext",
             comps=[comp("RectTransform", size=[200, 60]), comp("Text", text="N", fontSize=32)]),
-        button("Brake", pos=(-420, -260), **hold("takajarruu", "takajarrupois")),
-        obj("jarrupaikka0", pos=(-420, -260, 0)),
+        button("Brake", pos=(-420, -295), **hold("takajarruu", "takajarrupois")),
+        obj("jarrupaikka0", pos=(-420, -295, 0)),
         obj("jarrupaikka1", pos=(-560, -160, 0)),
         button("leanback", pos=(420, -60), **hold("nojaataakse", "nojaataakse2")),
-        button("clutch", pos=(-560, 40), **hold("clutchii", "clutchii2")),
+        button("clutch", pos=(-560, 55), **hold("clutchii", "clutchii2")),
         button("resetbutton", pos=(560, 300), size=(90, 60),
                click=[bind("maincamera", "RestBike")]),
         button("camerabutton", pos=(460, 300), size=(90, 60),
@@ -749,17 +755,18 @@ def crash_panels():
 def ride_scene():
     canvas = obj("Canvas",
                  hidden("mapview"),  # child 0: the map view of high graphics
-                 hud("mynametext", text=""),
-                 hud("coins", text="0"),
-                 hud("current wheelie", text=""),
-                 hud("timeattacktext", text=""),
+                 # The ride's texts along the top, under the buttons, each in its own place.
+                 hud("mynametext", text="", pos=(300, 235, 0)),
+                 hud("coins", text="0", pos=(540, 235, 0)),
+                 hud("current wheelie", text="", pos=(0, 175, 0)),
+                 hud("timeattacktext", text="", pos=(0, 235, 0)),
                  hud("rpmmeter"),
                  hud("energyparent", hud("energybar", hud("energyfill"),
                                          hud("energyicon", extra=[comp("Image")]),
                                          extra=[comp("Slider", maxValue=100)])),
                  hud("Fill Image"),
                  hud("Tachometer"),
-                 hud("tyretext", text=""),
+                 hud("tyretext", text="", pos=(-300, 235, 0)),
                  hidden("chatpanel"),  # child 10
                  hud("tyreslider"),
                  hud("trickmenu",
@@ -769,16 +776,16 @@ def ride_scene():
                      id="trickmenu", extra=[comp("trickmenu")]),
                  hud("Control",
                      stick("control0", (-420, -120), "throttlestick"),
-                     button("control1", pos=(480, -220),
+                     button("control1", pos=(-280, -220),
                             **hold_throttle(), active=False),
                      button("control2", pos=(-420, -120), active=False,
                             down=[bind("maincamera", "BikeAccelBack", -1.0)],
                             up=[bind("maincamera", "BikeAccelBack", 0.0)]),
-                     stick("control3", (480, -200), "steeringstick")),
+                     stick("control3", (460, -240), "steeringstick")),
                  hud("gearsparent",
-                     button("gearup", pos=(560, -40), size=(90, 60),
+                     button("gearup", pos=(590, -40), size=(90, 60),
                             click=[bind("maincamera", "shiftiiup")]),
-                     button("geardown", pos=(560, -120), size=(90, 60),
+                     button("geardown", pos=(590, -100), size=(90, 60),
                             click=[bind("maincamera", "shiftiidown")])),
                  button("nitrobutton", hud("nitro0"), hidden("nitro1"),
                         hidden("nitro2"), pos=(-560, -40), size=(90, 60),
@@ -786,11 +793,13 @@ def ride_scene():
                  hud("settingsbutton"),
                  hud("gamemenu", hud("gamemenupanel")),
                  *crash_panels(),
+                 # Parked until the level calculator shows it at a level-up.
                  hud("levelupparent", hud("levelpanel",
                                           hud("levelbar", extra=[comp("Slider")], id="levelbar"),
                                           hud("levelbenefits", text="", id="levelbenefits"),
                                           hud("levelnumber", text="", id="levelnumber"),
-                                          hud("levelexp", text="", id="levelexp"))),
+                                          hud("levelexp", text="", id="levelexp")),
+                     pos=(9990, 9990, 0)),
                  hud("joystickparent",
                      stick("stick0", (480, -200), "spectatorturn", active=False,
                            extra=[comp("joystikkiia", cameraa=ref("maincamera"),
