@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/common/maps.h"
 #include "game/common/names.h"
+#include "game/common/ride_keys.h"
 #include "game/ridestart/bikespawn.h"
 #include "game/ridestart/spawnplace2.h"
 #include "game/riding/BikeAnimation.h"
@@ -25,12 +26,8 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kCrashCount = "kaatuilaskuri2";
-constexpr std::string_view kDailyRecord = "dailyrecord";
-constexpr std::string_view kHelmetShown = "helmetis";
 constexpr const char* kCrashMenu = "crashmenu";
 constexpr const char* kDailyScore = "mydailyscore";
-constexpr engine::Vec3 kParked{9990, 9990, 0};
 
 // The ride totals come from the stunt scoring and the pickups; a moped built without one of
 // them reports 0 for it.
@@ -105,13 +102,13 @@ void BikeAnimation::katumieskaatuu() {
         .setEnabled(false);
 
     engine::Prefs& p = prefs();
-    kaatuilaskuri = p.getFloat(kCrashCount) + 1;
-    p.setFloat(kCrashCount, kaatuilaskuri);
+    kaatuilaskuri = p.getFloat(keys::kaatuilaskuri2) + 1;
+    p.setFloat(keys::kaatuilaskuri2, kaatuilaskuri);
     obj().sendMessage("tarkastakuolema");
 
     if (auto skin = find("Skin_Mesh")) showRenderer(skin.get());
     if (auto helmet = find("helmet")) {
-        const int shown = p.getInt(kHelmetShown);
+        const int shown = p.getInt(keys::helmetis);
         if (shown >= 0 && shown < helmet->childCount()) {
             engine::GameObject* h = helmet->child(shown);
             showRenderer(h);
@@ -138,8 +135,8 @@ void BikeAnimation::katumieskaatuu() {
     obj().sendMessage("laitamenua");
 
     const RideSummary summary = totals(control);
-    if (summary.total > p.getFloat(kDailyRecord)) {
-        p.setFloat(kDailyRecord, summary.total);
+    if (summary.total > p.getFloat(keys::dailyrecord)) {
+        p.setFloat(keys::dailyrecord, summary.total);
         engine::log("new daily best ", summary.total,
                     ": posting it to the daily board waits for the backend component");
     } else {
