@@ -72,12 +72,17 @@ TEST_F(CrashSequence, MainRideRunsTheWholeSequenceOnItsTimes) {
     EXPECT_TRUE(moped.findChild("Collider")->getComponent<engine::BoxCollider>()->isTrigger);
     const float restY = moped.position().y;
 
-    // 3 s: the experience panel.
+    // 3 s: the experience panel; the respawn marker has grown for 151 physics steps.
+    auto& marker = *named("spawnplace2").getComponent<game::spawnplace2>();
     until(t0, 2.9);
+    EXPECT_EQ(marker.kasvaa, 1);
+    EXPECT_TRUE(marker.getComponent<engine::SphereCollider>()->enabled());
     engine::GameObject& experience = *named("calculatorparent").child(0);
     experience.setActive(false);
     until(t0, 3.1);
     EXPECT_TRUE(experience.activeSelf());
+    EXPECT_EQ(marker.kasvaa, 0);
+    EXPECT_FALSE(marker.getComponent<engine::SphereCollider>()->enabled());
 
     // 5.8 s: crash menu state, the moped frozen where it lies, the continue panel on screen.
     engine::GameObject& cont = named("playcontinueparent");
