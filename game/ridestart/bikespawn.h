@@ -150,6 +150,8 @@ class bikespawn : public engine::Component {
     void spawnstuntcoinscircle3();
     void spawnstuntcoinscircle4();
     void spawncoinspoltto();
+    // The praise popup of a wheelie, level 0 to 6 (bikespawn_praise.cpp).
+    void spawnaakehu(int maara);
     // --- table C: HUD icons ---
     void makestuntstart();
     void makewobling();

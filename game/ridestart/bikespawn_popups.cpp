@@ -486,6 +486,7 @@ void registerPopupMethods(engine::ClassBuilder<bikespawn>& c) {
     POPUP(spawnstuntcoinscircle3);
     POPUP(spawnstuntcoinscircle4);
     POPUP(spawncoinspoltto);
+    POPUP(spawnaakehu);
     POPUP(makestuntstart);
     POPUP(makewobling);
     POPUP(newround);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_types.h"
 
 namespace game {
 
@@ -77,10 +78,15 @@ REGISTER_COMPONENT(BikeControl) {
     BikeControl::registerBalance(c);
     BikeControl::registerTriggers(c);
     BikeControl::registerParts(c);
+    BikeControl::registerStunts(c);
 }
 
 // Contact dispatchers: the moped's only overrides of the contact callbacks. Each concern
 // (trigger table, crashes, ...) keeps its handling in its own file and is called from here.
+void BikeControl::onCollisionEnter(const engine::Collision& c) {
+    crashContact(c);
+}
+
 void BikeControl::onTriggerEnter(engine::Collider& other) {
     triggerContract(other.obj());
 }

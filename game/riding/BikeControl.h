@@ -147,6 +147,110 @@ class BikeControl : public engine::Component {
     static void registerBalance(engine::ClassBuilder<BikeControl>& c);
     // --- end of balance, lean and steering ---
 
+    // --- contact dispatcher (BikeControl.cpp): one entry, a function per concern ---
+    void onCollisionEnter(const engine::Collision& c) override;
+
+    // ===== stunts, flight and crashes =====
+    // BikeControl_stunts.cpp (scoring and rewards), BikeControl_flight.cpp (airborne, jumps,
+    // wobble), BikeControl_crash.cpp (contacts, over-rotation, blow-up, reset).
+
+    // --- stunts ---
+    float mytime2 = 0;
+    int eturengasoliylhaal = 0;
+    int takaengasoliylhaal = 0;
+    int alkukeulintavaihe = 0;
+    float suttauslaskuri = 0;
+    float suttauslaskuri2 = 0;
+    float laskeekiekkaa = 0;
+    int howmanytrick = 0;
+    float roundmytime = 0;
+    float roundmytime2 = 0;
+    float roundmytime3 = 0;
+    float roundlongestmytime = 0;
+    float huoneenkka = 0;
+    // Pose targets of the four trick poses, set on the model template.
+    ObjRef LeftFoot2, LeftFoot3, LeftFoot4, RightFoot2, RightFoot3, RightFoot4, leftarm2;
+
+    void createstuntnew(int numbersz);
+    void lopettitemput();
+    engine::Sequence lopetastuntit();
+    void tailosuunyt();
+    void palkitse();
+    void palkitse2();
+    void taskicoineja(int taskinumero);
+    // The wheel pass's share of a burnout: each grounded wheel adds to the paid distance.
+    void burnoutWheelDistance();
+
+    // --- flight ---
+    int oliilmassa = 0;
+    engine::Vec3 hypynalku{};
+    engine::Vec3 hypynloppu{};
+    engine::RaycastHit hit{};
+    int woblaa = 0;
+
+    engine::Sequence kaviilmas();
+    engine::Sequence woblaanyt();
+
+    // --- crashes ---
+    int tormas = 0;
+    float hajoomislaskuri = 100;
+    engine::RaycastHit hit2{};
+
+    void kaataa();
+    void kaatuunyttimer();
+    void kaatuunyt();
+    void kaatuustunt();
+    void kaatuuuus();
+    void stoppaa();
+    void nollaa();
+    void palauta();
+    void ekakertapaalle();
+    void ekakertapaaltapois();
+    void savetaodo();
+
+    // The registry entries of this block (BikeControl_stunts.cpp).
+    static void registerStunts(engine::ClassBuilder<BikeControl>& c);
+
+    // Steps the frame and physics steps call at their places in the order.
+    void trickPoseStep();
+    void spinScoring();
+    void burnoutEnd();
+    void burnoutDistance();
+    void stoppieScoring();
+    void plateScrape();
+    void wheelieScoring();
+    void groundAirTest();
+    void airAttitude();
+    void upsideDownCheck();
+    void engineBlowUp();
+    void stoppieOverRotation();
+    void wheelieOverRotation();
+    // The crash contacts of the contact handler.
+    void crashContact(const engine::Collision& c);
+
+  private:
+    // Adds `amount` to the wallet as stored now and stores it (a reward paid elsewhere during
+    // the ride stays in); the HUD counter shows the result.
+    void addCoins(int amount);
+    void coinCounter(bool animate);
+    void coinSound();
+    void experience(float amount);
+    void riderCrash(float atSpeed, int keuliko, float wheelie);
+    void dailyTaskProgress();
+    void showCrashMenu();
+    void chat(const std::string& line);
+    void networkScore(int score);
+    void breakOff(engine::GameObject* part);
+    void breakByTag(std::string_view tag);
+    void breakByName(std::string_view name);
+    void removeWheelParticles();
+    bool crashMenuShown();
+    // True in the ride scenes whose rider runs the full crash sequence (it stops the moped).
+    bool fullCrashScene();
+
+  public:
+    // ===== end of stunts, flight and crashes =====
+
     void setup() override;
 
     // Builds one wheel collider object under the moped and returns its record.

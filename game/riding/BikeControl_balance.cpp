@@ -56,6 +56,8 @@ void BikeControl::update() {
                           : motorRPM > 3000 ? engine::Color{1, 1, 0, 0.5f}
                                             : engine::Color{0, 1, 0, 0.5f};
 
+    engineBlowUp();
+
     if (v < 5) {
         stunt = 0;
         if (trickmenu)
@@ -98,6 +100,9 @@ void BikeControl::update() {
 
     if (myRigidbody) myRigidbody->angularDrag = suttaa == 1 ? 3.0f : 10.0f;
 
+    groundAirTest();
+    upsideDownCheck();
+
     // Braking burnout: throttle and full brake together spin the rear wheel on the spot.
     if (accelFwd > 0.5f && painaajarruanyttt == 1 && Wheelie < 1 && Endo < 1) {
         suttaa = 1;
@@ -138,7 +143,10 @@ void BikeControl::update() {
     Wheelie = engine::mathf::clamp(Wheelie, 0.0f, bikeSetting.maxWheelie);
 
     // In the air the flight step owns the attitude.
-    if (!ground) return;
+    if (onflyy == 1) {
+        airAttitude();
+        return;
+    }
 
     balanceModel(dt);
     bodyRotation();

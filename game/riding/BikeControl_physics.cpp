@@ -1,6 +1,6 @@
 // The physics step in its fixed order. Steps read what later steps of the previous physics step
-// left (accel, speed, grounded). The stunt scoring, the over-rotation crashes and the trick
-// poses have their places in this order and come with the stunt and crash code.
+// left (accel, speed, grounded). The stunt scoring (BikeControl_stunts.cpp) and the
+// over-rotation crashes (BikeControl_crash.cpp) have their places in this order.
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -45,24 +45,24 @@ void BikeControl::fixedUpdate() {
         rb->addRelativeForce({0, 0, 30000});
         motorRPM = 5200;
     }
-    // 2. trick poses: stunt code
+    trickPoseStep();
     brakeLight();
     throttleRamp();
-    // 5. pivot spin and circle wheelie scoring: stunt code
+    spinScoring();
     if (onflyy == 1) obj().rotate(engine::Vec3::up(), kallistusarvo * 5);
     if ((pyorii == 1 || pyorii == -1) && ready == 1)
         obj().rotate(engine::Vec3::right(), kallistusarvo2 * 5);
     wheelieRiseValues();
     riderPose();
-    // 10. burnout end and payout: stunt code
+    burnoutEnd();
     steeringValue();
     if (brake && (kallistusarvo < -0.2f || kallistusarvo > 0.2f) && rb)
         rb->addTorque({0, kallistusarvo * 30000, 0});
     if (suttaa == 1 && speed > 3 && automaatti == 0) tarkastanopeus();
-    // 14. burnout distance: stunt code
+    burnoutDistance();
     if (speed < 5 && Endo > 1 && Endo < 80)
         Endo = engine::mathf::moveTowards(Endo, 0, bikeSetting.speedWheelie2 * kStep * 3);
-    // 16. stoppie distance and payout: stunt code
+    stoppieScoring();
     if (olipaussil == 1) {
         paussitimer += 1;
         if (paussitimer > 200) {
@@ -72,8 +72,11 @@ void BikeControl::fixedUpdate() {
     }
     driveForce();
     if (rb) speed = rb->velocity().length() * 3;
-    // 20 to 22. over-rotation crashes and the plate scrape: stunt and crash code
+    stoppieOverRotation();
+    plateScrape();
+    wheelieOverRotation();
     wheelieEnergy();
+    wheelieScoring();
     centreOfMass();
     gearChoice();
     wantedRPM = wantedRPM * 0.9f + accel * 5500 * 0.1f;
@@ -241,7 +244,6 @@ void BikeControl::wheelieEnergy() {
         if (slider) slider->setValue(energyarvo);
         tarisee = 0;
     }
-    // Wheelie yaw, distance, payout and the trick counter reset follow here with the stunt code.
 }
 
 void BikeControl::centreOfMass() {

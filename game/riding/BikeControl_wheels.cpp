@@ -138,7 +138,7 @@ void BikeControl::wheelGround(WheelComponent& w, bool touching, const engine::Wh
         pc2 = pc;
         if (suttaa == 1) {
             shift = false;
-            // Burnout distance: stunt code.
+            burnoutWheelDistance();
             if (rear) setEmission(pc2.get(), true);
             if (accelFwd > 0.1f) {
                 if (slip < 1.4f)

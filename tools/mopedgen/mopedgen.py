@@ -423,6 +423,18 @@ def text_popup(name, text="", size=28, first_child=True, mode=0, maxtime=50, lab
     return {"object": obj(name, *children, comps=comps)}
 
 
+def praise_popup():
+    """The word on child 0 and five stars, off until a praise level lights them, under child 1."""
+    stars = [obj("star%d" % k, active=False, pos=(-100 + 50 * k, -50, 0),
+                 comps=[comp("RectTransform", size=[44, 44]), comp("Image")]) for k in range(5)]
+    return {"object": obj("kehu",
+                          obj("word", comps=[comp("RectTransform", size=[400, 80]),
+                                             comp("Text", text="", fontSize=40)]),
+                          obj("stars", *stars),
+                          comps=[comp("RectTransform", size=[400, 160]),
+                                 comp("kehu", maxlaskuri=300)])}
+
+
 def icon(name, label=False, lifetime=150):
     inner = obj("frame", obj("label", comps=[comp("Text", text="", fontSize=26)])) if label else \
         obj("frame", comps=[comp("Image")])
@@ -491,6 +503,7 @@ def all_templates():
     out["coinprefabbonus"] = text_popup("coinprefabbonus", "Daily bonus!")
     out["coinprefabcheckpoint"] = text_popup("coinprefabcheckpoint", "Checkpoint!")
     out["coinprefaball"] = text_popup("coinprefaball", first_child=False, mode=22)
+    out["kehu"] = praise_popup()
     out["stuntalko"] = icon("stuntalko", label=True)
     out["woblingicon"] = icon("woblingicon")
     out["wheelieicon"] = icon("wheelieicon")

@@ -43,6 +43,7 @@ TEST_F(DriveTrain, AutomaticClimbsTheGearsToTheTopSpeedAndHoldsUnderIt) {
     bool upAboveShiftRpm = true;
     int gearBefore = b.currentGear;
     float rpmBefore = b.motorRPM;
+    int sinceAir = 100;
     drive(9, [&](game::BikeControl& m) {  // the first ramp is 190 m ahead
         m.accelFwd = 1;
         m.accelBack = 0;
@@ -52,9 +53,11 @@ TEST_F(DriveTrain, AutomaticClimbsTheGearsToTheTopSpeedAndHoldsUnderIt) {
         gearBefore = m.currentGear;
         rpmBefore = m.motorRPM;
         highestGear = std::max(highestGear, m.currentGear);
-        // Along the ground: bumps and landings add vertical speed that no drive gives.
+        // Along the ground: bumps and landings add vertical speed that no drive gives, and a
+        // hop over a bump lands with a kick forward; the frames just after one are not the drive.
+        sinceAir = m.onflyy == 1 ? 0 : sinceAir + 1;
         engine::Vec3 v = body().velocity();
-        fastest = std::max(fastest, std::hypot(v.x, v.z) * 3);
+        if (sinceAir > 30) fastest = std::max(fastest, std::hypot(v.x, v.z) * 3);
     });
     EXPECT_EQ(highestGear, 5) << "the top gear of six entries";
     EXPECT_TRUE(upAboveShiftRpm) << "every up-shift came above the shift revolutions";
