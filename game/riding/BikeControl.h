@@ -147,9 +147,6 @@ class BikeControl : public engine::Component {
     static void registerBalance(engine::ClassBuilder<BikeControl>& c);
     // --- end of balance, lean and steering ---
 
-    // --- contact dispatcher (BikeControl.cpp): one entry, a function per concern ---
-    void onCollisionEnter(const engine::Collision& c) override;
-
     // ===== stunts, flight and crashes =====
     // BikeControl_stunts.cpp (scoring and rewards), BikeControl_flight.cpp (airborne, jumps,
     // wobble), BikeControl_crash.cpp (contacts, over-rotation, blow-up, reset).
@@ -167,7 +164,7 @@ class BikeControl : public engine::Component {
     float roundmytime2 = 0;
     float roundmytime3 = 0;
     float roundlongestmytime = 0;
-    float huoneenkka = 0;
+    // The room's wheelie record `huoneenkka` is declared with the triggers.
     // Pose targets of the four trick poses, set on the model template.
     ObjRef LeftFoot2, LeftFoot3, LeftFoot4, RightFoot2, RightFoot3, RightFoot4, leftarm2;
 
@@ -423,6 +420,7 @@ class BikeControl : public engine::Component {
     // every concern in turn; a new concern adds its call there, not a second override -----
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
+    void onCollisionEnter(const engine::Collision& c) override;
 
     // ===== triggers and pickups (BikeControl_triggers.cpp) =====
     int roundlisacoin = 0;

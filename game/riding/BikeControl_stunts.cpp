@@ -347,7 +347,6 @@ void BikeControl::registerStunts(engine::ClassBuilder<BikeControl>& c) {
     c.field("roundmytime2", &B::roundmytime2);
     c.field("roundmytime3", &B::roundmytime3);
     c.field("roundlongestmytime", &B::roundlongestmytime);
-    c.field("huoneenkka", &B::huoneenkka);
     c.field("LeftFoot2", &B::LeftFoot2);
     c.field("LeftFoot3", &B::LeftFoot3);
     c.field("LeftFoot4", &B::LeftFoot4);
