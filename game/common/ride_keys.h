@@ -33,7 +33,6 @@ inline constexpr std::string_view myrecord3 = "myrecord3";
 inline constexpr std::string_view landing = "landing";
 inline constexpr std::string_view badlanding = "badlanding";
 inline constexpr std::string_view fastest = "fastest";
-inline constexpr std::string_view totalwheelie = "totalwheelie";
 inline constexpr std::string_view ajoi = "ajoi";
 inline constexpr std::string_view academy = "academy";
 inline constexpr std::string_view outfit = "outfit";

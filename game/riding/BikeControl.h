@@ -184,6 +184,9 @@ class BikeControl : public engine::Component {
     engine::Vec3 hypynloppu{};
     engine::RaycastHit hit{};
     int woblaa = 0;
+    // 1 once a wheel has touched the ground since the moped was released or reset: a jump
+    // starts from the ground, not from the drop of a spawn.
+    int olimaassa = 0;
 
     engine::Sequence kaviilmas();
     engine::Sequence woblaanyt();

@@ -19,6 +19,7 @@
 #include "game/common/ride_keys.h"
 #include "game/ridestart/bikespawn.h"
 #include "game/ridestart/sound1.h"
+#include "game/riding/BikeAnimation.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
 
@@ -50,10 +51,18 @@ bool BikeControl::fullCrashScene() {
 }
 
 void BikeControl::riderCrash(float atSpeed, int keuliko, float wheelie) {
-    // until BikeAnimation exists: the rider on bikeSetting.bikerMan takes kaatumisvauhti
-    // (and keuliko and Wheelie for an over-rotation) and runs kaatuunytt.
-    engine::log("rider crash at speed ", atSpeed, " (over-rotation ", keuliko, ", wheelie ",
-                wheelie, ") skipped: no rider crash sequence yet");
+    // The rider takes the crash speed (and, for an over-rotation, the wheelie) before its
+    // crash sequence starts; a moped without its rider skips the hand-over.
+    engine::GameObject* rider = bikeSetting.bikerMan.get();
+    if (!rider) rider = find(names::player).get();
+    if (auto* anim = rider ? rider->getComponent<BikeAnimation>() : nullptr) {
+        anim->kaatumisvauhti = atSpeed;
+        if (keuliko == 1) {
+            anim->keuliko = 1;
+            anim->Wheelie = wheelie;
+        }
+        rider->sendMessage("kaatuunytt");
+    }
     if (ismultiplayer == 0 && !fullCrashScene()) ready = 0;
 }
 
@@ -309,6 +318,7 @@ void BikeControl::nollaa() {
     onflyy = 0;
     oliilmassa = 0;
     pyorii = 0;
+    olimaassa = 0;
     networkScore(0);
     huoneenkka = 0;
     chat("Reset");

@@ -38,6 +38,7 @@ void BikeControl::groundAirTest() {
         }
         pyorii = 0;
         onflyy = 0;
+        olimaassa = 1;
         return;
     }
     // The ray looks past the moped's own colliders; only the world below counts as clearance.
@@ -46,7 +47,7 @@ void BikeControl::groundAirTest() {
     const engine::Vec3 from = obj().position() - engine::Vec3{0, 0.2f, 0};
     if (engine::PhysicsWorld::of(scene()).raycast(from, {0, -1, 0}, hit,
                                                   std::numeric_limits<float>::infinity(), q) &&
-        hit.distance > 0.2f) {
+        hit.distance > 0.2f && olimaassa == 1) {
         if (onflyy == 0) hypynalku = obj().position();
         oliilmassa = 1;
         onflyy = 1;

@@ -9,6 +9,7 @@
 #include "engine/assets/fields.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_types.h"
+#include "game/riding/BikeAnimation.h"
 #include "stunt_fixture.h"
 
 namespace test_chat {
@@ -152,7 +153,9 @@ TEST_F(Crash, StoppiePastTheLimitCrashesEvenWhenImmortal) {
     b.Endo = 115;
     b.stoppieOverRotation();
     EXPECT_FLOAT_EQ(b.Endo, 45);
-    EXPECT_TRUE(engine::logtail::contains("rider crash"));
+    auto* rider = b.bikeSetting.bikerMan->getComponent<game::BikeAnimation>();
+    ASSERT_NE(rider, nullptr);
+    EXPECT_EQ(rider->keuliko, 1);
 }
 
 TEST_F(Crash, EngineBlowsAfterFiftyHotFramesWithTheBigRisk) {
