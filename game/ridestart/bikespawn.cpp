@@ -123,6 +123,8 @@ engine::GameObject* bikespawn::spawnHeld(std::string_view place, std::string_vie
     body.moveRotation(turn.rotation());
     body.constraints = engine::RigidbodyConstraints::FreezePosition;
     moped->setName(std::string(names::mopo));
+    // The skid marks' own pass has run before the moped came: it gets its wheels' marks here.
+    if (auto skids = find(names::skidmarks)) skids->sendMessage("testtt");
     if (place == rotationFrom) rideCamera(*this).newtarget();
     return moped;
 }
@@ -160,9 +162,7 @@ void bikespawn::createplayermoped() {
 }
 
 void bikespawn::tuunaaomamopo() {
-    // Switching on the skid marks (Skidmarks.testtt) comes with the skid-mark renderer; until
-    // Skidmarks exists the call is skipped.
-    engine::log("skid marks not switched on: no Skidmarks component yet");
+    if (auto skids = find(names::skidmarks)) skids->sendMessage("testtt");
     obj().sendMessage("kaanna");
 }
 

@@ -76,10 +76,8 @@ void bikespawn::changeparts() {
 
 engine::Sequence bikespawn::changeparts3() {
     co_await engine::waitSeconds(1);
-    engine::GameObject& skids = *find(names::skidmarks);
-    // until Skidmarks exists
-    if (skids.sendMessage("testtt") == 0)
-        engine::log("bikespawn: no skid marks on ", skids.name(), " yet");
+    // A scene without skid marks still gets its part variants.
+    if (auto skids = find(names::skidmarks)) skids->sendMessage("testtt");
     rideVariants();
 }
 

@@ -589,7 +589,10 @@ def materials():
     out.update({"seatcolour%d" % k: c for k, c in enumerate(SEAT_COLOURS)})
     out.update(TRACK_COLOURS)
     out.update(GARAGE_COLOURS)
-    return {name: {"color": list(c) + [1]} for name, c in out.items()}
+    out = {name: {"color": list(c) + [1]} for name, c in out.items()}
+    # Tyre rubber; each mark's opacity comes from its sections' intensities.
+    out["skidmark"] = {"color": [0.05, 0.05, 0.05, 1], "transparent": True}
+    return out
 
 
 def level_calculator():
@@ -844,7 +847,7 @@ def ride_scene():
                         variableJoystick2=ref("steeringstick", "Joystick"))]),
         obj("mapkameraparent", obj("mapcamera", active=False)),
         *sound_players(),
-        obj("Skidmarks"),
+        obj("Skidmarks", comps=skid_marks()),
         obj("calculatorparent", level_calculator()),
         obj("levermenuwindow", comps=[comp(
             "levermenuparent",
@@ -853,6 +856,12 @@ def ride_scene():
         obj("kamerakaantyy", obj("freelook", active=False, comps=[comp("kamerakaantyy")])),
         *ride_look(),
     ]}
+
+
+def skid_marks():
+    """The ride's skid marks: the ring of mark sections and the trail mesh that draws it."""
+    trail = [comp("TrailMesh", maxSections=1024, material={"material": "skidmark"})]
+    return (trail if WITH_RENDER else []) + [comp("Skidmarks", maxMarks=1024)]
 
 
 def garage_button():
