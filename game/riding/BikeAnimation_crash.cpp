@@ -29,18 +29,9 @@ namespace {
 constexpr const char* kCrashMenu = "crashmenu";
 constexpr const char* kDailyScore = "mydailyscore";
 
-// The ride totals come from the stunt scoring and the pickups; a moped built without one of
-// them reports 0 for it.
-template <class B>
-RideSummary totals(const B& b) {
-    RideSummary s;
-    s.total = b.roundcoins;
-    if constexpr (requires { b.roundmytime; }) s.wheelie = b.roundmytime;
-    if constexpr (requires { b.roundmytime2; }) s.endo = b.roundmytime2;
-    if constexpr (requires { b.roundmytime3; }) s.drifting = b.roundmytime3;
-    if constexpr (requires { b.roundlisacoin; }) s.coins = static_cast<int>(b.roundlisacoin);
-    if constexpr (requires { b.roundlongestmytime; }) s.longest = b.roundlongestmytime;
-    return s;
+RideSummary totals(const BikeControl& b) {
+    return {b.roundcoins,   b.roundmytime,   b.roundmytime2,
+            b.roundmytime3, b.roundlisacoin, b.roundlongestmytime};
 }
 
 std::string whole(float v) {

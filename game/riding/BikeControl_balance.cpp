@@ -285,10 +285,8 @@ void BikeControl::bodyRotation() {
                 myRigidbody->setAngularVelocity({});
             }
             obj().sendMessage("nollaa");
-        } else if (auto rider = find(names::player)) {
-            // Until the rider carries its crash speed the fall is told without it.
-            engine::log("the wheelie fell over at speed ", speed);
-            rider->sendMessage("kaatuunytt");
+        } else {
+            riderCrash(speed, 0, 0);
         }
     }
 }

@@ -21,25 +21,28 @@ class CrashSequence : public ride_test::RideHarness {
         return *e.scene().find("Main Camera")->getComponent<game::BikeCamera>();
     }
     engine::GameObject& named(const char* n) { return *e.scene().find(n); }
-    // What the moped does at a crash: its speed to the rider, then the call by message.
-    void crash() {
-        anim().kaatumisvauhti = bike().speed;
-        rider().sendMessage("kaatuunytt");
-    }
+    // The moped's own crash: it hands its speed to the rider and calls the crash sequence.
+    void crash() { bike().kaatuunyttimer(); }
     void until(double t0, double after) { e.runSeconds(t0 + after - e.time().time); }
 };
 
 TEST_F(CrashSequence, MainRideRunsTheWholeSequenceOnItsTimes) {
     ride();
     throttle(1.5, 0.7f);
-    bike().roundcoins = 41.6f;
+    game::BikeControl& b = bike();
+    b.roundcoins = 41.6f;
+    b.roundmytime = 12.2f;
+    b.roundlongestmytime = 8.5f;
     e.prefs().setFloat("dailyrecord", 12);
     e.prefs().setFloat("kaatuilaskuri2", 4);
     engine::GameObject& moped = *findMoped();
     engine::GameObject& player = rider();
     const engine::Vec3 pelvisAt = player.findChild("Root/ Pelvis")->position();
     const double t0 = e.time().time;
+    const float atSpeed = b.speed;
     crash();
+    EXPECT_FLOAT_EQ(anim().kaatumisvauhti, atSpeed);
+    EXPECT_EQ(b.kaatui, 1) << "the sequence marks the moped crashed";
 
     // At once: ragdoll, rider off the moped, moped stopped, camera in its crash view.
     EXPECT_TRUE(player.getComponent<engine::Ragdoll>()->ragdollActive());
@@ -56,9 +59,9 @@ TEST_F(CrashSequence, MainRideRunsTheWholeSequenceOnItsTimes) {
     EXPECT_EQ(
         (named("spawnplace2").position() - (moped.position() + engine::Vec3{0, 1, 0})).length(), 0);
     EXPECT_EQ(named("spawnplace2").getComponent<game::spawnplace2>()->kasvaa, 1);
-    const std::string& summary = named("mydailyscore").getComponent<engine::Text>()->text;
-    EXPECT_EQ(summary.rfind("Total score:\n42\n\nWheelie: ", 0), 0u) << summary;
-    EXPECT_NE(summary.find("\nLongest wheelie: "), std::string::npos);
+    EXPECT_EQ(named("mydailyscore").getComponent<engine::Text>()->text,
+              "Total score:\n42\n\nWheelie: 12m.\nEndo: 0m.\nDrifting: 0m.\nCoins: 0\nLongest "
+              "wheelie: 9m.");
     EXPECT_TRUE(named("aaniparent").destroyed());
 
     // 1.3 s: normal time, free look, the wheels and the shell out of the simulation.
