@@ -4,9 +4,9 @@
 
 namespace engine {
 
-ShapeSpec BoxCollider::shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Box;
+ShapeDesc BoxCollider::shape() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Box;
     s.center = center;
     s.size = size;
     return s;

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-ShapeSpec CapsuleCollider::shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Capsule;
+ShapeDesc CapsuleCollider::shape() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Capsule;
     s.center = center;
     s.radius = radius;
     s.height = height;

@@ -8,7 +8,7 @@ class CapsuleCollider : public Collider {
     float radius = 0.5f;
     float height = 2.0f;  // end to end, caps included
     int direction = 1;    // 0 x, 1 y, 2 z
-    ShapeSpec shape() const override;
+    ShapeDesc shape() const override;
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-JointSpec CharacterJoint::spec() const {
-    JointSpec s = baseSpec(JointSpec::ConeTwist);
+JointDesc CharacterJoint::desc() const {
+    JointDesc s = baseDesc(JointDesc::ConeTwist);
     s.secondaryAxis = swingAxis;
     s.useLimits = true;
     s.twist = twistLimit;

@@ -13,7 +13,7 @@ class CharacterJoint : public Joint {
     float twistLimit = 20;
     float swing1Limit = 40;
     float swing2Limit = 40;
-    JointSpec spec() const override;
+    JointDesc desc() const override;
 };
 
 }  // namespace engine

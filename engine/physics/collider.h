@@ -20,7 +20,7 @@ struct MeshData {
 };
 
 // What a collider looks like to the world, already in its object's local units.
-struct ShapeSpec {
+struct ShapeDesc {
     enum Kind { Box, Sphere, Capsule, Mesh } kind = Box;
     Vec3 center;
     Vec3 size;          // box
@@ -28,7 +28,7 @@ struct ShapeSpec {
     float height = 0;   // capsule, end to end
     int direction = 1;  // capsule axis: 0 x, 1 y, 2 z
     std::shared_ptr<const MeshData> mesh;
-    bool operator==(const ShapeSpec& o) const {
+    bool operator==(const ShapeDesc& o) const {
         return kind == o.kind && center == o.center && size == o.size && radius == o.radius &&
                height == o.height && direction == o.direction && mesh == o.mesh;
     }
@@ -43,7 +43,7 @@ class Collider : public Component {
 
     // The body this collider belongs to (nearest in its parents), nullptr when static.
     Rigidbody* attachedRigidbody() const;
-    virtual ShapeSpec shape() const = 0;
+    virtual ShapeDesc shape() const = 0;
 
     void onEnable() override;
     void onDisable() override;

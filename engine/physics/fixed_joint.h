@@ -6,7 +6,7 @@ namespace engine {
 
 class FixedJoint : public Joint {
   public:
-    JointSpec spec() const override { return baseSpec(JointSpec::Fixed); }
+    JointDesc desc() const override { return baseDesc(JointDesc::Fixed); }
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-JointSpec HingeJoint::spec() const {
-    JointSpec s = baseSpec(JointSpec::Hinge);
+JointDesc HingeJoint::desc() const {
+    JointDesc s = baseDesc(JointDesc::Hinge);
     s.useLimits = useLimits;
     s.lowLimit = minAngle;
     s.highLimit = maxAngle;

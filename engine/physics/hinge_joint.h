@@ -10,7 +10,7 @@ class HingeJoint : public Joint {
     bool useLimits = false;
     float minAngle = -90;
     float maxAngle = 90;
-    JointSpec spec() const override;
+    JointDesc desc() const override;
 };
 
 }  // namespace engine

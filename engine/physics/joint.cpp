@@ -23,8 +23,8 @@ bool Joint::holding() const {
     return s && s->constraint;
 }
 
-JointSpec Joint::baseSpec(JointSpec::Kind kind) const {
-    JointSpec s;
+JointDesc Joint::baseDesc(JointDesc::Kind kind) const {
+    JointDesc s;
     s.kind = kind;
     s.anchor = anchor;
     s.axis = axis;

@@ -16,7 +16,7 @@ namespace engine {
 class PhysicsWorld;
 
 // What a joint asks of the world, free of the library.
-struct JointSpec {
+struct JointDesc {
     enum Kind { Fixed, Hinge, ConeTwist } kind = Fixed;
     Vec3 anchor;
     Vec3 axis{1, 0, 0};
@@ -25,7 +25,7 @@ struct JointSpec {
     bool useLimits = false;
     float lowLimit = 0, highLimit = 0;        // hinge, degrees
     float swing1 = 0, swing2 = 0, twist = 0;  // cone-twist, degrees
-    bool operator==(const JointSpec&) const = default;
+    bool operator==(const JointDesc&) const = default;
 };
 
 class Joint : public Component {
@@ -38,7 +38,7 @@ class Joint : public Component {
     // Whether the two joined bodies still collide with each other.
     bool enableCollision = false;
 
-    virtual JointSpec spec() const = 0;
+    virtual JointDesc desc() const = 0;
     // Whether the joint holds in the simulation now.
     bool holding() const;
 
@@ -54,7 +54,7 @@ class Joint : public Component {
     static void detach(Joint* j) { attach(j, nullptr, nullptr); }
 
   protected:
-    JointSpec baseSpec(JointSpec::Kind kind) const;
+    JointDesc baseDesc(JointDesc::Kind kind) const;
 
   private:
     PhysicsWorld* world_ = nullptr;

@@ -11,9 +11,9 @@ void MeshCollider::setMesh(std::vector<Vec3> vertices, std::vector<int> indices)
     mesh = std::move(m);
 }
 
-ShapeSpec MeshCollider::shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Mesh;
+ShapeDesc MeshCollider::shape() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Mesh;
     s.center = center;
     s.mesh = mesh;
     return s;

@@ -9,7 +9,7 @@ class MeshCollider : public Collider {
   public:
     std::shared_ptr<const MeshData> mesh;
     void setMesh(std::vector<Vec3> vertices, std::vector<int> indices);
-    ShapeSpec shape() const override;
+    ShapeDesc shape() const override;
 };
 
 }  // namespace engine

@@ -136,10 +136,10 @@ void PhysicsImpl::syncColliders() {
         uint64_t st = o.poseStamp();
         bool moved = st != cs.stamp;
         BodyState* owner = (structural || moved || !cs.live) ? resolveOwner(o) : cs.owner;
-        ShapeSpec spec = c->shape();
+        ShapeDesc desc = c->shape();
         Vec3 scale = o.lossyScale();
         bool trig = c->isTrigger;
-        bool compound = owner && !trig && spec.kind != ShapeSpec::Mesh;
+        bool compound = owner && !trig && desc.kind != ShapeDesc::Mesh;
         btTransform rel = cs.relative;
         bool relChanged = false;
         if (compound && (moved || !cs.live || owner != cs.owner)) {
@@ -147,13 +147,13 @@ void PhysicsImpl::syncColliders() {
                                             : relativePose(owner->rb->obj(), o);
             relChanged = !near(rel, cs.relative);
         }
-        bool changed = !cs.live || owner != cs.owner || trig != cs.trigger || !(spec == cs.spec) ||
+        bool changed = !cs.live || owner != cs.owner || trig != cs.trigger || !(desc == cs.desc) ||
                        scale != cs.scale || compound != cs.inCompound;
         if (changed || relChanged) {
             if (cs.live) takeOut(*this, cs);
             cs.owner = owner;
             cs.trigger = trig;
-            cs.spec = spec;
+            cs.desc = desc;
             cs.scale = scale;
             cs.relative = rel;
             cs.shape = makeShape(cs);
@@ -174,14 +174,14 @@ void PhysicsImpl::syncColliders() {
                     cs.object->setUserPointer(&cs.proxy);
                     cs.object->setWorldTransform(
                         worldPose(o) * btTransform(btQuaternion::getIdentity(),
-                                                   bt(scaleVec(spec.center, scale, spec))));
+                                                   bt(scaleVec(desc.center, scale, desc))));
                     world.addCollisionObject(cs.object.get());
                 }
             }
         } else if (cs.live && !cs.inCompound && moved) {
             cs.object->setWorldTransform(
                 worldPose(o) *
-                btTransform(btQuaternion::getIdentity(), bt(scaleVec(spec.center, scale, spec))));
+                btTransform(btQuaternion::getIdentity(), bt(scaleVec(desc.center, scale, desc))));
             world.updateSingleAabb(cs.object.get());
         }
         cs.stamp = st;
@@ -203,7 +203,7 @@ void PhysicsImpl::rebuildBody(BodyState& b) {
     for (ColliderState* cs : b.children) {
         btTransform t =
             cs->relative * btTransform(btQuaternion::getIdentity(),
-                                       bt(scaleVec(cs->spec.center, cs->scale, cs->spec)));
+                                       bt(scaleVec(cs->desc.center, cs->scale, cs->desc)));
         local.push_back(t);
         btVector3 mn, mx;
         cs->shape->getAabb(t, mn, mx);

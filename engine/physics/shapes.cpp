@@ -11,17 +11,17 @@ Vec3 absVec(Vec3 v) {
 }
 }  // namespace
 
-Vec3 scaleVec(Vec3 center, Vec3 scale, const ShapeSpec& spec) {
-    if (spec.kind == ShapeSpec::Mesh) return {};
+Vec3 scaleVec(Vec3 center, Vec3 scale, const ShapeDesc& desc) {
+    if (desc.kind == ShapeDesc::Mesh) return {};
     return engine::scale(center, scale);
 }
 
 std::unique_ptr<btCollisionShape> makeShape(ColliderState& c) {
-    const ShapeSpec& s = c.spec;
+    const ShapeDesc& s = c.desc;
     Vec3 k = absVec(c.scale);
     constexpr float kMin = 1e-4f;
     switch (s.kind) {
-        case ShapeSpec::Box: {
+        case ShapeDesc::Box: {
             Vec3 half = absVec(engine::scale(s.size, k)) * 0.5f;
             half = {std::max(half.x, kMin), std::max(half.y, kMin), std::max(half.z, kMin)};
             auto box = std::make_unique<btBoxShape>(bt(half));
@@ -30,11 +30,11 @@ std::unique_ptr<btCollisionShape> makeShape(ColliderState& c) {
             box->setMargin(m);
             return box;
         }
-        case ShapeSpec::Sphere: {
+        case ShapeDesc::Sphere: {
             float r = std::max(std::abs(s.radius) * std::max({k.x, k.y, k.z}), kMin);
             return std::make_unique<btSphereShape>(r);
         }
-        case ShapeSpec::Capsule: {
+        case ShapeDesc::Capsule: {
             float axis = s.direction == 0 ? k.x : (s.direction == 2 ? k.z : k.y);
             float across = s.direction == 0
                                ? std::max(k.y, k.z)
@@ -45,7 +45,7 @@ std::unique_ptr<btCollisionShape> makeShape(ColliderState& c) {
             if (s.direction == 2) return std::make_unique<btCapsuleShapeZ>(r, cyl);
             return std::make_unique<btCapsuleShape>(r, cyl);
         }
-        case ShapeSpec::Mesh: {
+        case ShapeDesc::Mesh: {
             if (!s.mesh || s.mesh->indices.size() < 3 || s.mesh->vertices.empty()) return nullptr;
             c.meshVerts.clear();
             for (Vec3 v : s.mesh->vertices) {

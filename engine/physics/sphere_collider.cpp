@@ -4,9 +4,9 @@
 
 namespace engine {
 
-ShapeSpec SphereCollider::shape() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Sphere;
+ShapeDesc SphereCollider::shape() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Sphere;
     s.center = center;
     s.radius = radius;
     return s;

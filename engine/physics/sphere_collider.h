@@ -6,7 +6,7 @@ namespace engine {
 class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
-    ShapeSpec shape() const override;
+    ShapeDesc shape() const override;
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ struct ColliderState {
     BodyState* owner = nullptr;  // the body it belongs to (solid child or trigger on it)
     bool inCompound = false;     // a solid child of owner's shape
     int childIndex = -1;
-    ShapeSpec spec;
+    ShapeDesc desc;
     Vec3 scale{1, 1, 1};
     bool trigger = false;
     bool live = false;       // in the world as something
@@ -103,7 +103,7 @@ struct JointState {
     BodyState* b = nullptr;        // nullptr: held to the world
     Rigidbody* boundTo = nullptr;  // the connected body it last held
     Vec3 comA, comB;
-    JointSpec spec;
+    JointDesc desc;
 };
 
 struct ContactSide {
@@ -177,7 +177,7 @@ struct PhysicsImpl {
 };
 
 // Offset of a collider's shape from its object (the centre, scaled; meshes carry their own).
-Vec3 scaleVec(Vec3 center, Vec3 scale, const ShapeSpec& spec);
+Vec3 scaleVec(Vec3 center, Vec3 scale, const ShapeDesc& desc);
 // Shapes from collider specs, in the collider object's own frame (scale applied).
 std::unique_ptr<btCollisionShape> makeShape(ColliderState& c);
 // Pose of `o` relative to `base`, without scale.

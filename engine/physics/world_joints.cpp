@@ -24,7 +24,7 @@ BodyState* ownBody(const Joint& j) {
 
 // The joint's frame in the world: at the anchor, `first` along the main axis (the library's
 // hinge turns about z, its cone twists about x), `second` along the secondary one.
-btTransform jointFrame(const Joint& j, const JointSpec& s) {
+btTransform jointFrame(const Joint& j, const JointDesc& s) {
     const GameObject& o = j.obj();
     btVector3 p = bt(o.transformDirection(s.axis));
     if (p.length2() < 1e-12f) p = bt(o.right());
@@ -37,7 +37,7 @@ btTransform jointFrame(const Joint& j, const JointSpec& s) {
     }
     q.normalize();
     btVector3 x, y, z;
-    if (s.kind == JointSpec::Hinge) {
+    if (s.kind == JointDesc::Hinge) {
         z = p;
         x = q;
         y = z.cross(x);
@@ -50,21 +50,21 @@ btTransform jointFrame(const Joint& j, const JointSpec& s) {
     return btTransform(basis, bt(o.transformPoint(s.anchor)));
 }
 
-std::unique_ptr<btTypedConstraint> makeConstraint(const JointSpec& s, btRigidBody& a,
+std::unique_ptr<btTypedConstraint> makeConstraint(const JointDesc& s, btRigidBody& a,
                                                   btRigidBody& b, const btTransform& inA,
                                                   const btTransform& inB) {
     constexpr float rad = SIMD_RADS_PER_DEG;
     switch (s.kind) {
-        case JointSpec::Fixed:
+        case JointDesc::Fixed:
             return std::make_unique<btFixedConstraint>(a, b, inA, inB);
-        case JointSpec::Hinge: {
+        case JointDesc::Hinge: {
             auto h = std::make_unique<btHingeConstraint>(a, b, inA, inB);
             if (s.useLimits)
                 h->setLimit(std::min(s.lowLimit, s.highLimit) * rad,
                             std::max(s.lowLimit, s.highLimit) * rad);
             return h;
         }
-        case JointSpec::ConeTwist: {
+        case JointDesc::ConeTwist: {
             auto c = std::make_unique<btConeTwistConstraint>(a, b, inA, inB);
             // The library's first swing span is about the frame's z, the second about its y.
             c->setLimit(std::max(0.0f, s.swing2) * rad, std::max(0.0f, s.swing1) * rad,
@@ -111,26 +111,26 @@ void PhysicsImpl::syncJoints() {
             dropJoint(js);
             continue;
         }
-        JointSpec spec = j.spec();
-        if (js.constraint && js.a == a && js.b == b && spec == js.spec && a->com == js.comA &&
+        JointDesc desc = j.desc();
+        if (js.constraint && js.a == a && js.b == b && desc == js.desc && a->com == js.comA &&
             (!b || b->com == js.comB))
             continue;
         dropJoint(js);
         // The rest pose is the pose the bodies hold now.
-        btTransform frame = jointFrame(j, spec);
+        btTransform frame = jointFrame(j, desc);
         btRigidBody& ra = *a->body;
         btRigidBody& rb = b ? *b->body : btTypedConstraint::getFixedBody();
         btTransform inA = ra.getCenterOfMassTransform().inverse() * frame;
         btTransform inB = b ? rb.getCenterOfMassTransform().inverse() * frame : frame;
-        js.constraint = makeConstraint(spec, ra, rb, inA, inB);
+        js.constraint = makeConstraint(desc, ra, rb, inA, inB);
         if (!js.constraint) continue;
-        world.addConstraint(js.constraint.get(), !spec.enableCollision);
+        world.addConstraint(js.constraint.get(), !desc.enableCollision);
         ra.activate(true);
         if (b) rb.activate(true);
         js.a = a;
         js.b = b;
         js.boundTo = other;
-        js.spec = spec;
+        js.desc = desc;
         js.comA = a->com;
         js.comB = b ? b->com : Vec3{};
     }
