@@ -107,8 +107,7 @@ std::vector<GameObject*> Scene::roots() const {
 
 Ref<GameObject> Scene::find(std::string_view name) const {
     size_t slash = name.find('/');
-    std::string first(name.substr(0, slash));
-    auto it = byName_.find(first);
+    auto it = byName_.find(name.substr(0, slash));
     if (it == byName_.end()) return nullptr;
     if (slash == std::string_view::npos) return lastActive(it->second);
     for (auto b = it->second.rbegin(); b != it->second.rend(); ++b) {
@@ -120,13 +119,13 @@ Ref<GameObject> Scene::find(std::string_view name) const {
 }
 
 Ref<GameObject> Scene::findWithTag(std::string_view tag) const {
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     return it == byTag_.end() ? nullptr : lastActive(it->second);
 }
 
 std::vector<GameObject*> Scene::findAll(std::string_view name) const {
     std::vector<GameObject*> out;
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     if (it != byName_.end())
         for (GameObject* o : it->second)
             if (o->activeInHierarchy_) out.push_back(o);
@@ -135,7 +134,7 @@ std::vector<GameObject*> Scene::findAll(std::string_view name) const {
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it != byTag_.end())
         for (GameObject* o : it->second)
             if (o->activeInHierarchy_) out.push_back(o);

@@ -149,8 +149,14 @@ class Scene {
     uint64_t nextSequenceId_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::unordered_map<std::string, Bucket> byName_;
-    std::unordered_map<std::string, Bucket> byTag_;
+    // Finds run many times a frame with string views: look up without making a string.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Index = std::unordered_map<std::string, Bucket, TextHash, std::equal_to<>>;
+    Index byName_;
+    Index byTag_;
     std::vector<Component*> components_;  // creation order
     // Creation order too, each with only the classes that have that step of their own.
     std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
