@@ -1,0 +1,102 @@
+"""The main ride (build index 1, "touchuus1"): the map screen's rides run here on the track
+"rata" + "maa" that the graphics level builds."""
+
+from .common import obj, comp, ref, bind, button, hud, hidden, stick
+from .ride_common import (bikespawn_object, sound_players, ride_controls, hold_throttle,
+                          RIDE_CULL_DISTANCES, graphics_panel, ride_look, crash_panels,
+                          skid_marks, garage_button, level_calculator, PART_COLOURS,
+                          SEAT_COLOURS)
+
+
+def ride_scene():
+    canvas = obj("Canvas",
+                 hidden("mapview"),  # child 0: the map view of high graphics
+                 # The ride's texts along the top, under the buttons, each in its own place.
+                 hud("mynametext", text="", pos=(300, 235, 0)),
+                 hud("coins", text="0", pos=(540, 235, 0)),
+                 hud("current wheelie", text="", pos=(0, 175, 0)),
+                 hud("timeattacktext", text="", pos=(0, 235, 0)),
+                 hud("rpmmeter"),
+                 hud("energyparent", hud("energybar", hud("energyfill"),
+                                         hud("energyicon", extra=[comp("Image")]),
+                                         extra=[comp("Slider", maxValue=100)])),
+                 hud("Fill Image"),
+                 hud("Tachometer"),
+                 hud("tyretext", text="", pos=(-300, 235, 0)),
+                 hidden("chatpanel"),  # child 10
+                 hud("tyreslider"),
+                 hud("trickmenu",
+                     *[hud("trick%d" % k, extra=[comp("Button", onClick=[
+                         bind("trickmenu", "sendtrick", k, component="trickmenu")])])
+                       for k in range(4)],
+                     id="trickmenu", extra=[comp("trickmenu")]),
+                 hud("Control",
+                     stick("control0", (-420, -120), "throttlestick"),
+                     button("control1", pos=(-280, -220),
+                            **hold_throttle(), active=False),
+                     button("control2", pos=(-420, -120), active=False,
+                            down=[bind("maincamera", "BikeAccelBack", -1.0)],
+                            up=[bind("maincamera", "BikeAccelBack", 0.0)]),
+                     stick("control3", (460, -240), "steeringstick")),
+                 hud("gearsparent",
+                     button("gearup", pos=(590, -40), size=(90, 60),
+                            click=[bind("maincamera", "shiftiiup")]),
+                     button("geardown", pos=(590, -100), size=(90, 60),
+                            click=[bind("maincamera", "shiftiidown")])),
+                 button("nitrobutton", hud("nitro0"), hidden("nitro1"),
+                        hidden("nitro2"), pos=(-560, -40), size=(90, 60),
+                        click=[bind("maincamera", "nitro", 1.0)]),
+                 hud("settingsbutton"),
+                 hud("gamemenu", hud("gamemenupanel")),
+                 *crash_panels(),
+                 # Parked until the level calculator shows it at a level-up.
+                 hud("levelupparent", hud("levelpanel",
+                                          hud("levelbar", extra=[comp("Slider")], id="levelbar"),
+                                          hud("levelbenefits", text="", id="levelbenefits"),
+                                          hud("levelnumber", text="", id="levelnumber"),
+                                          hud("levelexp", text="", id="levelexp")),
+                     pos=(9990, 9990, 0)),
+                 hud("joystickparent",
+                     stick("stick0", (480, -200), "spectatorturn", active=False,
+                           extra=[comp("joystikkiia", cameraa=ref("maincamera"),
+                                       variableJoystick=ref("spectatorturn", "Joystick"),
+                                       kameranum=0)]),
+                     stick("stick1", (-420, -200), "spectatormove", active=False,
+                           extra=[comp("joystikkiia", cameraa=ref("maincamera"),
+                                       variableJoystick=ref("spectatormove", "Joystick"),
+                                       kameranum=1)])),
+                 *ride_controls(),
+                 graphics_panel(),
+                 garage_button(),
+                 comps=[comp("Canvas"), comp("RectTransform", size=[1280, 720])])
+    return {"objects": [
+        bikespawn_object(),
+        canvas,
+        obj("spawnplace", pos=(0, 0.6, -150)),
+        obj("spawnplace2", pos=(0, 0.6, -140),
+            comps=[dict(comp("SphereCollider", radius=0.5), enabled=False), comp("spawnplace2")]),
+        obj("Main Camera", tag="MainCamera", pos=(0, 2, -156), id="maincamera",
+            comps=[comp("Camera", fieldOfView=80, nearClipPlane=0.1, farClipPlane=600,
+                        layerCullSpherical=True, layerCullDistances=RIDE_CULL_DISTANCES,
+                        backgroundColor=[0.62, 0.72, 0.82, 1]),
+                   comp("LightShafts"), comp("AudioSource", volume=1.0),
+                   comp("BikeCamera", squel1={"clip": "squel1"}, squel2={"clip": "squel2"},
+                        BikeUI={"speedText": ref("speedtext", "Text"),
+                                "GearText": ref("geartext", "Text")},
+                        variableJoystick=ref("throttlestick", "Joystick"),
+                        variableJoystick2=ref("steeringstick", "Joystick"))]),
+        obj("mapkameraparent", obj("mapcamera", active=False)),
+        *sound_players(),
+        obj("Skidmarks", comps=skid_marks()),
+        obj("calculatorparent", level_calculator()),
+        obj("levermenuwindow", comps=[comp(
+            "levermenuparent",
+            vari=[{"material": "partcolour%d" % k} for k in range(len(PART_COLOURS))],
+            penkkivari=[{"material": "seatcolour%d" % k} for k in range(len(SEAT_COLOURS))])]),
+        obj("kamerakaantyy", obj("freelook", active=False, comps=[comp("kamerakaantyy")])),
+        *ride_look(),
+    ]}
+
+
+def scenes():
+    return {1: ride_scene}
