@@ -59,6 +59,16 @@ def build_scenes(mods):
     return docs
 
 
+def dressed_templates(mods):
+    """Every module's templates, then each module's dress_templates hook (in name order), which
+    may add objects to templates another module made."""
+    out = merged(mods, "templates", "template")
+    for m in mods:
+        if hasattr(m, "dress_templates"):
+            m.dress_templates(out)
+    return out
+
+
 def write_json(path, doc, indent=1):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(doc, f, indent=indent, ensure_ascii=False)
@@ -89,7 +99,7 @@ def main():
         write_json(os.path.join(material_dir, name + ".json"), material_doc(value))
 
     os.makedirs(args.out, exist_ok=True)
-    for name, doc in merged(mods, "templates", "template").items():
+    for name, doc in dressed_templates(mods).items():
         write_json(os.path.join(args.out, name + ".json"), doc)
 
 
