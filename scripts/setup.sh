@@ -9,6 +9,7 @@ PACKAGES=(
   libbullet-dev libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
   libopenal-dev libcurl4-openssl-dev libsqlite3-dev nlohmann-json3-dev
   libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth
+  libcpp-httplib-dev libssl-dev openssl redis-server libhiredis-dev
 )
 
 missing=()
