@@ -132,12 +132,11 @@ void BikeCamera::gamepadInput() {
         case 3: {
             gyropower = input.getAxis("Horizontal") * sensitivy;
             float v = input.getAxis("Vertical");
+            // Pushing forward opens the throttle and pulling back brakes; each keeps the other
+            // where it was until the stick comes back to the middle.
             if (v > 0) {
-                if (b.accelBack != 0) BikeAccelBack(0);
                 BikeAccelForward(1);
             } else if (v < 0) {
-                // Braking closes the throttle, or the drive would win over the brake.
-                if (b.accelFwd != 0) BikeAccelForward(0);
                 BikeAccelBack(-1);
             } else {
                 BikeAccelBack(0);
@@ -338,8 +337,6 @@ void BikeCamera::joystickkaasu() {
 
 void BikeCamera::gyrosteering() {
     gyrokaannos = 1;
-    // Tilt steering has no lean input: a lean held on the stick must not stay latched.
-    gyropowerc = 0;
     engine().system<engine::Input>().setGyroEnabled(true);
 }
 

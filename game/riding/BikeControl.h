@@ -230,7 +230,9 @@ class BikeControl : public engine::Component {
 
   private:
     // Adds `amount` to the wallet as stored now and stores it (a reward paid elsewhere during
-    // the ride stays in); the HUD counter shows the result.
+    // the ride stays in); addCoins also shows the result on the HUD counter. Every payout of
+    // the ride, stunt or pickup, goes through these two.
+    void storeCoins(int amount);
     void addCoins(int amount);
     void coinCounter(bool animate);
     void coinSound();
@@ -429,13 +431,15 @@ class BikeControl : public engine::Component {
     int roundlisacoin = 0;
     float huoneenkka = 0;
     ObjRef landingtext;
-    // Cone areas of a checkpoint challenge the moped is inside now; `haastebonus` is 1 while
-    // there is at least one, so leaving one of two overlapping areas keeps the bonus.
-    int conesinside = 0;
+    // Cone areas of a checkpoint challenge entered since the last exit: one destroyed or
+    // switched off with the moped inside sends no exit, so the bonus ends when none is left.
+    std::vector<ObjRef> coneareas;
 
     // The world's trigger table: every row that matches the touched object acts, in order.
     void triggerContract(engine::GameObject& other);
     void triggerContractExit(engine::GameObject& other);
+    // Ends `haastebonus` once every cone area entered is gone or switched off (frame step).
+    void coneAreaCheck();
     // Wallet, "coins", counter text and animation, coin sound, ride total.
     void coinGrant(int amount);
     engine::Sequence nollaaviiveella();

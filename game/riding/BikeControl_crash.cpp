@@ -204,7 +204,8 @@ void BikeControl::wheelieOverRotation() {
     if (mytime > roundlongestmytime) roundlongestmytime = mytime;
     const float w = mytime * (1 + 0.1f * static_cast<float>(mylevel));
     roundcoins += w;
-    addCoins(roundEven(w));
+    // The wallet is stored, the counter stays as it was: the crash shows no payout.
+    storeCoins(roundEven(w));
     experience(mytime * 2);
     mytime = 0;
     riderCrash(speed, 1, angle);

@@ -4,13 +4,13 @@
 // the daily task) is never overwritten by this component's older copy.
 #include <cmath>
 
-#include "engine/anim/Animator.h"
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/sequence.h"
 #include "engine/math/format.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Text.h"
 #include "game/common/keys.h"
 #include "game/common/ride_keys.h"
@@ -60,9 +60,13 @@ void ease(const ObjRef& limb, const ObjRef& target) {
 
 // ---------------------------------------------------------------- coin grant
 
-void BikeControl::addCoins(int amount) {
+void BikeControl::storeCoins(int amount) {
     coins = prefs().getInt(keys::coins) + amount;
     prefs().setInt(keys::coins, coins);
+}
+
+void BikeControl::addCoins(int amount) {
+    storeCoins(amount);
     coinCounter(false);
 }
 
@@ -71,8 +75,7 @@ void BikeControl::coinCounter(bool animate) {
     if (!counter) return;
     if (auto* t = counter->getComponent<engine::Text>()) t->text = std::to_string(coins);
     if (!animate) return;
-    if (auto* a = counter->getComponent<engine::Animator>())
-        if (!a->currentState().empty()) a->play(a->currentState());
+    if (auto* a = counter->getComponent<engine::Animation>()) a->play();
 }
 
 void BikeControl::coinSound() {

@@ -13,8 +13,8 @@
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
-#include "engine/ui/Animation.h"
 #include "engine/ui/Text.h"
 #include "game/common/keys.h"
 #include "game/common/labels.h"
@@ -89,14 +89,23 @@ void obstacleCrash(BikeControl& b, engine::GameObject&) {
     }
 }
 
-void coneEnter(BikeControl& b, engine::GameObject&) {
-    ++b.conesinside;
+// Leaving any cone area ends the bonus, even inside another one.
+void coneEnter(BikeControl& b, engine::GameObject& o) {
+    b.coneareas.emplace_back(&o);
     b.haastebonus = 1;
 }
 
-void coneExit(BikeControl& b, engine::GameObject&) {
-    if (b.conesinside > 0) --b.conesinside;
-    b.haastebonus = b.conesinside > 0 ? 1 : 0;
+void coneExit(BikeControl& b, engine::GameObject& o) {
+    std::erase_if(b.coneareas, [&](const ObjRef& r) { return !r || r.get() == &o; });
+    b.haastebonus = 0;
+}
+
+// An area that is gone or switched off sends no exit.
+bool coneStillThere(const ObjRef& r) {
+    engine::GameObject* o = r.get();
+    if (!o || o->destroyed() || !o->activeInHierarchy()) return false;
+    auto* c = o->getComponent<engine::Collider>();
+    return c && c->enabled();
 }
 
 void challengeStart(BikeControl&, engine::GameObject& o) {
@@ -200,14 +209,16 @@ void BikeControl::triggerContractExit(engine::GameObject& other) {
             engine::guard(this, row.what, [&] { row.exit(*this, other); });
 }
 
+void BikeControl::coneAreaCheck() {
+    if (coneareas.empty()) return;
+    std::erase_if(coneareas, [](const ObjRef& r) { return !coneStillThere(r); });
+    if (coneareas.empty()) haastebonus = 0;
+}
+
 void BikeControl::coinGrant(int amount) {
-    coins += amount;
-    prefs().setInt(keys::coins, coins);
-    if (coinobject) {
-        if (auto* t = coinobject->getComponent<engine::Text>()) t->text = std::to_string(coins);
-        if (auto* a = coinobject->getComponent<engine::Animation>()) a->play();
-    }
-    if (sound1) sound1->sendMessage("soitacoinii");
+    addCoins(amount);
+    coinCounter(true);
+    coinSound();
     roundcoins += static_cast<float>(amount);
 }
 

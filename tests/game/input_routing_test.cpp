@@ -159,10 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
              {"B let go", [](auto& in, int p) { in.setButton(p, PadButton::B, false); }, 0, 0}}},
         PadCase{3,
                 {{"stick up", [](auto& in, int p) { in.setAxis(p, PadAxis::LeftY, -1); }, 1, 0},
-                 {"stick down brakes and closes the throttle",
-                  [](auto& in, int p) { in.setAxis(p, PadAxis::LeftY, 1); }, 0, -1},
-                 {"stick up again releases the brake",
-                  [](auto& in, int p) { in.setAxis(p, PadAxis::LeftY, -1); }, 1, 0},
+                 {"stick down brakes and leaves the throttle as it was",
+                  [](auto& in, int p) { in.setAxis(p, PadAxis::LeftY, 1); }, 1, -1},
+                 {"stick up again leaves the brake as it was",
+                  [](auto& in, int p) { in.setAxis(p, PadAxis::LeftY, -1); }, 1, -1},
                  {"centred", [](auto& in, int p) { in.setAxis(p, PadAxis::LeftY, 0); }, 0, 0}}}));
 
 TEST_F(InputRouting, BrakeSquealBySpeed) {
@@ -271,7 +271,7 @@ TEST_F(InputRouting, ButtonsWriteTheMopedsFlags) {
     EXPECT_EQ(cam->onkokytkinpohjas, 0);
 }
 
-TEST_F(InputRouting, StoredControlChoicesAndTiltClearsTheLean) {
+TEST_F(InputRouting, StoredControlChoicesAndTiltKeepsTheLastLean) {
     e.prefs().setInt("steering", 1);
     e.prefs().setInt("nappikaasu", 1);
     e.prefs().setInt("invertedpois", 1);
@@ -289,7 +289,8 @@ TEST_F(InputRouting, StoredControlChoicesAndTiltClearsTheLean) {
     EXPECT_FALSE(control->child(3)->activeSelf()) << "no steering stick while tilting";
     EXPECT_EQ(button->child(0)->getComponent<engine::Text>()->text, "Steering:\nTilting");
 
-    // Back to the stick, lean on it, then tilt again: the lean does not stay latched.
+    // Back to the stick, lean on it, then tilt again: tilting has no lean of its own, so the
+    // stick's last lean stays where it was.
     choice->vaihaa();
     EXPECT_EQ(e.prefs().getInt("steering"), 0);
     EXPECT_EQ(cam->gyrokaannos, 0);
@@ -299,7 +300,7 @@ TEST_F(InputRouting, StoredControlChoicesAndTiltClearsTheLean) {
     choice->vaihaa();
     e.runFrames(2);
     EXPECT_EQ(e.prefs().getInt("steering"), 1);
-    EXPECT_EQ(cam->gyropowerc, 0);
+    EXPECT_NEAR(cam->gyropowerc, -0.9f, 1e-5f);
 
     choice->laitainverted();
     EXPECT_EQ(cam->onkoinvertedpois, 0);

@@ -131,8 +131,11 @@ TEST_F(Crash, WheelieOverRotationOnTheGroundOnly) {
         int air, pause, immortal;
         bool crashes;
     } cases[] = {{0, 0, 0, true}, {1, 0, 0, false}, {0, 1, 0, false}, {0, 0, 1, false}};
+    ASSERT_TRUE(b.coinobject);
+    auto* counter = b.coinobject->getComponent<engine::Text>();
     for (auto c : cases) {
         e.prefs().setInt("coins", 0);
+        counter->text = "0";
         b.ready = 1;
         b.mytime = 10;
         b.mylevel = 5;
@@ -143,6 +146,7 @@ TEST_F(Crash, WheelieOverRotationOnTheGroundOnly) {
         b.wheelieOverRotation();
         EXPECT_EQ(b.Wheelie == 0, c.crashes);
         EXPECT_EQ(prefInt("coins"), c.crashes ? 15 : 0);
+        EXPECT_EQ(counter->text, "0") << "the crash banks the wheelie without showing it";
     }
     EXPECT_EQ(prefInt("exp"), 200) << "laske(2 x 10) once";
 }

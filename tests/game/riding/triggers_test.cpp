@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Text.h"
 #include "game/riding/BikeControl.h"
 #include "ride_harness.h"
@@ -67,6 +68,7 @@ struct Triggers : ::testing::Test {
         bike = mopo->addComponent<game::BikeControl>();
         bike->ready = 1;
         bike->coins = 100;
+        e.prefs().setInt("coins", 100);
         // Its contact callbacks only: the moped here has no wheels to ride on.
         bike->setEnabled(false);
         engine::GameObject* coins = s.create("coins");
@@ -146,19 +148,66 @@ TEST_F(Triggers, EveryRowOfTheTableActsOnItsNameOrTag) {
     EXPECT_EQ(bike->roundlisacoin, 1);
 }
 
-TEST_F(Triggers, ConeAreasHoldTheBonusWhileTheMopedIsInsideAny) {
+TEST_F(Triggers, LeavingAnyConeAreaEndsTheBonus) {
     engine::GameObject* a = volume("estecone", "Untagged");
     engine::GameObject* b = volume("estecone", "Untagged");
     enter(a);
     EXPECT_EQ(bike->haastebonus, 1);
     enter(b);
     exit(a);
-    EXPECT_EQ(bike->haastebonus, 1);
+    EXPECT_EQ(bike->haastebonus, 0) << "leaving one of two overlapping areas ends it";
     exit(b);
     EXPECT_EQ(bike->haastebonus, 0);
-    exit(b);  // an exit without its enter (entered while paused) never goes below none
+    exit(b);  // an exit without its enter (entered while paused) changes nothing
     enter(a);
     EXPECT_EQ(bike->haastebonus, 1);
+}
+
+TEST_F(Triggers, AConeAreaGoneOrSwitchedOffWithTheMopedInsideEndsTheBonus) {
+    struct Case {
+        const char* what;
+        void (*remove)(engine::Scene&, engine::GameObject*);
+    };
+    const Case cases[] = {
+        {"destroyed", [](engine::Scene& sc, engine::GameObject* o) { sc.destroy(o); }},
+        {"deactivated", [](engine::Scene&, engine::GameObject* o) { o->setActive(false); }},
+        {"collider off",
+         [](engine::Scene&, engine::GameObject* o) {
+             o->getComponent<engine::Collider>()->setEnabled(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* a = volume("estecone", "Untagged");
+        engine::GameObject* b = volume("estecone", "Untagged");
+        enter(a);
+        enter(b);
+        c.remove(s, a);
+        e.frame();
+        bike->coneAreaCheck();
+        EXPECT_EQ(bike->haastebonus, 1) << c.what << ": still inside the other area";
+        c.remove(s, b);
+        e.frame();
+        bike->coneAreaCheck();
+        EXPECT_EQ(bike->haastebonus, 0) << c.what;
+    }
+}
+
+TEST_F(Triggers, APickupAddsToTheWalletAsStoredLikeAStuntPayout) {
+    // A reward paid elsewhere during the ride (a video, the daily task) stays in the wallet.
+    e.prefs().setInt("coins", 5000);
+    engine::GameObject* coin = volume("coin", "lisacoin");
+    auto* pulse = s.find("coins")->addComponent<engine::Animation>();
+    pulse->playAutomatically = false;
+    engine::PanelClip clip;
+    clip.name = "pulse";
+    clip.keys.resize(2);
+    clip.keys[1].time = 0.3f;
+    pulse->clips.push_back(clip);
+    enter(coin);
+    EXPECT_EQ(e.prefs().getInt("coins"), 6500);
+    EXPECT_EQ(bike->coins, 6500);
+    EXPECT_EQ(counter->text, "6500");
+    EXPECT_TRUE(pulse->isPlaying()) << "the counter's animation plays";
 }
 
 TEST_F(Triggers, HiddenItemHintStartsOnEnterAndStopsOnExit) {

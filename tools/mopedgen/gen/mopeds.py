@@ -245,7 +245,7 @@ def moped(n, row):
                id="aani", comps=[comp("EngineSoundBridge")])
 
     setting = {
-        "hitGround": [{"tag": "street", "brakeSound": {"clip": "brake_street"},
+        "hitGround": [{"tag": "Street", "brakeSound": {"clip": "brake_street"},
                        "brakeColor": [0.6, 0.6, 0.6, 0.5]},
                       {"tag": "Grass", "brakeSound": {"clip": "brake_dirt"},
                        "brakeColor": [0.45, 0.35, 0.2, 0.6]}],

@@ -8,12 +8,20 @@ from .ride_common import (bikespawn_object, sound_players, ride_controls, hold_t
                           SEAT_COLOURS)
 
 
+def coin_pulse():
+    """The coin counter's pulse when coins are paid: it swells and settles back."""
+    return comp("Animation", playAutomatically=False, clips=[
+        {"name": "pulse", "loop": False,
+         "keys": [{"time": 0, "scale": [1, 1, 1]}, {"time": 0.12, "scale": [1.35, 1.35, 1]},
+                  {"time": 0.3, "scale": [1, 1, 1]}]}])
+
+
 def ride_scene():
     canvas = obj("Canvas",
                  hidden("mapview"),  # child 0: the map view of high graphics
                  # The ride's texts along the top, under the buttons, each in its own place.
                  hud("mynametext", text="", pos=(300, 235, 0)),
-                 hud("coins", text="0", pos=(540, 235, 0)),
+                 hud("coins", text="0", pos=(540, 235, 0), extra=[coin_pulse()]),
                  hud("current wheelie", text="", pos=(0, 175, 0)),
                  hud("timeattacktext", text="", pos=(0, 235, 0)),
                  hud("rpmmeter"),

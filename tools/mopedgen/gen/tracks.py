@@ -19,7 +19,7 @@ def track(map_id, detailed):
                      comp("BoxCollider", size=[1, 1, 1], center=[0, -0.5, 0])],
                  tag="Grass", scale=(400, 1, 400))
     road = obj("road", comps=shape("box", "trackroad") + [comp("BoxCollider", size=[1, 1, 1])],
-               tag="street", pos=(0, -0.49, 0), scale=(8, 1, 380))
+               tag="Street", pos=(0, -0.49, 0), scale=(8, 1, 380))
     ramps = []
     count = 6 if detailed else 3
     for k in range(count):
@@ -27,7 +27,7 @@ def track(map_id, detailed):
         height = 0.8 + ((map_id + k) % 4) * 0.4
         ramps.append(obj("ramp%d" % k,
                          comps=shape("box", "trackramp") + [comp("BoxCollider", size=[1, 1, 1])],
-                         tag="street", pos=(0, height / 2 - 0.3, z), rot=(-12 - (k % 3) * 4, 0, 0),
+                         tag="Street", pos=(0, height / 2 - 0.3, z), rot=(-12 - (k % 3) * 4, 0, 0),
                          scale=(6, height, 8)))
     children = [ground, road] + ramps
     if detailed:
