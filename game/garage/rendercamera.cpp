@@ -344,6 +344,9 @@ REGISTER_COMPONENT(rendercamera) {
     c.method("deletee", &R::deletee);
     c.method("moneyyy", &R::moneyyy);
     c.method("setexp", &R::setexp);
+    c.method("vahennaosienkuntoa", &R::vahennaosienkuntoa);
+    c.method("tarkastakuntoo", &R::tarkastakuntoo);
+    c.method("lataaosienkunnot", &R::lataaosienkunnot);
     c.method("leveluppaamopoa", &R::leveluppaamopoa);
     c.method("paivitamopotiedot", &R::paivitamopotiedot);
     c.method("findparts", &R::findparts);

@@ -53,6 +53,11 @@ class rendercamera : public engine::Component {
     void deletee();
     void moneyyy();
     void setexp();
+    // The bike in use's part wear: one highway ride, the ride check, the conditions read.
+    void vahennaosienkuntoa();
+    void tarkastakuntoo();
+    void lataaosienkunnot();
+
     void leveluppaamopoa() {}
     void paivitamopotiedot() {}
 

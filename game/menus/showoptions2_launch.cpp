@@ -68,8 +68,7 @@ bool showoptions2::launchCode(int code) {
     if (const LaunchRow* row = launchRow(code)) {
         if (code == 3114) {
             // Riding the highway wears the installed parts.
-            // until rendercamera has its part wear
-            ask(stand().obj(), "vahennaosienkuntoa", "rendercamera");
+            stand().vahennaosienkuntoa();
         }
         click();
         p.setInt(keys::maa, row->maa);

@@ -140,12 +140,24 @@ TEST_F(CutShort, HighwayWithoutTheStandWritesNothing) {
     expectNoLoad();
 }
 
-TEST_F(CutShort, HighwayWearIsSkippedWithALineUntilTheStandHasIt) {
+TEST_F(CutShort, HighwayWearsTheBikeInUseThenLaunches) {
+    for (int k = 0; k < 7; ++k) m.prefs().setInt("partcondition" + std::to_string(k), 100);
     m.press(3114);
-    EXPECT_TRUE(engine::logtail::contains("rendercamera.vahennaosienkuntoa skipped"));
+    const int left[7] = {99, 98, 95, 100, 99, 99, 97};
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(m.key(("partcondition" + std::to_string(k)).c_str()), left[k]) << k;
     EXPECT_EQ(m.key("maa"), 1001);
     m.engine.runFrames(1);
     EXPECT_EQ(m.scene().buildIndex(), 1);
+}
+
+TEST_F(CutShort, HighwayWearComesBeforeTheClickAndTheKeys) {
+    m.prefs().setInt("partcondition2", 50);
+    m.object("sound1").setActive(false);  // the click ends the launch
+    m.press(3114);
+    EXPECT_EQ(m.key("partcondition2"), 45);
+    EXPECT_EQ(m.key("maa"), -1);
+    expectNoLoad();
 }
 
 // Every ride scene a launch reaches has a garage button that goes back to build index 0.
