@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/texture.h"
+#include "services/hub/Services.h"
 
 namespace {
 engine::Engine* g_engine = nullptr;
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     cfg.headless = run != Run::Window;
     engine::Engine game(cfg);
     g_engine = &game;
+    services::Services::of(game).configure(
+        services::Settings::fromFileAndEnvironment(opts->settingsFile));
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 

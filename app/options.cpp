@@ -82,6 +82,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.vsync = false;
         } else if (a == "--assets") {
             if (!value(o.assetDir)) return std::nullopt;
+        } else if (a == "--settings") {
+            if (!value(o.settingsFile)) return std::nullopt;
         } else {
             error = "unknown argument " + a;
             return std::nullopt;
@@ -93,9 +95,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string usage() {
     return "usage: moped [--headless | --screenshot FILE] [--frames N | --seconds S]\n"
            "             [--scene NAME|INDEX] [--save DIR] [--assets DIR] [--seed N]\n"
-           "             [--size WxH] [--no-vsync]\n"
+           "             [--size WxH] [--no-vsync] [--settings FILE]\n"
            "  without --headless the game opens a window (or runs headless when there is no\n"
-           "  display); --screenshot renders offscreen and writes a PNG after N frames (10).\n";
+           "  display); --screenshot renders offscreen and writes a PNG after N frames (10).\n"
+           "  --settings names the outside services' settings (JSON; MOPED_* variables\n"
+           "  override it); without it the game uses its embedded, offline services.\n";
 }
 
 std::string defaultSaveDir() {

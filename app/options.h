@@ -16,6 +16,7 @@ struct Options {
     int width = 1280, height = 720;   // --size WxH (a portrait window: --size 720x1280)
     bool vsync = true;                // --no-vsync
     std::string assetDir;             // --assets DIR
+    std::string settingsFile;         // --settings FILE: outside services' settings
     unsigned long long seed = 1;      // --seed N
     bool help = false;
 };

@@ -1,0 +1,55 @@
+#include "services/hub/Services.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/completions.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "services/common/Faults.h"
+#include "services/http/CurlHttp.h"
+#include "services/http/EmbeddedHttp.h"
+
+namespace services {
+
+Services::Services(engine::Engine& engine)
+    : engine_(engine), settings_(Settings::fromFileAndEnvironment({})) {}
+
+Services::~Services() = default;
+
+Services& Services::of(engine::Engine& engine) {
+    return engine.system<Services>();
+}
+
+void Services::configure(Settings settings) {
+    settings_ = std::move(settings);
+    http_.reset();
+}
+
+Http& Services::http() {
+    if (http_) return *http_;
+    auto& queue = engine_.system<engine::Completions>();
+    if (settings_.text("http.mode") == "network") {
+        CurlHttpConfig c;
+        c.caFile = settings_.text("http.caFile");
+        c.connectTimeoutMs = static_cast<long>(settings_.number("http.connectTimeoutMs"));
+        c.timeoutMs = static_cast<long>(settings_.number("http.timeoutMs"));
+        c.maxBodyBytes = static_cast<size_t>(std::max(1LL, settings_.number("http.maxBodyBytes")));
+        http_ = std::make_unique<CurlHttp>(queue, c);
+    } else {
+        if (settings_.text("http.mode") != "embedded")
+            engine::log("settings: http.mode is neither embedded nor network; using embedded");
+        std::filesystem::path root = settings_.text("http.embeddedRoot");
+        if (root.empty())
+            root = engine_.config().saveDir.empty() ? std::filesystem::path("web")
+                                                    : engine_.config().saveDir / "web";
+        http_ = std::make_unique<EmbeddedHttp>(queue, engine_.system<engine::Clock>(),
+                                               settings_.text("http.embeddedBase"), root,
+                                               Faults::fromSettings(settings_, "http"));
+    }
+    return *http_;
+}
+
+EmbeddedHttp* Services::embeddedHttp() {
+    return dynamic_cast<EmbeddedHttp*>(&http());
+}
+
+}  // namespace services

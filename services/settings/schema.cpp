@@ -1,0 +1,50 @@
+// The game's settings, their defaults and what they mean. Add a service's settings here.
+#include "services/settings/Settings.h"
+
+namespace services {
+
+const Schema& gameSchema() {
+    using T = SettingType;
+    static const Schema schema = {
+        // The game backend (boards, statistics, names, player data, cloud save).
+        {"backend.mode", T::Text, "embedded", "embedded (offline, on SQLite) or network"},
+        {"backend.url", T::Text, "", "https address of moped-backend, for the network mode"},
+        {"backend.title", T::Text, "M0PED", "the game's title id on the backend"},
+        {"backend.offline", T::Flag, "false", "embedded: every call fails as offline"},
+        {"backend.failCall", T::Text, "", "embedded: this call (by name) fails"},
+        {"backend.latencyFrames", T::Number, "0", "embedded: frames before an answer"},
+        // HTTP: pictures, uploads, the date header.
+        {"http.mode", T::Text, "embedded", "embedded (a local folder) or network"},
+        {"http.embeddedBase", T::Text, "https://moped.invalid/", "embedded: the base address"},
+        {"http.embeddedRoot", T::Text, "", "embedded: the folder it maps to (default: web/ in "
+                                           "the save folder)"},
+        {"http.caFile", T::Text, "", "CA bundle for https (empty: the system's)"},
+        {"http.connectTimeoutMs", T::Number, "10000", "connect time-out"},
+        {"http.timeoutMs", T::Number, "30000", "whole-request time-out"},
+        {"http.maxBodyBytes", T::Number, "8388608", "largest answer body accepted"},
+        {"http.offline", T::Flag, "false", "embedded: every request fails as offline"},
+        {"http.failCall", T::Text, "", "embedded: requests whose address holds this fail"},
+        {"http.latencyFrames", T::Number, "0", "embedded: frames before an answer"},
+        // Addresses the game asks for.
+        {"time.url", T::Text, "https://moped.invalid/time", "address whose date header gives "
+                                                            "the weekday"},
+        {"gallery.baseUrl", T::Text, "https://moped.invalid/", "base of the picture galleries"},
+        {"upload.url", T::Text, "https://moped.invalid/upload", "where pictures are posted"},
+        // The games platform sign-in.
+        {"platform.mode", T::Text, "embedded", "embedded or network (signs in at moped-backend)"},
+        {"platform.prompt", T::Text, "prompt", "embedded: prompt, accept, cancel or error"},
+        {"platform.clientId", T::Text, "moped-game", "the platform's client id for this game"},
+        {"platform.offline", T::Flag, "false", "embedded: every call fails as offline"},
+        {"platform.failCall", T::Text, "", "embedded: this call fails"},
+        {"platform.latencyFrames", T::Number, "0", "embedded: frames before an answer"},
+        // Pages opened in the browser.
+        {"links.licence", T::Text, "https://moped.invalid/licence", "the licence agreement"},
+        {"links.privacy", T::Text, "https://moped.invalid/privacy", "the privacy text"},
+        {"links.store", T::Text, "https://moped.invalid/store", "the store page"},
+        {"links.groupChat", T::Text, "https://moped.invalid/chat", "the group-chat invitation"},
+        {"links.videoChannel", T::Text, "https://moped.invalid/videos", "the video channel"},
+    };
+    return schema;
+}
+
+}  // namespace services
