@@ -26,7 +26,7 @@ bool Engine::exists() {
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
     g_current = this;
     if (config_.saveDir.empty()) {
-        prefs_ = std::make_unique<Prefs>();
+        prefs_ = std::make_unique<Prefs>([](const std::string& line) { logLine(line); });
     } else {
         std::error_code ec;
         std::filesystem::create_directories(config_.saveDir, ec);

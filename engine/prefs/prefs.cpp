@@ -1,16 +1,17 @@
 #include "engine/prefs/prefs.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <vector>
 
 #include "engine/prefs/prefs_db.h"
 
 namespace engine {
 namespace {
 
-// Values compare by their bits, so that -0.0 replaces 0.0 and a NaN does not count as a change
-// on every frame it is written.
+// Floats compare by their bits, so that -0.0 replaces 0.0.
 bool same(const Prefs::Value& a, const Prefs::Value& b) {
     if (a.index() != b.index()) return false;
     if (const float* f = std::get_if<float>(&a))
@@ -18,13 +19,19 @@ bool same(const Prefs::Value& a, const Prefs::Value& b) {
     return a == b;
 }
 
+Prefs::Reporter orStderr(Prefs::Reporter report) {
+    if (report) return report;
+    return [](const std::string& line) { std::cerr << line << '\n'; };
+}
+
 }  // namespace
 
-Prefs::Prefs() = default;
+Prefs::Prefs() : report_(orStderr({})) {}
+
+Prefs::Prefs(Reporter report) : report_(orStderr(std::move(report))) {}
 
 Prefs::Prefs(std::filesystem::path file, Reporter report)
-    : file_(std::move(file)), report_(std::move(report)) {
-    if (!report_) report_ = [](const std::string& line) { std::cerr << line << '\n'; };
+    : file_(std::move(file)), report_(orStderr(std::move(report))) {
     db_ = PrefsDb::open(file_, report_, values_);
 }
 
@@ -75,6 +82,13 @@ void Prefs::setInt(std::string_view key, int v) {
     set(key, Value{v});
 }
 void Prefs::setFloat(std::string_view key, float v) {
+    if (!std::isfinite(v)) {
+        if (refused_.emplace(key).second)
+            report_("prefs: refused to store " +
+                    std::string(std::isnan(v) ? "NaN" : "an infinity") + " under \"" +
+                    std::string(key) + "\"; it keeps its earlier value");
+        return;
+    }
     set(key, Value{v});
 }
 void Prefs::setString(std::string_view key, std::string_view v) {
@@ -95,6 +109,10 @@ void Prefs::deleteAll() {
 }
 
 void Prefs::commit() {
+    if (!db_ && !file_.empty() && --retryIn_ <= 0) {
+        retryIn_ = kRetryCommits;
+        reopen();
+    }
     if (!dirty()) return;
     if (db_) {
         std::string error;
@@ -109,6 +127,32 @@ void Prefs::commit() {
     }
     pending_.clear();
     cleared_ = false;
+}
+
+// The file could not take writes when the store was opened (or at the last attempt). Once it
+// can, the whole session goes in at once: memory holds what the file held plus every change.
+// Attempts that fail say nothing new (the first report told why), unless one of them found the
+// file damaged and kept it aside.
+void Prefs::reopen() {
+    std::vector<std::string> lines;
+    Map onFile;
+    auto db = PrefsDb::open(
+        file_, [&](const std::string& line) { lines.push_back(line); }, onFile);
+    if (!db) {
+        for (const std::string& line : lines)
+            if (line.find(" is damaged (") != std::string::npos) report_(line);
+        return;
+    }
+    Changes all;
+    for (const auto& [key, value] : values_) all.emplace(key, value);
+    std::string error;
+    if (!db->write(true, all, error)) return;
+    for (const std::string& line : lines) report_(line);
+    report_("prefs: saving to " + file_.string() + " again");
+    db_ = std::move(db);
+    pending_.clear();
+    cleared_ = false;
+    commitFailing_ = false;
 }
 
 }  // namespace engine

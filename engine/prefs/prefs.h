@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,7 @@ class Prefs {
 
     // Memory only: tests and headless runs without a save directory.
     Prefs();
+    explicit Prefs(Reporter report);
     // Opens or creates the store at `file`. Problems are reported as plain lines (default:
     // stderr); if the file cannot be used at all the store keeps working in memory only.
     explicit Prefs(std::filesystem::path file, Reporter report = {});
@@ -38,7 +40,9 @@ class Prefs {
     float getFloat(std::string_view key, float def = 0.0f) const;
     std::string getString(std::string_view key, const std::string& def = "") const;
 
-    // A key holds one type; setting another type replaces the value.
+    // A key holds one type; setting another type replaces the value. A NaN or infinite float
+    // is refused (the key keeps what it held, with one report per key): the file could not
+    // hold it, and the session must not see a value the next start will not.
     void setInt(std::string_view key, int v);
     void setFloat(std::string_view key, float v);
     void setString(std::string_view key, std::string_view v);
@@ -48,11 +52,17 @@ class Prefs {
     void deleteAll();
 
     // Writes every change since the last commit in one transaction. On failure the changes stay
-    // pending (dirty() remains true) and the next commit tries again.
+    // pending (dirty() remains true) and the next commit tries again. A store that could not be
+    // opened for writing tries to open it again every kRetryCommits commits (a few seconds of
+    // frames) and then writes the whole session at once.
     void commit();
+    static constexpr int kRetryCommits = 300;
     bool dirty() const { return cleared_ || !pending_.empty(); }
     // True when the values are written to a file (false for memory-only stores).
     bool persistent() const { return db_ != nullptr; }
+    // True when the store has a file but the session's changes are not reaching it (the file
+    // could only be read, or the last commit failed): the player should be told.
+    bool savingFails() const { return !file_.empty() && (!db_ || commitFailing_); }
     const std::filesystem::path& file() const { return file_; }
 
     // Changes since the last commit: a value, or nullopt for a deleted key.
@@ -66,14 +76,17 @@ class Prefs {
   private:
     const Value* find(std::string_view key) const;
     void set(std::string_view key, Value v);
+    void reopen();
 
     std::filesystem::path file_;
     Reporter report_;
     std::unique_ptr<PrefsDb> db_;
     Map values_;
     Changes pending_;
-    bool cleared_ = false;        // deleteAll() since the last commit: wipe the file first
-    bool commitFailing_ = false;  // a failed commit is reported once, not every frame
+    bool cleared_ = false;         // deleteAll() since the last commit: wipe the file first
+    bool commitFailing_ = false;   // a failed commit is reported once, not every frame
+    int retryIn_ = kRetryCommits;  // commits until the next attempt to reopen the file
+    std::set<std::string, std::less<>> refused_;  // keys already reported for a non-finite write
 };
 
 }  // namespace engine

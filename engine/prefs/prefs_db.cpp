@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -72,8 +75,14 @@ std::optional<Prefs::Value> readValue(sqlite3_stmt* s, int col) {
             if (v < INT_MIN || v > INT_MAX) return std::nullopt;
             return Prefs::Value{static_cast<int>(v)};
         }
-        case SQLITE_FLOAT:
-            return Prefs::Value{static_cast<float>(sqlite3_column_double(s, col))};
+        case SQLITE_FLOAT: {
+            // Only finite floats are written; anything else (or a double past the float range)
+            // came from elsewhere and reads as missing, like an int past the int range.
+            const double v = sqlite3_column_double(s, col);
+            if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+                return std::nullopt;
+            return Prefs::Value{static_cast<float>(v)};
+        }
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
             return Prefs::Value{std::string(text, sqlite3_column_bytes(s, col))};
@@ -88,8 +97,10 @@ Check readStore(sqlite3* db, Prefs::Map& values) {
     Check check;
     {
         // Reads every page, so a truncated or scribbled file is caught here and not halfway
-        // through the game.
-        Query q(db, "PRAGMA quick_check");
+        // through the game. The full check also verifies that the keys are in order: a store
+        // whose keys are not would pass the quick check, and then lookups miss the stored row,
+        // writes add a second one and a committed value comes back older after a restart.
+        Query q(db, "PRAGMA integrity_check(1)");
         if (q.rc != SQLITE_OK || q.step() != SQLITE_ROW) return failure(db, q.rc);
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
         if (!text || std::strcmp(text, "ok") != 0) {
@@ -183,6 +194,44 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
     }
 }
 
+// A path as the path part of an SQLite file URI.
+std::string uriPath(const fs::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+// Reads a store that cannot be opened for writing. In write-ahead-log mode even a reader needs
+// the log's index file, which a read-only folder or a full disk may not allow; then the file is
+// read as it stands (immutable, without a log: after a clean exit the log is empty anyway).
+bool readOnly(const fs::path& file, Prefs::Map& values) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    for (const char* mode : {"", "?immutable=1"}) {
+        Connection conn;
+        const std::string uri = "file:" + uriPath(file) + mode;
+        if (sqlite3_open_v2(uri.c_str(), &conn.db,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
+            continue;
+        sqlite3_extended_result_codes(conn.db, 1);
+        const Check check = readStore(conn.db, values);
+        if (check.outcome == Outcome::Ok) return true;
+        values.clear();
+        if (check.outcome == Outcome::Damaged) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 void PrefsDb::StmtDeleter::operator()(sqlite3_stmt* s) const {
@@ -192,8 +241,16 @@ void PrefsDb::StmtDeleter::operator()(sqlite3_stmt* s) const {
 std::unique_ptr<PrefsDb> PrefsDb::open(const fs::path& file, const Prefs::Reporter& report,
                                        Prefs::Map& values) {
     const std::string name = file.string();
+    // The file cannot take writes: read what it holds, so the player keeps their progress for
+    // this session, and say that nothing new is saved.
     auto unusable = [&](const std::string& reason) {
-        report("prefs: cannot use " + name + " (" + reason + "); keeping values in memory only");
+        values.clear();
+        if (readOnly(file, values))
+            report("prefs: cannot save to " + name + " (" + reason +
+                   "); read the saved values, keeping changes in memory and trying again");
+        else
+            report("prefs: cannot use " + name + " (" + reason +
+                   "); keeping values in memory only");
         return nullptr;
     };
     for (int attempt = 0;; ++attempt) {
@@ -218,7 +275,10 @@ std::unique_ptr<PrefsDb> PrefsDb::open(const fs::path& file, const Prefs::Report
                    aside->string() + " and started an empty store");
             continue;
         }
-        if (check.outcome != Outcome::Ok) return unusable(check.reason);
+        if (check.outcome != Outcome::Ok) {
+            conn.close();
+            return unusable(check.reason);
+        }
 
         // From here on a failure keeps the values already read: the file is fine, it just
         // cannot take writes (read-only, full disk, locked).

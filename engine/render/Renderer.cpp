@@ -81,6 +81,9 @@ void Renderer::render(Engine& e) {
         screen.setSize(backend_->width(), backend_->height());
     guard(nullptr, "UI canvas", [&] { drawUiCanvas(e.scene(), overlay_); });
     for (auto& [id, source] : sources_) guard(nullptr, "overlay", [&] { source(overlay_); });
+    guard(nullptr, "save notice", [&] {
+        saveNotice_.draw(e, overlay_, backend_->width(), backend_->height());
+    });
     buildDrawList(e.scene(), backend_->width(), backend_->height(), overlay_, list_, options);
     stats_ = countDrawCalls(list_);
     backend_->draw(list_);

@@ -20,6 +20,7 @@
 #include "engine/render/backend.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/overlay.h"
+#include "engine/render/SaveNotice.h"
 
 namespace engine {
 
@@ -51,6 +52,8 @@ class Renderer : public EngineSystem {
     Overlay& overlay() { return overlay_; }
     int addOverlaySource(std::function<void(Overlay&)> source);
     void removeOverlaySource(int id);
+    // The once-a-session notice that progress is not being saved, drawn over everything.
+    const SaveNotice& saveNotice() const { return saveNotice_; }
 
     // The screen picture of the frame drawn last (call after the render step, e.g. after
     // waiting for the end of the frame).
@@ -70,6 +73,7 @@ class Renderer : public EngineSystem {
     FrameDrawList list_;
     RenderStats stats_;
     Overlay overlay_;
+    SaveNotice saveNotice_;
     std::vector<std::pair<int, std::function<void(Overlay&)>>> sources_;
     int nextSource_ = 1;
     bool drawn_ = false;

@@ -68,6 +68,17 @@ const Damage kDamages[] = {
          std::fill(bytes.begin() + 4096 * 3 + 200, bytes.begin() + 4096 * 3 + 400, '\0');
          writeBytes(f, bytes);
      }},
+    {"keys out of order, which only the full check finds",
+     [](const std::filesystem::path& f) {
+         // Lookups then miss the row: writes add a second "key150" and after a restart the
+         // older one wins, so committed values would silently go back.
+         writeGoodStore(f);
+         std::string bytes = readBytes(f);
+         const size_t at = bytes.find("key150");
+         ASSERT_NE(at, std::string::npos);
+         bytes.replace(at, 6, "key999");
+         writeBytes(f, bytes);
+     }},
     {"another program's database",
      [](const std::filesystem::path& f) {
          sql(f,

@@ -125,8 +125,6 @@ TEST(PrefsValues, ArbitraryTextAndExactNumbersSurviveRestart) {
                             std::numeric_limits<float>::min(),
                             std::numeric_limits<float>::max(),
                             std::numeric_limits<float>::lowest(),
-                            std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity(),
                             16777217.0f,
                             123456.789f};
     const int ints[] = {INT_MIN, INT_MAX, -1, 0, 1};
@@ -149,6 +147,36 @@ TEST(PrefsValues, ArbitraryTextAndExactNumbersSurviveRestart) {
     for (size_t i = 0; i < std::size(ints); ++i)
         EXPECT_EQ(p.getInt("i" + std::to_string(i), 99), ints[i]);
     EXPECT_TRUE(dir.lines.empty());
+}
+
+// The file cannot hold a NaN (it comes back as nothing), so no non-finite float is taken: the
+// key keeps its value in the session and after a restart alike, and each key is reported once.
+TEST(PrefsValues, NonFiniteFloatsAreRefusedAndTheOldValueKept) {
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(),
+                         std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
+    PrefsTestDir dir;
+    {
+        Prefs p(dir.file(), dir.reporter());
+        p.setFloat("myrecord", 12.5f);
+        p.setInt("coins", 7);
+        p.commit();
+        for (float f : bad) {
+            p.setFloat("myrecord", f);
+            p.setFloat("coins", f);
+            p.setFloat("fresh", f);
+            EXPECT_EQ(p.getFloat("myrecord"), 12.5f);
+            EXPECT_EQ(p.getInt("coins"), 7);
+            EXPECT_FALSE(p.hasKey("fresh"));
+        }
+        EXPECT_FALSE(p.dirty());
+        ASSERT_EQ(dir.lines.size(), 3u);
+        EXPECT_NE(dir.lines[0].find("\"myrecord\""), std::string::npos) << dir.lines[0];
+    }
+    Prefs p(dir.file(), dir.reporter());
+    EXPECT_EQ(p.getFloat("myrecord"), 12.5f);
+    EXPECT_EQ(p.getInt("coins"), 7);
+    EXPECT_FALSE(p.hasKey("fresh"));
 }
 
 }  // namespace
