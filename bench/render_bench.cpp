@@ -40,9 +40,15 @@ std::shared_ptr<engine::Mesh> meshOf(engine::Mesh m, const char* name) {
     return std::make_shared<engine::Mesh>(std::move(m));
 }
 
+// The benchmark measures building the draw list, which the null renderer skips unless asked.
+engine::Renderer& counting(engine::Renderer& r) {
+    r.keepCounting(true);
+    return r;
+}
+
 struct RideScene {
     engine::Engine e;
-    engine::Renderer& r = e.system<engine::Renderer>();
+    engine::Renderer& r = counting(e.system<engine::Renderer>());
     engine::Camera* cam = nullptr;
     engine::Light *sun = nullptr, *sun2 = nullptr;
     std::shared_ptr<engine::Font> font = engine::defaultFont();

@@ -174,13 +174,13 @@ void Animator::step(float dt) {
 }
 
 void Animator::addIKReceiver(Component* c) {
-    if (c && dynamic_cast<AnimatorIKReceiver*>(c)) receivers_.emplace_back(c);
+    if (c && detail::componentAs<AnimatorIKReceiver>(c)) receivers_.emplace_back(c);
 }
 
 void Animator::runIK() {
     std::vector<Component*> rs;
     for (auto& c : obj().components())
-        if (dynamic_cast<AnimatorIKReceiver*>(c.get()) && c->enabled() && !c->removed())
+        if (detail::componentAs<AnimatorIKReceiver>(c.get()) && c->enabled() && !c->removed())
             rs.push_back(c.get());
     std::erase_if(receivers_, [](const Ref<Component>& r) { return !r; });
     for (auto& r : receivers_)
@@ -188,7 +188,7 @@ void Animator::runIK() {
             rs.push_back(r.get());
     for (Component* c : rs)
         guard(c, "onAnimatorIK",
-              [this, c] { dynamic_cast<AnimatorIKReceiver*>(c)->onAnimatorIK(*this); });
+              [this, c] { detail::componentAs<AnimatorIKReceiver>(c)->onAnimatorIK(*this); });
     if (auto* ik = getComponent<HumanoidIK>(); ik && ik->enabled()) ik->solve();
 }
 

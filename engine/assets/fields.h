@@ -277,6 +277,7 @@ struct AutoRegister {
     AutoRegister(const char* name, void (*body)(ClassBuilder<C>&)) {
         ClassInfo& info = Registry::get().add(name, typeid(C));
         info.create = [] { return std::unique_ptr<Component>(new C()); };
+        info.typeKey = detail::typeKey<C>();
         info.steps = detail::stepMask<C>();
         ClassBuilder<C> b(info);
         body(b);

@@ -51,6 +51,7 @@ struct MethodInfo {
 struct ClassInfo {
     std::string name;
     std::type_index type = typeid(void);
+    const void* typeKey = nullptr;  // detail::typeKey of the class
     std::function<std::unique_ptr<Component>()> create;
     uint8_t steps = 7;  // StepBits: which steps the class has its own version of
     std::vector<FieldInfo> fields;

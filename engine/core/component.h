@@ -34,6 +34,9 @@ class Component : public Object {
     bool isActiveAndEnabled() const;
     bool removed() const { return removed_; }
     const ClassInfo* classInfo() const { return class_; }
+    // The key of the component's own class (detail::typeKey) and its creation order.
+    const void* typeKey() const { return typeKey_; }
+    uint64_t serial() const { return serial_; }
     std::string_view className() const;
 
     // --- lifecycle, overridden by the game ---
@@ -99,6 +102,8 @@ class Component : public Object {
     void refreshStep();
     GameObject* object_ = nullptr;
     const ClassInfo* class_ = nullptr;
+    const void* typeKey_ = nullptr;
+    uint64_t serial_ = 0;  // creation order within the scene
     bool enabled_ = true;
     bool setupDone_ = false;
     bool startDone_ = false;
@@ -109,6 +114,12 @@ class Component : public Object {
     bool stepReady_ = false;
     uint8_t steps_ = kAllSteps;  // StepBits of the class
     bool freeing_ = false;       // being freed at this frame end
+    bool listed_ = false;        // in its scene's step and class lists
 };
+
+template <class T>
+T* detail::componentAs(Component* c) {
+    return castByKey<T>(c, c ? c->typeKey() : nullptr);
+}
 
 }  // namespace engine

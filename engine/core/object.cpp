@@ -258,11 +258,13 @@ bool GameObject::isRemoved(const Component* c) {
     return c->removed_;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c, const ClassInfo* cls, uint8_t steps) {
+void GameObject::attach(std::unique_ptr<Component> c, const ClassInfo* cls, uint8_t steps,
+                        const void* typeKey) {
     Component* raw = c.get();
     raw->object_ = this;
     raw->steps_ = steps;
     raw->class_ = cls ? cls : Registry::get().find(std::type_index(typeid(*raw)));
+    raw->typeKey_ = typeKey ? typeKey : raw->class_ ? raw->class_->typeKey : nullptr;
     components_.push_back(std::move(c));
     if (!scene_ || scene_->isPrototypeStore()) return;
     scene_->componentAdded(raw);
@@ -285,7 +287,7 @@ Component* GameObject::addComponent(std::string_view className) {
     }
     auto c = cls->create();
     Component* raw = c.get();
-    attach(std::move(c), cls, cls->steps);
+    attach(std::move(c), cls, cls->steps, cls->typeKey);
     return raw;
 }
 

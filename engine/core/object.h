@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/arg.h"
+#include "engine/core/kind.h"
 #include "engine/core/ref.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
@@ -19,6 +20,12 @@ class Scene;
 struct ClassInfo;
 
 enum class Space { Self, World };
+
+namespace detail {
+// The T part of a component, or null (component.h defines it).
+template <class T>
+T* componentAs(Component* c);
+}  // namespace detail
 
 // Which of the per-frame steps a component class has its own version of. The scene keeps a
 // list per step with only those components, so a class without a late step costs nothing in
@@ -141,7 +148,7 @@ class GameObject final : public Object {
     T* addComponent(A&&... a) {
         auto c = std::make_unique<T>(std::forward<A>(a)...);
         T* raw = c.get();
-        attach(std::move(c), nullptr, detail::stepMask<T>());
+        attach(std::move(c), nullptr, detail::stepMask<T>(), detail::typeKey<T>());
         return raw;
     }
     Component* addComponent(
@@ -149,14 +156,14 @@ class GameObject final : public Object {
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isRemoved(c.get())) return t;
+            if (auto* t = detail::componentAs<T>(c.get()); t && !isRemoved(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isRemoved(c.get())) out.push_back(t);
+            if (auto* t = detail::componentAs<T>(c.get()); t && !isRemoved(c.get())) out.push_back(t);
         return out;
     }
     Component* getComponent(std::string_view className) const;
@@ -195,14 +202,15 @@ class GameObject final : public Object {
     GameObject() = default;
 
     void touch();
-    void attach(std::unique_ptr<Component> c, const ClassInfo* cls, uint8_t steps);
+    void attach(std::unique_ptr<Component> c, const ClassInfo* cls, uint8_t steps,
+                const void* typeKey);
     static bool isRemoved(const Component* c);
     void refreshActive(bool parentActive);
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isRemoved(c.get())) out.push_back(t);
+            if (auto* t = detail::componentAs<T>(c.get()); t && !isRemoved(c.get())) out.push_back(t);
         for (GameObject* c : children_) c->collectInChildren<T>(out, includeInactive);
     }
 

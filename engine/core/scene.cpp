@@ -26,10 +26,11 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex, bool prototypes)
 Scene::~Scene() {
     destroyAll();
     // Objects go before systems: a component may still let go of what a system holds.
-    components_.clear();
     updaters_.clear();
     fixedUpdaters_.clear();
     lateUpdaters_.clear();
+    typedLists_.clear();
+    typed_.clear();
     sequences_.clear();
     objects_.clear();
     systems_.clear();
@@ -49,8 +50,8 @@ GameObject* Scene::create(std::string name, GameObject* parent, bool active) {
     GameObject* raw = o.get();
     raw->name_ = std::move(name);
     raw->activeSelf_ = active;
-    objects_.push_back(std::move(o));
     registerObject(raw);
+    objects_.insert({raw->serial_, 0}, std::move(o));
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(raw);
@@ -98,10 +99,18 @@ void Scene::retagged(GameObject* o, const std::string& oldTag) {
     bucketInsert(byTag_[o->tag_], o);
 }
 
+std::vector<GameObject*> Scene::objects() const {
+    std::vector<GameObject*> r;
+    r.reserve(objects_.size());
+    for (size_t i = 0; i < objects_.slots(); ++i)
+        if (GameObject* o = objects_[i].get()) r.push_back(o);
+    return r;
+}
+
 std::vector<GameObject*> Scene::roots() const {
     std::vector<GameObject*> r;
-    for (auto& o : objects_)
-        if (!o->parent_) r.push_back(o.get());
+    for (size_t i = 0; i < objects_.slots(); ++i)
+        if (GameObject* o = objects_[i].get(); o && !o->parent_) r.push_back(o);
     return r;
 }
 
@@ -168,7 +177,7 @@ GameObject* Scene::cloneTree(const GameObject& src, GameObject* parent,
         auto copy = cls->create();
         copy->enabled_ = c->enabled_;
         map[c.get()] = copy.get();
-        o->attach(std::move(copy), cls, c->steps_);  // inactive here: no set-up yet
+        o->attach(std::move(copy), cls, c->steps_, c->typeKey_);  // inactive here: no set-up yet
     }
     for (GameObject* ch : src.children_)
         if (!ch->destroyed_) cloneTree(*ch, o, map);
@@ -239,7 +248,7 @@ void Scene::destroy(GameObject* o, float delay) {
 void Scene::markDestroyed(GameObject* o) {
     if (o->destroyed_) return;
     o->destroyed_ = true;
-    anyDestroyed_ = true;
+    marked_.push_back(o);
     for (auto& c : o->components_) {
         c->stepReady_ = false;
         c->stopAllSequences();
@@ -252,7 +261,7 @@ void Scene::destroy(Component* c) {
     c->removed_ = true;
     c->stepReady_ = false;
     c->stopAllSequences();
-    anyDestroyed_ = true;
+    removedComponents_.push_back(c);
 }
 
 void Scene::freeDestroyed() {
@@ -271,21 +280,39 @@ void Scene::freeDestroyed() {
     }
     // onDestroy may destroy more (those go in a further pass of this frame end) or create
     // objects and components (those live on): each pass frees what was marked when it began.
-    while (anyDestroyed_) {
-        anyDestroyed_ = false;
-        freeMarked();
-    }
+    while (!marked_.empty() || !removedComponents_.empty()) freeMarked();
+    objects_.squeeze();
+    for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) list->squeeze();
+    for (TypedList* t : typedLists_) t->items.squeeze();
 }
 
+// Costs what was marked, not what the scene holds: the lists keep their order by key and
+// leave a hole where a freed entry was.
 void Scene::freeMarked() {
     dropFinishedSequences();
+    std::vector<GameObject*> objs;
+    objs.swap(marked_);
+    std::sort(objs.begin(), objs.end(),
+              [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
     std::vector<Component*> going;
-    for (Component* c : components_)
-        if (c->removed_ || c->object_->destroyed_) {
+    for (GameObject* o : objs) {
+        o->freeing_ = true;
+        for (auto& c : o->components_)
+            if (!c->freeing_) {
+                c->freeing_ = true;
+                going.push_back(c.get());
+            }
+    }
+    std::vector<Component*> removed;
+    removed.swap(removedComponents_);
+    for (Component* c : removed)
+        if (!c->freeing_) {
             c->freeing_ = true;
             going.push_back(c);
         }
-    for (auto& o : objects_) o->freeing_ = o->destroyed_;
+    // Last words in creation order, as the components were made.
+    std::sort(going.begin(), going.end(),
+              [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
     for (Component* c : going)
         if (c->setupDone_) {
             if (c->enabledCalled_) {
@@ -295,31 +322,46 @@ void Scene::freeMarked() {
             guard(c, "onDestroy", [c] { c->onDestroy(); });
         }
     auto freeing = [](const Component* c) { return c->freeing_; };
-    std::erase_if(components_, freeing);
-    std::erase_if(pendingStarts_, freeing);
-    for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) std::erase_if(*list, freeing);
+    if (!pendingStarts_.empty()) std::erase_if(pendingStarts_, freeing);
+    for (Component* c : going) {
+        if (!c->listed_) continue;
+        SlotKey own{c->serial_, 0};
+        if (c->steps_ & kUpdateStep) updaters_.take(own);
+        if (c->steps_ & kFixedStep) fixedUpdaters_.take(own);
+        if (c->steps_ & kLateStep) lateUpdaters_.take(own);
+        SlotKey key = sceneKey(c);
+        for (TypedList* t : typedLists_) t->items.take(key);
+        --componentCount_;
+    }
+    // Components removed from living objects go from their object's list now.
+    for (Component* c : removed) {
+        GameObject* o = c->object_;
+        if (!o->freeing_)
+            std::erase_if(o->components_,
+                          [](const std::unique_ptr<Component>& p) { return p->freeing_; });
+    }
 
     // Detach dying objects from living parents, drop their index entries, then free them.
-    for (auto& o : objects_) {
-        GameObject* g = o.get();
-        if (!g->freeing_) {
-            std::erase_if(g->components_,
-                          [](const std::unique_ptr<Component>& c) { return c->freeing_; });
-            continue;
-        }
+    for (GameObject* g : objs) {
         if (g->parent_ && !g->parent_->freeing_) {
             auto& sib = g->parent_->children_;
             sib.erase(std::find(sib.begin(), sib.end(), g));
         }
         if (auto it = byName_.find(g->name_); it != byName_.end()) bucketErase(it->second, g);
         if (auto it = byTag_.find(g->tag_); it != byTag_.end()) bucketErase(it->second, g);
+        // A child made under it during this pass's last words goes in the next pass.
+        for (GameObject* ch : g->children_)
+            if (!ch->freeing_) ch->parent_ = nullptr;
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freeing_; });
+    // Children are freed with the list, not by their parent: take them all out first.
+    std::vector<std::unique_ptr<GameObject>> dying;
+    dying.reserve(objs.size());
+    for (GameObject* g : objs) dying.push_back(objects_.take({g->serial_, 0}));
+    dying.clear();
 }
 
 void Scene::destroyAll() {
-    for (auto& o : objects_)
-        if (!o->parent_) markDestroyed(o.get());
+    for (GameObject* o : roots()) markDestroyed(o);
     delayedDestroys_.clear();
     invokes_.clear();
     freeDestroyed();
@@ -328,10 +370,35 @@ void Scene::destroyAll() {
 // --- components and steps ---
 
 void Scene::componentAdded(Component* c) {
-    components_.push_back(c);
-    if (c->steps_ & kUpdateStep) updaters_.push_back(c);
-    if (c->steps_ & kFixedStep) fixedUpdaters_.push_back(c);
-    if (c->steps_ & kLateStep) lateUpdaters_.push_back(c);
+    c->serial_ = nextComponentSerial_++;
+    c->listed_ = true;
+    ++componentCount_;
+    SlotKey own{c->serial_, 0};
+    if (c->steps_ & kUpdateStep) updaters_.insert(own, c);
+    if (c->steps_ & kFixedStep) fixedUpdaters_.insert(own, c);
+    if (c->steps_ & kLateStep) lateUpdaters_.insert(own, c);
+    for (TypedList* t : typedLists_)
+        if (t->is(c)) t->items.insert(sceneKey(c), c);
+}
+
+SlotKey Scene::sceneKey(const Component* c) {
+    return {c->object_->serial_, c->serial_};
+}
+
+const SlotList<Component*>& Scene::typedList(const void* key, bool (*is)(Component*)) const {
+    auto& slot = typed_[key];
+    if (!slot) {
+        // First asked for: gathered once from the scene, kept up to date from then on.
+        slot = std::make_unique<TypedList>();
+        slot->is = is;
+        for (size_t i = 0; i < objects_.slots(); ++i)
+            if (GameObject* o = objects_[i].get())
+                for (auto& c : o->components_)
+                    if (c->listed_ && !c->freeing_ && is(c.get()))
+                        slot->items.insert(sceneKey(c.get()), c.get());
+        typedLists_.push_back(slot.get());
+    }
+    return slot->items;
 }
 
 void Scene::queueStart(Component* c) {
@@ -361,23 +428,23 @@ void Scene::runPendingStarts() {
 // The step passes walk their lists by index: a step may add components (appended, stepped
 // from the next pass on) but nothing leaves a list before the frame ends.
 void Scene::runFixedUpdates() {
-    for (size_t i = 0, n = fixedUpdaters_.size(); i < n; ++i) {
+    for (size_t i = 0, n = fixedUpdaters_.slots(); i < n; ++i) {
         Component* c = fixedUpdaters_[i];
-        if (c->stepReady_) guard(c, "fixedUpdate", [c] { c->fixedUpdate(); });
+        if (c && c->stepReady_) guard(c, "fixedUpdate", [c] { c->fixedUpdate(); });
     }
 }
 
 void Scene::runUpdates() {
-    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
+    for (size_t i = 0, n = updaters_.slots(); i < n; ++i) {
         Component* c = updaters_[i];
-        if (c->stepReady_) guard(c, "update", [c] { c->update(); });
+        if (c && c->stepReady_) guard(c, "update", [c] { c->update(); });
     }
 }
 
 void Scene::runLateUpdates() {
-    for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
+    for (size_t i = 0, n = lateUpdaters_.slots(); i < n; ++i) {
         Component* c = lateUpdaters_[i];
-        if (c->stepReady_) guard(c, "lateUpdate", [c] { c->lateUpdate(); });
+        if (c && c->stepReady_) guard(c, "lateUpdate", [c] { c->lateUpdate(); });
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
+#include "engine/core/slot_list.h"
 #include "engine/core/system.h"
 #include "engine/core/system_set.h"
 
@@ -19,6 +20,47 @@ namespace engine {
 
 class Engine;
 struct Template;
+
+// Every component of class T (or deriving from it) in a scene, in scene order: active or not,
+// enabled or not, until freed at the end of the frame. Don't hold it across code that may add
+// components (game callbacks): copy what you need first.
+template <class T>
+class ComponentsOf {
+  public:
+    explicit ComponentsOf(const SlotList<Component*>& l) : list_(&l) {}
+    class iterator {
+      public:
+        iterator(const SlotList<Component*>* l, size_t i) : l_(l), i_(i) { skip(); }
+        T* operator*() const {
+            if constexpr (std::is_base_of_v<Component, T>)
+                return static_cast<T*>((*l_)[i_]);
+            else
+                return detail::componentAs<T>((*l_)[i_]);
+        }
+        Component* component() const { return (*l_)[i_]; }
+        iterator& operator++() {
+            ++i_;
+            skip();
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return i_ != o.i_; }
+        bool operator==(const iterator& o) const { return i_ == o.i_; }
+
+      private:
+        void skip() {
+            while (i_ < l_->slots() && !(*l_)[i_]) ++i_;
+        }
+        const SlotList<Component*>* l_;
+        size_t i_;
+    };
+    iterator begin() const { return {list_, 0}; }
+    iterator end() const { return {list_, list_->slots()}; }
+    size_t size() const { return list_->size(); }
+    bool empty() const { return list_->size() == 0; }
+
+  private:
+    const SlotList<Component*>* list_;
+};
 
 class Scene {
   public:
@@ -35,7 +77,7 @@ class Scene {
 
     // --- objects ---
     GameObject* create(std::string name, GameObject* parent = nullptr, bool active = true);
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> objects() const;  // scene order
     std::vector<GameObject*> roots() const;
     size_t objectCount() const { return objects_.size(); }
 
@@ -44,20 +86,26 @@ class Scene {
     Ref<GameObject> findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAll(std::string_view name) const;  // scene order
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // Of active objects, not removed; the scene keeps a list per class asked for, so these
+    // cost what the scene holds of that class, not what it holds.
     template <class T>
     T* findComponent() const {
-        for (auto& o : objects_)
-            if (o->activeInHierarchy())
-                if (T* t = o->getComponent<T>()) return t;
+        auto all = componentsOf<T>();
+        for (auto it = all.begin(); it != all.end(); ++it)
+            if (live(it.component())) return *it;
         return nullptr;
     }
     template <class T>
     std::vector<T*> findComponents() const {
         std::vector<T*> out;
-        for (auto& o : objects_)
-            if (o->activeInHierarchy())
-                for (T* t : o->getComponents<T>()) out.push_back(t);
+        auto all = componentsOf<T>();
+        for (auto it = all.begin(); it != all.end(); ++it)
+            if (live(it.component())) out.push_back(*it);
         return out;
+    }
+    template <class T>
+    ComponentsOf<T> componentsOf() const {
+        return ComponentsOf<T>(typedList(detail::typeKey<T>(), &isA<T>));
     }
 
     // Clones a tree (a template's prototype or a live object) into this scene. References
@@ -98,7 +146,7 @@ class Scene {
     void runInvokes();
     void freeDestroyed();
     void destroyAll();  // scene unload
-    size_t componentCount() const { return components_.size(); }
+    size_t componentCount() const { return componentCount_; }
 
     // Internal hooks used by objects and components.
     void registerObject(GameObject* o);
@@ -127,6 +175,20 @@ class Scene {
         double due;
     };
     using Bucket = std::vector<GameObject*>;  // ascending serial
+    struct TypedList {
+        bool (*is)(Component*);
+        SlotList<Component*> items;  // keyed by (object serial, component serial)
+    };
+    template <class T>
+    static bool isA(Component* c) {
+        return detail::componentAs<T>(c) != nullptr;
+    }
+    static bool live(const Component* c) {
+        return !c->removed() && c->gameObject()->activeInHierarchy();
+    }
+    static SlotKey sceneKey(const Component* c);
+    // A cache of the scene, so reachable from a const one.
+    const SlotList<Component*>& typedList(const void* key, bool (*is)(Component*)) const;
 
     void markDestroyed(GameObject* o);
     void freeMarked();
@@ -148,7 +210,7 @@ class Scene {
     uint64_t poseClock_ = 0;
     uint64_t nextSequenceId_ = 0;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    SlotList<std::unique_ptr<GameObject>> objects_;  // keyed by serial
     // Finds run many times a frame with string views: look up without making a string.
     struct TextHash {
         using is_transparent = void;
@@ -157,14 +219,19 @@ class Scene {
     using Index = std::unordered_map<std::string, Bucket, TextHash, std::equal_to<>>;
     Index byName_;
     Index byTag_;
-    std::vector<Component*> components_;  // creation order
-    // Creation order too, each with only the classes that have that step of their own.
-    std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
+    size_t componentCount_ = 0;
+    uint64_t nextComponentSerial_ = 0;
+    // Creation order, each with only the classes that have that step of their own.
+    SlotList<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
+    mutable std::unordered_map<const void*, std::unique_ptr<TypedList>> typed_;
+    mutable std::vector<TypedList*> typedLists_;
+    // Marked since the last clean-up: what the frame's end frees.
+    std::vector<GameObject*> marked_;
+    std::vector<Component*> removedComponents_;
     std::vector<Component*> pendingStarts_;
     std::vector<std::unique_ptr<SequenceRunner>> sequences_;
     std::vector<Invocation> invokes_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    bool anyDestroyed_ = false;
 
     SystemSet<SceneSystem, Scene> systems_;
 };

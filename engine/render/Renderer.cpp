@@ -79,6 +79,12 @@ void Renderer::render(Engine& e) {
         backend_->resize(screen.width(), screen.height());
     else if (screen.width() != backend_->width() || screen.height() != backend_->height())
         screen.setSize(backend_->width(), backend_->height());
+    builtLast_ = !isNull() || keepCounting_ || frameRequested_;
+    frameRequested_ = false;
+    if (!builtLast_) {
+        overlay_.clear();
+        return;
+    }
     guard(nullptr, "UI canvas", [&] { drawUiCanvas(e.scene(), overlay_); });
     for (auto& [id, source] : sources_) guard(nullptr, "overlay", [&] { source(overlay_); });
     guard(nullptr, "save notice", [&] {

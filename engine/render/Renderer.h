@@ -42,7 +42,14 @@ class Renderer : public EngineSystem {
     int screenWidth() const { return backend_->width(); }
     int screenHeight() const { return backend_->height(); }
 
-    // The last frame's counts.
+    // Drawing for real builds a draw list every frame; the null renderer builds none (a
+    // headless ride spends nothing on pictures nobody sees) unless asked: keepCounting for
+    // every frame (tests and benchmarks of the counts), requestFrame for the next one only.
+    void keepCounting(bool on) { keepCounting_ = on; }
+    void requestFrame() { frameRequested_ = true; }
+    bool builtLastFrame() const { return builtLast_; }
+
+    // The counts of the last frame that built a draw list.
     const RenderStats& stats() const { return stats_; }
     const FrameDrawList& lastDrawList() const { return list_; }
     DrawListOptions options;
@@ -77,6 +84,7 @@ class Renderer : public EngineSystem {
     std::vector<std::pair<int, std::function<void(Overlay&)>>> sources_;
     int nextSource_ = 1;
     bool drawn_ = false;
+    bool keepCounting_ = false, frameRequested_ = false, builtLast_ = false;
 };
 
 }  // namespace engine

@@ -74,9 +74,14 @@ void batchInto(const std::vector<const Item*>& items, std::vector<DrawBatch>& ou
     }
 }
 
+// On an active object and not removed (the scene's class lists hold every one).
+bool drawable(const Component* c) {
+    return !c->removed() && c->gameObject()->activeInHierarchy();
+}
+
 void collectItems(Scene& scene, std::vector<Item>& items) {
-    for (MeshRenderer* r : scene.findComponents<MeshRenderer>()) {
-        if (!r->enabled()) continue;
+    for (MeshRenderer* r : scene.componentsOf<MeshRenderer>()) {
+        if (!r->enabled() || !drawable(r)) continue;
         MeshFilter* f = r->obj().getComponent<MeshFilter>();
         const Mesh* mesh = f ? f->get() : nullptr;
         if (!mesh || mesh->indices.empty()) continue;
@@ -130,8 +135,8 @@ void labelQuads(CameraPass& pass, const TextMesh& t) {
 void collectLights(Scene& scene, const Camera* mainCam, const DrawListOptions& opt,
                    FrameDrawList& out, const Light*& sun) {
     std::vector<const Light*> dirs, others;
-    for (Light* l : scene.findComponents<Light>()) {
-        if (!l->enabled() || l->intensity <= 0) continue;
+    for (Light* l : scene.componentsOf<Light>()) {
+        if (!l->enabled() || !drawable(l) || l->intensity <= 0) continue;
         (l->type == LightType::Directional ? dirs : others).push_back(l);
     }
     // The sun is the brightest directional light; shadows come from it alone.
@@ -207,8 +212,8 @@ void buildDrawList(Scene& scene, int sw, int sh, const Overlay& overlay, FrameDr
     out.shadowMapSize = out.settings.shadowMapSize;
 
     std::vector<Camera*> cams;
-    for (Camera* c : scene.findComponents<Camera>())
-        if (c->enabled()) cams.push_back(c);
+    for (Camera* c : scene.componentsOf<Camera>())
+        if (c->enabled() && drawable(c)) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Light* sun = nullptr;
@@ -216,7 +221,7 @@ void buildDrawList(Scene& scene, int sw, int sh, const Overlay& overlay, FrameDr
 
     std::vector<Item> items;
     if (!cams.empty()) collectItems(scene, items);
-    auto sprites = scene.findComponents<SpriteRenderer>();
+    auto sprites = scene.findComponents<SpriteRenderer>();  // each a list of what there is
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
     auto systems = scene.findComponents<ParticleSystem>();

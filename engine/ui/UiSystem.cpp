@@ -23,8 +23,11 @@ namespace {
 template <class F>
 void eachHandler(GameObject* o, bool drag, F&& f) {
     if (!o) return;
-    for (Component* c : o->getComponents<Component>()) {
-        auto* h = dynamic_cast<PointerHandler*>(c);
+    // Handlers may add components: walk by index over the ones there now.
+    const auto& list = o->components();
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i].get();
+        auto* h = detail::componentAs<PointerHandler>(c);
         if (!h || !c->isActiveAndEnabled()) continue;
         if (drag ? !h->handlesDrag() : !h->handlesPress()) continue;
         guard(c, "pointer event", [&] { f(*h); });
@@ -32,8 +35,8 @@ void eachHandler(GameObject* o, bool drag, F&& f) {
 }
 
 bool hasHandler(const GameObject* o, bool drag) {
-    for (Component* c : o->getComponents<Component>())
-        if (auto* h = dynamic_cast<PointerHandler*>(c))
+    for (const auto& p : o->components())
+        if (Component* c = p.get(); auto* h = detail::componentAs<PointerHandler>(c))
             if (c->isActiveAndEnabled() && (drag ? h->handlesDrag() : h->handlesPress()))
                 return true;
     return false;
@@ -205,12 +208,12 @@ const std::vector<DrawItem>& UiSystem::drawList() {
         item.color = n.graphic->color;
         item.clipped = n.clipped;
         item.clip = n.clip;
-        if (auto* img = dynamic_cast<Image*>(n.graphic)) {
+        if (auto* img = detail::castByKey<Image>(n.graphic, n.graphic->typeKey())) {
             item.kind = DrawItem::Kind::Image;
             item.sprite = img->sprite.name;
             item.fillMethod = img->fillMethod;
             item.fillAmount = img->fillAmount;
-        } else if (auto* txt = dynamic_cast<Text*>(n.graphic)) {
+        } else if (auto* txt = detail::castByKey<Text>(n.graphic, n.graphic->typeKey())) {
             item.kind = DrawItem::Kind::Text;
             item.text = txt->text;
             item.fontSize = static_cast<float>(txt->fontSize) * n.object->lossyScale().y;

@@ -55,6 +55,7 @@ class RenderTest : public ::testing::Test {
         engine::logtail::setQuiet(true);
         e = std::make_unique<engine::Engine>(config());
         r = &e->system<engine::Renderer>();
+        r->keepCounting(true);  // these tests read the null renderer's counts
     }
     void TearDown() override {
         e.reset();

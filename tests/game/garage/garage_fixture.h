@@ -37,8 +37,8 @@ class Garage {
     // Live objects of that name (marked ones left out), active or not.
     std::vector<engine::GameObject*> all(const std::string& name) {
         std::vector<engine::GameObject*> out;
-        for (auto& o : scene().objects())
-            if (o->name() == name && !o->destroyed()) out.push_back(o.get());
+        for (engine::GameObject* o : scene().objects())
+            if (o->name() == name && !o->destroyed()) out.push_back(o);
         return out;
     }
     engine::GameObject& object(const std::string& name) {

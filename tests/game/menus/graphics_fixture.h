@@ -83,7 +83,7 @@ class GraphicsScene {
     // The live objects of that name (destroyed ones leave at the end of their frame).
     int count(const std::string& name) {
         int n = 0;
-        for (auto& o : scene().objects())
+        for (engine::GameObject* o : scene().objects())
             if (o->name() == name && !o->destroyed()) ++n;
         return n;
     }

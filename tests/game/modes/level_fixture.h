@@ -35,7 +35,7 @@ class LevelScene {
     engine::Prefs& prefs() { return engine.prefs(); }
     // By name, active or not, not yet destroyed.
     engine::GameObject& object(const std::string& name) {
-        for (auto& o : engine.scene().objects())
+        for (engine::GameObject* o : engine.scene().objects())
             if (o->name() == name && !o->destroyed()) return *o;
         throw engine::MissingObject(name);
     }
