@@ -81,15 +81,18 @@ void Renderer::render(Engine& e) {
         screen.setSize(backend_->width(), backend_->height());
     builtLast_ = !isNull() || keepCounting_ || frameRequested_;
     frameRequested_ = false;
+    if (builtLast_) {
+        guard(nullptr, "UI canvas", [&] { drawUiCanvas(e.scene(), overlay_); });
+        for (auto& [id, source] : sources_) guard(nullptr, "overlay", [&] { source(overlay_); });
+    }
+    // On top of everything; it keeps its clock (and its log line) on frames not drawn too.
+    guard(nullptr, "save notice", [&] {
+        saveNotice_.draw(e, overlay_, backend_->width(), backend_->height());
+    });
     if (!builtLast_) {
         overlay_.clear();
         return;
     }
-    guard(nullptr, "UI canvas", [&] { drawUiCanvas(e.scene(), overlay_); });
-    for (auto& [id, source] : sources_) guard(nullptr, "overlay", [&] { source(overlay_); });
-    guard(nullptr, "save notice", [&] {
-        saveNotice_.draw(e, overlay_, backend_->width(), backend_->height());
-    });
     buildDrawList(e.scene(), backend_->width(), backend_->height(), overlay_, list_, options);
     stats_ = countDrawCalls(list_);
     backend_->draw(list_);

@@ -26,6 +26,7 @@ TEST(SaveNotice, ShownOnceForAFewSecondsWhenTheSaveFolderTakesNoWrites) {
         cfg.saveDir = dir / "plainfile" / "save";
         engine::Engine e(cfg);
         auto& r = e.system<engine::Renderer>();
+        r.keepCounting(true);
         ASSERT_TRUE(e.prefs().savingFails());
         e.runFrames(1);
         EXPECT_TRUE(r.saveNotice().showing());
