@@ -4,6 +4,8 @@
 #include "engine/core/completions.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "services/backend/client/EmbeddedBackend.h"
+#include "services/backend/common/rules.h"
 #include "services/common/Faults.h"
 #include "services/http/CurlHttp.h"
 #include "services/http/EmbeddedHttp.h"
@@ -11,7 +13,9 @@
 namespace services {
 
 Services::Services(engine::Engine& engine)
-    : engine_(engine), settings_(Settings::fromFileAndEnvironment({})) {}
+    : engine_(engine),
+      settings_(Settings::fromFileAndEnvironment({})),
+      platformKey_(backend::randomHex(32)) {}
 
 Services::~Services() = default;
 
@@ -21,6 +25,7 @@ Services& Services::of(engine::Engine& engine) {
 
 void Services::configure(Settings settings) {
     settings_ = std::move(settings);
+    backend_.reset();
     http_.reset();
 }
 
@@ -50,6 +55,30 @@ Http& Services::http() {
 
 EmbeddedHttp* Services::embeddedHttp() {
     return dynamic_cast<EmbeddedHttp*>(&http());
+}
+
+}  // namespace services
+
+namespace services {
+
+Backend& Services::backend() {
+    if (backend_) return *backend_;
+    // until NetworkBackend exists: the network mode also uses the embedded backend
+    if (settings_.text("backend.mode") != "embedded")
+        engine::log("settings: backend.mode is not embedded; the embedded backend stands in");
+    EmbeddedBackendConfig c;
+    if (!engine_.config().saveDir.empty()) c.file = engine_.config().saveDir / "backend.sqlite";
+    c.titleId = settings_.text("backend.title");
+    c.platformKey = platformKey_;
+    c.sessionTtlSeconds = static_cast<double>(std::max(60LL, settings_.number("backend.sessionTtlSeconds")));
+    c.faults = Faults::fromSettings(settings_, "backend");
+    backend_ = std::make_unique<EmbeddedBackend>(engine_.system<engine::Completions>(),
+                                                 engine_.system<engine::Clock>(), c);
+    return *backend_;
+}
+
+EmbeddedBackend* Services::embeddedBackend() {
+    return dynamic_cast<EmbeddedBackend*>(&backend());
 }
 
 }  // namespace services

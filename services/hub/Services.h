@@ -18,6 +18,8 @@ namespace services {
 
 class Http;
 class EmbeddedHttp;
+class Backend;
+class EmbeddedBackend;
 
 class Services : public engine::EngineSystem {
   public:
@@ -32,11 +34,19 @@ class Services : public engine::EngineSystem {
     Http& http();
     // The embedded web server when it is the one in use (tests and the embedded handlers).
     EmbeddedHttp* embeddedHttp();
+    // The game backend: embedded (SQLite beside the preferences) unless backend.mode is network.
+    Backend& backend();
+    EmbeddedBackend* embeddedBackend();
+    // The key the embedded platform signs its tokens with and the embedded backend checks
+    // them by: random for each run of the program, never stored or shown.
+    const std::string& localPlatformKey() const { return platformKey_; }
 
   private:
     engine::Engine& engine_;
     Settings settings_;
     std::unique_ptr<Http> http_;
+    std::unique_ptr<Backend> backend_;
+    std::string platformKey_;
 };
 
 }  // namespace services

@@ -10,6 +10,7 @@ const Schema& gameSchema() {
         {"backend.mode", T::Text, "embedded", "embedded (offline, on SQLite) or network"},
         {"backend.url", T::Text, "", "https address of moped-backend, for the network mode"},
         {"backend.title", T::Text, "M0PED", "the game's title id on the backend"},
+        {"backend.sessionTtlSeconds", T::Number, "86400", "how long a login lasts"},
         {"backend.offline", T::Flag, "false", "embedded: every call fails as offline"},
         {"backend.failCall", T::Text, "", "embedded: this call (by name) fails"},
         {"backend.latencyFrames", T::Number, "0", "embedded: frames before an answer"},
