@@ -347,6 +347,7 @@ REGISTER_COMPONENT(rendercamera) {
     c.method("vahennaosienkuntoa", &R::vahennaosienkuntoa);
     c.method("tarkastakuntoo", &R::tarkastakuntoo);
     c.method("lataaosienkunnot", &R::lataaosienkunnot);
+    c.method("vaihaosatnaytille", &R::vaihaosatnaytille);
     c.method("leveluppaamopoa", &R::leveluppaamopoa);
     c.method("paivitamopotiedot", &R::paivitamopotiedot);
     c.method("findparts", &R::findparts);
@@ -356,6 +357,7 @@ REGISTER_COMPONENT(rendercamera) {
     c.method("varmistakauppaa", &R::varmistakauppaa);
     c.method("maalaabike", &R::maalaabike);
     c.method("maalaabike2", &R::maalaabike2);
+    c.method("vaihaosat", &R::vaihaosat);
 }
 
 }  // namespace game

@@ -58,6 +58,11 @@ class rendercamera : public engine::Component {
     void tarkastakuntoo();
     void lataaosienkunnot();
 
+    // The part variants held in osakaytossa0 .. osakaytossa9, shown on "mopo1".
+    void vaihaosatnaytille();
+    // The field of variant type 0..9; nullptr for any other type.
+    int* variantField(int type);
+
     void leveluppaamopoa() {}
     void paivitamopotiedot() {}
 
@@ -68,6 +73,7 @@ class rendercamera : public engine::Component {
     engine::Sequence varmistakauppaa();
     engine::Sequence maalaabike();
     engine::Sequence maalaabike2();
+    engine::Sequence vaihaosat();
 
     // The stand lets the moped drop and pitch only: position x and z, rotation y and z frozen.
     static int standConstraints();

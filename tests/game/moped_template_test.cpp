@@ -70,8 +70,8 @@ TEST(MopedTemplates, CarryTheRigTheRideFinds) {
         const engine::GameObject* helmet = byName(root, "helmet");
         ASSERT_EQ(helmet->childCount(), 4);
         for (auto* m : helmet->children()) EXPECT_EQ(m->childCount(), 1);
-        for (const char* h : {"ratasparent", "ketjuparent"})
-            EXPECT_EQ(byName(root, h)->childCount(), 3) << h;
+        EXPECT_EQ(byName(root, "ratasparent")->childCount(), 5);
+        EXPECT_EQ(byName(root, "ketjuparent")->childCount(), 3);
         EXPECT_FALSE(root.child(2)->activeSelf()) << "child 2 shows only on other players' mopeds";
         EXPECT_EQ(bc->views.size(), 4u);
         EXPECT_GE(bc->osatkaytossa.size(), 15u);
