@@ -100,6 +100,13 @@ inline float angleBetween(Vec3 a, Vec3 b) {
     c = c < -1 ? -1 : (c > 1 ? 1 : c);
     return std::acos(c) * 57.29578f;
 }
+// Spherical interpolation about the origin: the direction turns by t of the angle from a to b
+// (in the plane of the two) while the length goes t of the way from |a| to |b|. t is clamped to
+// [0, 1]. A zero vector at either end leaves only the length to interpolate along the other's
+// direction; opposite directions turn through a plane of our choosing.
+Vec3 slerp(Vec3 a, Vec3 b, float t);
+Vec3 slerpUnclamped(Vec3 a, Vec3 b, float t);
+
 inline Vec3 projectOnPlane(Vec3 v, Vec3 n) {
     float s = n.sqrLength();
     if (s < 1e-15f) return v;
