@@ -1,0 +1,161 @@
+"""The garage's part screens, in a scroll view of the parts panel: the four-type part fitting,
+the sixteen-type version buttons, the part-variant rows with their confirm, and the repair rows
+of the bike in use; the tuning windows the category buttons park; the part-changed notice."""
+
+from .common import obj, comp, find, child, PARKED
+
+PANEL = [0.1, 0.1, 0.12, 0.85]
+OPTION = [0.5, 0.5, 0.5, 1]
+
+
+def text(name, words, pos=(0, 0), size=(180, 40), font=18, align="MiddleCenter"):
+    return obj(name, pos=(pos[0], pos[1], 0),
+               comps=[comp("RectTransform", size=list(size)),
+                      comp("Text", text=words, fontSize=font, alignment=align)])
+
+
+def press(target, cls, method, arg=None):
+    b = {"target": {"ref": target}, "component": cls, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def option(name, label, pos, click, comps=(), size=(120, 48), interactable=True,
+           picture=False):
+    """A labelled button; in an option row its own picture is the row's tint."""
+    children = [text("label", label, size=size, font=16)]
+    if picture:
+        children.insert(0, obj("picture", comps=[comp("RectTransform", size=[40, 40]),
+                                                 comp("Image")], pos=(-size[0] / 2 + 24, 0, 0)))
+    return obj(name, *children, id=name, pos=(pos[0], pos[1], 0),
+               comps=[comp("RectTransform", size=list(size)), comp("Image", color=OPTION),
+                      comp("Button", interactable=interactable, onClick=[click])] + list(comps))
+
+
+# ---------------------------------------------------------------- part variants
+
+VARIANTS = [
+    # type, row title, option labels
+    (0, "Exhaust", ["Stage %d" % k for k in range(1, 6)]),
+    (1, "Rims", ["Stage %d" % k for k in range(1, 6)]),
+    (2, "Sprocket", ["Stage %d" % k for k in range(1, 6)]),
+    (3, "Gears", ["Stock", "Long", "Short"]),
+    (4, "Brake disc", ["Stage %d" % k for k in range(1, 6)]),
+    (5, "Brake caliper", ["Stage %d" % k for k in range(1, 6)]),
+    (6, "Piston", ["Stage %d" % k for k in range(1, 6)]),
+    (7, "Camshaft", ["Stage %d" % k for k in range(1, 6)]),
+    (8, "Wheelie bar", ["None", "Fitted"]),
+    (9, "Crash cage", ["None", "Fitted"]),
+]
+
+
+def variant_section(top):
+    """One row per variant type: its title, then its option buttons as the only children of
+    the row, in option order (the row's tint reaches them by sibling index)."""
+    rows = [text("variantstitle", "Part variants (free)", pos=(0, top), size=(600, 44), font=24)]
+    for i, (t, title, labels) in enumerate(VARIANTS):
+        y = top - 60 - 56 * i
+        rows.append(text("varianttitle%d" % t, title, pos=(-470, y), size=(200, 44),
+                         align="MiddleLeft"))
+        name = "variant%d_%d"
+        buttons = [option(name % (t, n), label, (-270 + 135 * n, 0),
+                          press(name % (t, n), "buyupgrades", "buyme"),
+                          [comp("buyupgrades", parttype=t, partnumber=n)])
+                   for n, label in enumerate(labels)]
+        rows.append(obj("variantrow%d" % t, *buttons, pos=(0, y, 0),
+                        comps=[comp("RectTransform", size=[700, 50])]))
+    y = top - 60 - 56 * len(VARIANTS)
+    rows.append(obj("buyupgradesnow", text("label", "", size=(220, 48)), id="buyupgradesnow",
+                    pos=(0, y, 0),
+                    comps=[comp("RectTransform", size=[220, 48]), comp("Image", color=OPTION),
+                           comp("Button", onClick=[press("buyupgradesnow", "buyupgnow",
+                                                         "ostaosanyt")]),
+                           comp("buyupgnow", osavaihettu={"template": "osavaihettu"})]))
+    return rows, y - 60
+
+
+# ---------------------------------------------------------------- repair rows
+
+REPAIRS = [("Engine", 100), ("Clutch", 90), ("Gearbox", 75), ("Suspension", 60),
+           ("Brakes", 45), ("Tyres", 30), ("Chain", 20)]
+
+
+def repair_section(top):
+    rows = [text("repairtitle", "Bike in use", pos=(0, top), size=(600, 44), font=24),
+            # The ride check of the bike in use: off the ordinary way to a ride.
+            option("checkbikebutton", "Check bike", (420, top),
+                   press("renderplace", "rendercamera", "tarkastakuntoo"), size=(180, 44))]
+    for k, (part, condition) in enumerate(REPAIRS):
+        y = top - 56 - 52 * k
+        name = "repairrow%d" % k
+        pictures = [obj("picture%d" % i, obj("picture", comps=[comp("RectTransform", size=[36, 36]),
+                                                                comp("Image")]),
+                        pos=(-200 + 50 * i, 0, 0), comps=[comp("RectTransform", size=[40, 40])])
+                    for i in (1, 2)]
+        rows.append(obj(name,
+                        text("part", part, pos=(-420, 0), align="MiddleLeft"),   # 0
+                        *pictures,                                               # 1, 2
+                        text("pricelabel", "Repair price", pos=(0, 0)),          # 3
+                        text("price", "", pos=(150, 0), size=(100, 40)),         # 4
+                        text("status", "", pos=(320, 0), size=(200, 48)),        # 5
+                        id=name, pos=(0, y, 0),
+                        comps=[comp("RectTransform", size=[1000, 48]),
+                               comp("Image", color=[1, 1, 1, 0.08]),
+                               comp("Button", onClick=[press(name, "buyupgrades", "checkme", k)]),
+                               comp("buyupgrades", parttype=k, isused=1,
+                                    condition=float(condition))]))
+    return rows, top - 56 - 52 * len(REPAIRS)
+
+
+# ---------------------------------------------------------------- the panel
+
+def scroll_view(sections, height):
+    content = obj("partscontent", *sections, id="partscontent",
+                  pos=(0, -height / 2 + 240, 0),
+                  comps=[comp("RectTransform", size=[1180, height])])
+    return obj("partsscroll", content, pos=(0, -80, 0),
+               comps=[comp("RectTransform", size=[1200, 480]),
+                      comp("Image", color=[0, 0, 0, 0.2]),
+                      comp("ScrollRect", content={"ref": "partscontent"})])
+
+
+def tuning_window(name, title):
+    return obj(name, text("title", title, pos=(0, 300), size=(600, 50), font=28), pos=PARKED,
+               comps=[comp("RectTransform", size=[1280, 720]), comp("Image", color=PANEL)])
+
+
+def notice():
+    """The part-changed notice: a line under "Canvas" for two seconds."""
+    return {"object": obj("osavaihettu", pos=(0, 200, 0),
+                          comps=[comp("RectTransform", size=[400, 70]),
+                                 comp("Text", text="Part changed", fontSize=30,
+                                      alignment="MiddleCenter"),
+                                 comp("timerr", timerrr=100)])}
+
+
+def templates():
+    return {"osavaihettu": notice()}
+
+
+def sections():
+    """The sections top to bottom (in content units, 0 at the content's top) and the height."""
+    top = -30
+    out = []
+    for build in (variant_section, repair_section):
+        rows, top = build(top)
+        out += rows
+    return out, -top + 40
+
+
+def dress_garage(doc):
+    canvas = find(doc, "Canvas")
+    rows, height = sections()
+    # Rows are placed from the content's top edge.
+    for r in rows:
+        p = r.get("position", [0, 0, 0])
+        r["position"] = [p[0], p[1] + height / 2, p[2]]
+    child(find(doc, "partsmenu"), scroll_view(rows, height))
+    for name, title in (("tuningrimmenuwindow", "Custom rims"), ("gaugesmenuwindow", "Gauges")):
+        if not find(doc, name):
+            child(canvas, tuning_window(name, title))
