@@ -9,6 +9,7 @@
 #include "services/common/Faults.h"
 #include "services/http/CurlHttp.h"
 #include "services/http/EmbeddedHttp.h"
+#include "services/platform/EmbeddedPlatform.h"
 
 namespace services {
 
@@ -25,6 +26,7 @@ Services& Services::of(engine::Engine& engine) {
 
 void Services::configure(Settings settings) {
     settings_ = std::move(settings);
+    platform_.reset();
     backend_.reset();
     http_.reset();
 }
@@ -79,6 +81,30 @@ Backend& Services::backend() {
 
 EmbeddedBackend* Services::embeddedBackend() {
     return dynamic_cast<EmbeddedBackend*>(&backend());
+}
+
+}  // namespace services
+
+namespace services {
+
+Platform& Services::platform() {
+    if (platform_) return *platform_;
+    if (settings_.text("platform.mode") != "embedded")
+        engine::log("settings: platform.mode is not embedded; the embedded platform stands in");
+    EmbeddedPlatformConfig c;
+    // Its own file, not the preferences: wiping the save keeps the platform profile.
+    if (!engine_.config().saveDir.empty())
+        c.profileFile = engine_.config().saveDir / "platform_profile.json";
+    c.mode = settings_.text("platform.prompt");
+    c.tokenKey = platformKey_;
+    c.faults = Faults::fromSettings(settings_, "platform");
+    platform_ = std::make_unique<EmbeddedPlatform>(engine_.system<engine::Completions>(),
+                                                   engine_.system<engine::Clock>(), c);
+    return *platform_;
+}
+
+EmbeddedPlatform* Services::embeddedPlatform() {
+    return dynamic_cast<EmbeddedPlatform*>(&platform());
 }
 
 }  // namespace services

@@ -20,6 +20,8 @@ class Http;
 class EmbeddedHttp;
 class Backend;
 class EmbeddedBackend;
+class Platform;
+class EmbeddedPlatform;
 
 class Services : public engine::EngineSystem {
   public:
@@ -37,6 +39,10 @@ class Services : public engine::EngineSystem {
     // The game backend: embedded (SQLite beside the preferences) unless backend.mode is network.
     Backend& backend();
     EmbeddedBackend* embeddedBackend();
+    // The games platform: embedded (a profile in the save folder) unless platform.mode says
+    // network.
+    Platform& platform();
+    EmbeddedPlatform* embeddedPlatform();
     // The key the embedded platform signs its tokens with and the embedded backend checks
     // them by: random for each run of the program, never stored or shown.
     const std::string& localPlatformKey() const { return platformKey_; }
@@ -46,6 +52,7 @@ class Services : public engine::EngineSystem {
     Settings settings_;
     std::unique_ptr<Http> http_;
     std::unique_ptr<Backend> backend_;
+    std::unique_ptr<Platform> platform_;
     std::string platformKey_;
 };
 

@@ -1,0 +1,164 @@
+// Platform sign-in: the first success takes over the player name once, the social sign-in keeps
+// the platform identity, and the embedded platform's profile outlives a save wipe.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/Text.h"
+#include "game/online/signin/LeaderboardManager.h"
+#include "game/online/signin/googleauth.h"
+#include "services/hub/Services.h"
+#include "services/platform/EmbeddedPlatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SignIn : ::testing::Test {
+    fs::path save = fs::temp_directory_path() / ("signin_test_" + std::to_string(::getpid()));
+    std::unique_ptr<engine::Engine> e;
+
+    SignIn() {
+        engine::logtail::setQuiet(true);
+        fs::create_directories(save);
+        std::ofstream(save / "platform_profile.json")
+            << R"({"userName": "Rider", "userId": "g123", "secret": ")" << std::string(32, 'a')
+            << R"(", "accepted": false})";
+    }
+    ~SignIn() override {
+        e.reset();
+        fs::remove_all(save);
+        engine::logtail::setQuiet(false);
+    }
+    // A start of the game with the platform in this mode.
+    void startGame(const std::string& mode) {
+        e.reset();
+        engine::EngineConfig c;
+        c.assetDir = GAME_ASSET_DIR;
+        c.saveDir = save;
+        e = std::make_unique<engine::Engine>(c);
+        services::Settings s;
+        s.set("platform.prompt", mode);
+        services::Services::of(*e).configure(s);
+    }
+    engine::Text* nameLabel() {
+        return e->scene().create("nametext")->addComponent<engine::Text>();
+    }
+    game::googleauth* signInObject() {
+        auto* g = e->scene().create("signin")->addComponent<game::googleauth>();
+        e->runFrames(3);
+        return g;
+    }
+    services::EmbeddedPlatform& platform() {
+        return *services::Services::of(*e).embeddedPlatform();
+    }
+};
+
+TEST_F(SignIn, FirstSuccessTakesOverTheNameOnceAndNeverAgain) {
+    startGame("accept");
+    auto* label = nameLabel();
+    auto* g = signInObject();
+    EXPECT_EQ(g->Status, "Authenticated. Hello, Rider (g123)");
+    EXPECT_EQ(g->standby, 0);
+    EXPECT_EQ(e->prefs().getInt("ekakerta"), 1);
+    EXPECT_EQ(e->prefs().getString("myname"), "Rider");
+    EXPECT_EQ(label->text, "Rider");
+
+    e->prefs().setString("myname", "Typed Name");
+    e->prefs().commit();
+    startGame("accept");
+    auto* again = signInObject();
+    EXPECT_EQ(again->Status, "Authenticated. Hello, Rider (g123)");
+    EXPECT_EQ(e->prefs().getString("myname"), "Typed Name");
+}
+
+TEST_F(SignIn, CancelledFirstSignInTakesOverOnTheNextStartThatSucceeds) {
+    startGame("prompt");
+    nameLabel();
+    auto* g = signInObject();
+    ASSERT_TRUE(platform().promptShown());
+    EXPECT_EQ(g->standby, 1);
+    platform().answerPrompt(false);
+    e->runFrames(2);
+    EXPECT_EQ(g->Status, "*** Failed to authenticate with Canceled");
+    EXPECT_FALSE(e->prefs().hasKey("ekakerta"));
+    EXPECT_FALSE(e->prefs().hasKey("myname"));
+
+    startGame("error");
+    EXPECT_EQ(signInObject()->Status, "*** Failed to authenticate with InternalError");
+
+    startGame("prompt");
+    auto* next = signInObject();
+    platform().answerPrompt(true);
+    e->runFrames(2);
+    EXPECT_EQ(next->Status, "Authenticated. Hello, Rider (g123)");
+    EXPECT_EQ(e->prefs().getString("myname"), "Rider");
+    // Accepted once: later starts sign in without a prompt, and no label is needed.
+    startGame("prompt");
+    signInObject();
+    EXPECT_FALSE(platform().promptShown());
+    EXPECT_TRUE(platform().authenticated());
+}
+
+TEST_F(SignIn, SocialSignInKeepsTheIdentityAndLeavesThePlayerName) {
+    startGame("accept");
+    e->prefs().setInt("ekakerta", 1);
+    e->prefs().setString("myname", "Zireze77");
+    signInObject();  // googleauth makes the platform the social interface
+    auto* rb = e->scene().create("rankingbutton")->addComponent<game::LeaderboardManager>();
+    EXPECT_LT(rb->email.size(), 4u);
+    engine::logtail::clear();
+    rb->kirjaaennenostoo();
+    e->runFrames(2);
+    EXPECT_EQ(rb->email, "Riderg123");
+    EXPECT_EQ(rb->myname, "Rider");
+    EXPECT_EQ(e->prefs().getString("myname"), "Zireze77");
+    EXPECT_TRUE(engine::logtail::contains("Authentication successful"));
+    EXPECT_FALSE(engine::logtail::contains("g123"));
+    EXPECT_FALSE(engine::logtail::contains("Rider"));
+    // The cloud save's token verifies to the platform id, not to the typed-able text.
+    EXPECT_FALSE(platform().token().empty());
+    EXPECT_EQ(platform().token().find("Riderg123"), std::string::npos);
+}
+
+TEST_F(SignIn, FailedSocialSignInOnlyLogs) {
+    startGame("cancel");
+    auto* rb = e->scene().create("rankingbutton")->addComponent<game::LeaderboardManager>();
+    engine::logtail::clear();
+    rb->kirjaaennenostoo();
+    e->runFrames(2);
+    EXPECT_TRUE(engine::logtail::contains("Authentication failed"));
+    EXPECT_EQ(rb->email, game::LeaderboardManager::kNoIdentity);
+}
+
+TEST_F(SignIn, TheProfileOutlivesASaveWipeAndIsMadeUpWhenMissing) {
+    startGame("accept");
+    signInObject();
+    e->prefs().deleteAll();
+    e->prefs().commit();
+    startGame("accept");
+    signInObject();
+    EXPECT_EQ(platform().localUser().userName, "Rider");
+
+    fs::remove(save / "platform_profile.json");
+    startGame("accept");
+    signInObject();
+    std::string made = platform().localUser().userName;
+    EXPECT_FALSE(made.empty());
+    EXPECT_NE(made, "Rider");
+    if (const char* user = std::getenv("USER")) {
+        EXPECT_NE(made, user);
+    }
+    EXPECT_EQ(fs::status(save / "platform_profile.json").permissions() & fs::perms::others_read,
+              fs::perms::none);
+    startGame("accept");
+    signInObject();
+    EXPECT_EQ(platform().localUser().userName, made);
+}
+
+}  // namespace
