@@ -21,7 +21,7 @@ engine::GameObject& needPiece(engine::GameObject& moped, std::string_view name) 
 
 namespace {
 
-void collect(engine::GameObject& o, std::initializer_list<std::string_view> tags,
+void collect(engine::GameObject& o, const std::vector<std::string_view>& tags,
              std::vector<engine::GameObject*>& out) {
     if (o.destroyed()) return;
     for (std::string_view t : tags)
@@ -35,14 +35,14 @@ void collect(engine::GameObject& o, std::initializer_list<std::string_view> tags
 }  // namespace
 
 std::vector<engine::GameObject*> taggedIn(engine::GameObject& moped,
-                                          std::initializer_list<std::string_view> tags) {
+                                          const std::vector<std::string_view>& tags) {
     std::vector<engine::GameObject*> out;
     collect(moped, tags, out);
     return out;
 }
 
 void removeTagged(const engine::Component& by, engine::GameObject& moped,
-                  std::initializer_list<std::string_view> tags,
+                  const std::vector<std::string_view>& tags,
                   std::vector<engine::Ref<engine::GameObject>>& found) {
     found.clear();
     for (engine::GameObject* o : taggedIn(moped, tags)) {

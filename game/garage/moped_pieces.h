@@ -2,7 +2,6 @@
 // Reaching into one moped: its named pieces, its tagged part models, and the placing rule of
 // fitted parts. Every garage fitting works inside the moped it is meant for, so that the other
 // mopeds of the garage (the shop's preview, a moped being re-created on the stand) keep theirs.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +22,11 @@ engine::GameObject& needPiece(engine::GameObject& moped, std::string_view name);
 
 // Every live piece of the moped that carries one of the tags.
 std::vector<engine::GameObject*> taggedIn(engine::GameObject& moped,
-                                          std::initializer_list<std::string_view> tags);
+                                          const std::vector<std::string_view>& tags);
 
 // Removes the moped's models of the tags; the list found is kept in `found`.
 void removeTagged(const engine::Component& by, engine::GameObject& moped,
-                  std::initializer_list<std::string_view> tags,
+                  const std::vector<std::string_view>& tags,
                   std::vector<engine::Ref<engine::GameObject>>& found);
 
 // One model to place: the template, the piece it is made at and the piece it goes under.

@@ -4,6 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
+#include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
@@ -15,6 +16,7 @@
 #include "game/common/names.h"
 #include "game/common/ride_keys.h"
 #include "game/garage/bikebutton.h"
+#include "game/garage/four_type_parts.h"
 #include "game/garage/levermenuparent.h"
 #include "game/garage/rendercamera.h"
 #include "game/garage/saadamopoa.h"
@@ -54,9 +56,8 @@ void rendertiedot::start() {
 
 engine::Sequence rendertiedot::lataamunosatt() {
     co_await engine::waitSeconds(0.5f);
-    // Re-fitting the rims, tyres and exhaust of the stored part levels comes with the part
-    // fitting; the loading overlay still goes on time without it.
-    engine::log("part models of ", obj().name(), " not re-fitted: no part fitting yet");
+    // A failing step of the pass still lets the loading overlay go.
+    engine::guard(this, "part models", [&] { refitParts(); });
     removeLoading();
     obj().sendMessage("tarkastaloading");
 }
@@ -64,6 +65,22 @@ engine::Sequence rendertiedot::lataamunosatt() {
 engine::Sequence rendertiedot::tarkastaloading() {
     co_await engine::waitSeconds(0.5f);
     removeLoading();
+}
+
+// The rims, tyres and exhaust of the stored levels, on this record's own moped only: the
+// preview moped or a moped being replaced on the stand never strips or fits the other.
+void rendertiedot::refitParts() {
+    for (int k = 0; k <= 2; ++k) {
+        osatype = k;
+        if (osatkaytossa.size() < 3) return;
+        const int level = prefs().getInt(keys::partLevel(k, mopo));
+        osatkaytossa[k] = level;
+        if (level < 1) continue;
+        const std::vector<Placement> models = four_type::modelsOf(k, mopo, level);
+        if (!canPlace(*this, obj(), models, "part models")) continue;
+        removeTagged(*this, obj(), four_type::tagsOf(k), respawns);
+        for (const Placement& p : models) place(*this, obj(), p);
+    }
 }
 
 void rendertiedot::removeLoading() {

@@ -72,6 +72,7 @@ class rendertiedot : public engine::Component {
   private:
     void applyColours();
     void removeLoading();
+    void refitParts();
 };
 
 }  // namespace game

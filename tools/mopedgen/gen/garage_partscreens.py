@@ -3,6 +3,7 @@ the sixteen-type version buttons, the part-variant rows with their confirm, and 
 of the bike in use; the tuning windows the category buttons park; the part-changed notice."""
 
 from .common import obj, comp, find, child, PARKED
+from .garage_parts import VERSIONS
 
 PANEL = [0.1, 0.1, 0.12, 0.85]
 OPTION = [0.5, 0.5, 0.5, 1]
@@ -31,6 +32,65 @@ def option(name, label, pos, click, comps=(), size=(120, 48), interactable=True,
     return obj(name, *children, id=name, pos=(pos[0], pos[1], 0),
                comps=[comp("RectTransform", size=list(size)), comp("Image", color=OPTION),
                       comp("Button", interactable=interactable, onClick=[click])] + list(comps))
+
+
+# ---------------------------------------------------------------- four-type fitting
+
+CATEGORIES = ["Rims", "Tyres", "Exhaust", "Brakes"]
+CATEGORY_PICTURES = ["rims", "tyres", "exhaust", "brakes"]
+
+
+def fitting_section(top):
+    """The category row (children 0..3 in category order), the six part buttons they share
+    (a picture as child 0, the level as child 1) and "osakontent", whose buttons 1 and 2 a
+    category press enables."""
+    rows = [obj("osakontent",
+                text("title", "Fit parts (free)", pos=(0, 0), size=(600, 44), font=24),
+                option("showvariantsbutton", "Show variants", (-400, 0),
+                       press("renderplace", "rendercamera", "vaihaosatnaytille"),
+                       size=(200, 44), interactable=False),
+                option("reloadmopedbutton", "Reload moped", (400, 0),
+                       press("renderplace", "rendercamera", "loadmymoped"),
+                       size=(200, 44), interactable=False),
+                pos=(0, top, 0), comps=[comp("RectTransform", size=[1100, 50])])]
+    categories = [option("category%d" % k, label, (-405 + 270 * k, 0),
+                         press("category%d" % k, "osakategorianappi", "valitse"),
+                         [comp("osakategorianappi", osatype=k, kuvaparent={"ref": "osakuvat"},
+                               osakuvattunturimopo=[{"sprite": "part_%s_%d" % (pic, n)}
+                                                    for n in range(1, 6)])],
+                         size=(240, 48))
+                  for k, (label, pic) in enumerate(zip(CATEGORIES, CATEGORY_PICTURES))]
+    rows.append(obj("osakategoriat", *categories, pos=(0, top - 60, 0),
+                    comps=[comp("RectTransform", size=[1100, 50])]))
+    parts = [option("partbutton%d" % n, "Level %d" % n, (-450 + 180 * n, 0),
+                    press("partbutton%d" % n, "valitseosanyt", "otamut"),
+                    [comp("valitseosanyt", partnumber=n)], size=(160, 56), picture=True)
+             for n in range(6)]
+    rows.append(obj("osakuvat", *parts, id="osakuvat", pos=(0, top - 124, 0),
+                    comps=[comp("RectTransform", size=[1100, 60])]))
+    return rows, top - 190
+
+
+# ---------------------------------------------------------------- sixteen-type versions
+
+VERSION_TYPES = ["Rims", "Exhaust", "Tyres", "Handlebar", "Fork boots", "Front fork",
+                 "Rear shock", "Fork tubes", "Front guard", "Front mask", "Brake disc",
+                 "Brake caliper", "Exhaust header", "Seat", "Tank and fenders", "Levers"]
+
+
+def version_section(top):
+    rows = [text("versionstitle", "Part versions (free)", pos=(0, top), size=(600, 44), font=24)]
+    for k, title in enumerate(VERSION_TYPES):
+        y = top - 56 - 52 * k
+        rows.append(text("versiontitle%d" % k, title, pos=(-470, y), size=(220, 44),
+                         align="MiddleLeft"))
+        buttons = [option("version%d_%d" % (k, n), "Version %d" % (n + 1), (-230 + 150 * n, 0),
+                          press("version%d_%d" % (k, n), "osanlaittouus", "valittemut"),
+                          [comp("osanlaittouus", osatype=k, osanumero=n)], size=(140, 44))
+                   for n in VERSIONS]
+        rows.append(obj("versionrow%d" % k, *buttons, pos=(0, y, 0),
+                        comps=[comp("RectTransform", size=[700, 48])]))
+    return rows, top - 56 - 52 * len(VERSION_TYPES) - 20
 
 
 # ---------------------------------------------------------------- part variants
@@ -142,7 +202,7 @@ def sections():
     """The sections top to bottom (in content units, 0 at the content's top) and the height."""
     top = -30
     out = []
-    for build in (variant_section, repair_section):
+    for build in (fitting_section, version_section, variant_section, repair_section):
         rows, top = build(top)
         out += rows
     return out, -top + 40
