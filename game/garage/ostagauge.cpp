@@ -1,16 +1,17 @@
 #include "game/garage/ostagauge.h"
 
 #include "engine/assets/fields.h"
-#include "engine/core/log.h"
 #include "game/common/names.h"
 #include "game/ridestart/sound1.h"
+#include "game/riding/turbogaugeparent.h"
 
 namespace game {
 
 void ostagauge::asennagauge() {
-    // until turbogaugeparent exists
-    engine::log("ostagauge: no gauge component on ", names::turbogaugeparent, " yet; gauge ",
-                munnum, " not fitted");
+    engine::GameObject& holder =
+        engine::need(find(names::turbogaugeparent).get(), "no turbogaugeparent");
+    engine::need(holder.getComponent<turbogaugeparent>(), "turbogaugeparent has no gauge")
+        .asenna(munnum);
     engine::need(find(names::sound1)->getComponent<sound1>(), "sound1 has no player")
         .soitaalennus();
 }

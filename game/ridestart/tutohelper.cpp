@@ -28,7 +28,7 @@ engine::Sequence tutohelper::alkaajo() {
     engine::GameObject& controls = *find(names::control)->child(kControlsChild);
     text->setParent(&controls, false);
     text->setLocalPosition({0, 0, 0});
-    crashProtection("ekakertapaalle");
+    crashProtection(true);
 }
 
 void tutohelper::update() {
@@ -61,14 +61,14 @@ engine::Sequence tutohelper::alkaajo3() {
     co_await engine::waitSeconds(10);
     time().timeScale = 1;
     if (!mopo) co_return;  // a restart took the moped: the tutorial stays, doing nothing
-    crashProtection("ekakertapaaltapois");
+    crashProtection(false);
     destroy(gameObject());
 }
 
-void tutohelper::crashProtection(const char* method) {
-    // until BikeControl has its crash protection (ekakertapaalle / ekakertapaaltapois)
-    if (mopo->sendMessage(method) == 0)
-        engine::log("tutohelper: ", mopo->name(), " has no ", method, " yet");
+void tutohelper::crashProtection(bool on) {
+    BikeControl& bike =
+        engine::need(mopo->getComponent<BikeControl>(), "the moped has no BikeControl");
+    on ? bike.ekakertapaalle() : bike.ekakertapaaltapois();
 }
 
 REGISTER_COMPONENT(tutohelper) {

@@ -24,7 +24,7 @@ class tutohelper : public engine::Component {
     static constexpr float kSlowMotion = 0.5f;
 
   private:
-    void crashProtection(const char* method);
+    void crashProtection(bool on);
 };
 
 }  // namespace game

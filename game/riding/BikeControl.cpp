@@ -50,6 +50,8 @@ REGISTER_COMPONENT(BikeControl) {
 
     c.field("mopo", &B::mopo);
     c.field("bikeSounds", &B::bikeSounds);
+    c.field("lowPitch", &B::lowPitch);
+    c.field("highPitch", &B::highPitch);
     c.field("bikeParticles", &B::bikeParticles);
     c.field("bikeSetting", &B::bikeSetting);
     c.field("efficiencyTable", &B::efficiencyTable);

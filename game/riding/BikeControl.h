@@ -77,6 +77,9 @@ class BikeControl : public engine::Component {
     std::vector<WheelComponent> wheels;
     engine::Quat SteerRotation{0, 0, 0, 0};
     BikeSounds bikeSounds;
+    // The engine sound's pitch range, set by the engine-sound bridge at its start.
+    float lowPitch = 0;
+    float highPitch = 0;
     BikeParticles bikeParticles;
     BikeSetting bikeSetting;
     std::array<ObjRef, 4> Particle{};

@@ -5,6 +5,7 @@
 // A crash hands the moped's speed to the rider, whose crash sequence runs the rest. Only the two
 // main ride scenes have that sequence stop the moped; everywhere else the crash itself does, so
 // the moped cannot be ridden on behind the crash menu.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -29,6 +30,21 @@ namespace {
 
 int roundEven(float v) {
     return static_cast<int>(std::nearbyint(v));
+}
+
+// A holder's box wraps the pieces it carries (each a unit model placed and scaled under it),
+// not a unit box of its own; a piece without children keeps the unit box of its own scale.
+void fitToPieces(engine::BoxCollider& box, const engine::GameObject& part) {
+    if (part.childCount() == 0) return;
+    engine::Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (const engine::GameObject* c : part.children()) {
+        const engine::Vec3 p = c->localPosition();
+        const engine::Vec3 s = c->localScale() * 0.5f;
+        const engine::Vec3 e{std::abs(s.x), std::abs(s.y), std::abs(s.z)};
+        lo = {std::min(lo.x, p.x - e.x), std::min(lo.y, p.y - e.y), std::min(lo.z, p.z - e.z)};
+        hi = {std::max(hi.x, p.x + e.x), std::max(hi.y, p.y + e.y), std::max(hi.z, p.z + e.z)};
+    }
+    box.fitBounds(lo, hi);
 }
 
 bool isOneOf(const std::string& tag, std::initializer_list<std::string_view> tags) {
@@ -92,10 +108,11 @@ void BikeControl::networkScore(int score) {
 }
 
 void BikeControl::breakOff(engine::GameObject* part) {
-    if (!part || part->destroyed()) return;
+    // A part found both by a tag and by a name breaks off once.
+    if (!part || part->destroyed() || part->tag() == "tankki") return;
     part->setParent(nullptr, true);
     if (!part->getComponent<engine::Rigidbody>()) part->addComponent<engine::Rigidbody>();
-    part->addComponent<engine::BoxCollider>();
+    fitToPieces(*part->addComponent<engine::BoxCollider>(), *part);
     part->setTag("tankki");
 }
 

@@ -17,6 +17,7 @@
 #include "game/modes/levelcalculator.h"
 #include "game/ridestart/bikespawn.h"
 #include "game/ridestart/sound1.h"
+#include "game/riding/BikeAnimation.h"
 #include "game/riding/BikeControl.h"
 
 namespace game {
@@ -287,8 +288,8 @@ void BikeControl::createstuntnew(int numbersz) {
     }
     randomstunt = numbersz;
     if (howmanytrick <= 0) howmanytrick = 1;
-    // The rider takes the pose once it carries its trick field; until then it is skipped.
-    if (playerr) playerr->sendMessage("onkostuntti", numbersz);
+    if (auto* rider = playerr ? playerr->getComponent<BikeAnimation>() : nullptr)
+        rider->onkostuntti = numbersz;
 }
 
 void BikeControl::lopettitemput() {

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/math/vec.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/common/record_codec.h"
 
 namespace game {
@@ -150,12 +151,11 @@ struct BikeSounds {
     }
 };
 
-// The particle systems are the rendering layer's; until it has them the two shift effects are
-// held as the objects that will carry them.
+// The brake dust template and the two gear-shift puffs.
 struct BikeParticles {
     engine::Template brakeParticlePrefab;
-    ObjRef shiftParticle1;
-    ObjRef shiftParticle2;
+    engine::Ref<engine::ParticleSystem> shiftParticle1;
+    engine::Ref<engine::ParticleSystem> shiftParticle2;
 
     static constexpr auto fields() {
         return std::make_tuple(member("brakeParticlePrefab", &BikeParticles::brakeParticlePrefab),

@@ -22,8 +22,8 @@ void EngineSoundBridge::start() {
     }
     lastGear = control->currentGear;
     mixer = obj().getComponentInChildren<engine::EngineSoundKit>();
-    // The kit's pitch range on the moped (lowPitch 1, highPitch 3) is set here once the moped
-    // carries those fields; until then the kit keeps its own minPitch and maxPitch.
+    control->lowPitch = 1;
+    control->highPitch = 3;
 }
 
 void EngineSoundBridge::update() {

@@ -18,17 +18,6 @@
 
 namespace {
 
-// Stands in for the moped's crash protection switch: records what the tutorial asks.
-struct CrashGuardProbe : engine::Component {
-    std::vector<std::string> calls;
-    void on() { calls.push_back("on"); }
-    void off() { calls.push_back("off"); }
-};
-REGISTER_COMPONENT(CrashGuardProbe) {
-    c.method("ekakertapaalle", &CrashGuardProbe::on);
-    c.method("ekakertapaaltapois", &CrashGuardProbe::off);
-}
-
 constexpr int kRealSecond = 60;  // frames
 
 struct Tutorial : ::testing::Test {
@@ -42,7 +31,6 @@ struct Tutorial : ::testing::Test {
     engine::GameObject* gears = nullptr;
     engine::GameObject* mopo = nullptr;
     game::BikeControl* bike = nullptr;
-    CrashGuardProbe* guard = nullptr;
     engine::GameObject* tutoObj = nullptr;
     game::tutohelper* tuto = nullptr;
 
@@ -58,7 +46,6 @@ struct Tutorial : ::testing::Test {
         // The moped's own frame step levels Wheelie before it rides; the test sets the angle.
         bike = mopo->addComponent<game::BikeControl>();
         bike->setEnabled(false);
-        guard = mopo->addComponent<CrashGuardProbe>();
     }
     ~Tutorial() override { engine::logtail::setQuiet(false); }
 
@@ -87,7 +74,7 @@ TEST_F(Tutorial, FirstHelpTextAndCrashProtectionAfterTwoSeconds) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->parent(), controls->child(2));
     EXPECT_EQ(text->localPosition(), (engine::Vec3{0, 0, 0}));
-    EXPECT_EQ(guard->calls, (std::vector<std::string>{"on"}));
+    EXPECT_EQ(bike->kuolematon, 1) << "the moped is protected";
 }
 
 TEST_F(Tutorial, FirstRealWheelieSlowsTheGameOnceThenTheLessonEnds) {
@@ -111,12 +98,12 @@ TEST_F(Tutorial, FirstRealWheelieSlowsTheGameOnceThenTheLessonEnds) {
     EXPECT_EQ(scale(), 0.5f);
     e.runFrames(12);
     EXPECT_EQ(scale(), 1);
-    EXPECT_EQ(guard->calls.size(), 1u);
+    EXPECT_EQ(bike->kuolematon, 1);
 
     e.runSeconds(9.8);
     EXPECT_TRUE(s.find("tutohelper"));
     e.runSeconds(0.3);
-    EXPECT_EQ(guard->calls, (std::vector<std::string>{"on", "off"}));
+    EXPECT_EQ(bike->kuolematon, 0) << "the lesson's end takes the protection away";
     EXPECT_FALSE(s.find("tutohelper"));
     EXPECT_EQ(gears->childCount(), 1) << "the second help text stays";
 }
@@ -126,7 +113,7 @@ TEST_F(Tutorial, NoWheelieKeepsTheProtectionAndTheFirstText) {
     e.runSeconds(30);
     EXPECT_EQ(tuto->ready, 1);
     EXPECT_TRUE(s.find("helptext1"));
-    EXPECT_EQ(guard->calls, (std::vector<std::string>{"on"}));
+    EXPECT_EQ(bike->kuolematon, 1) << "the moped is protected";
 }
 
 TEST_F(Tutorial, MopedRemovedByARestartLeavesTheTutorialInPlace) {
@@ -157,7 +144,7 @@ TEST_F(Tutorial, MissingControlsLeaveTheMopedUnprotected) {
     startTutorial();
     e.runSeconds(2.1);
     EXPECT_EQ(tuto->ready, 1);
-    EXPECT_TRUE(guard->calls.empty());
+    EXPECT_EQ(bike->kuolematon, 0);
 }
 
 TEST_F(Tutorial, TheRideStartsTemplateCarriesBothHelpTexts) {

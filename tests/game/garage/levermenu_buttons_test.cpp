@@ -6,6 +6,7 @@
 #include "game/garage/ostagauge.h"
 #include "game/garage/ostalever.h"
 #include "game/ridestart/sound1.h"
+#include "game/riding/turbogaugeparent.h"
 #include "levermenu_fixture.h"
 
 namespace {
@@ -78,10 +79,30 @@ TEST_F(LeverButtons, ColourButtonWithoutTheLeversWindowDoesNothing) {
     EXPECT_EQ(choiceSounds(), 0);
 }
 
-TEST_F(LeverButtons, GaugeButtonClicksWhileTheGaugeItselfIsNotFitted) {
-    button("ostagauge", 0).sendMessage("asennagauge");
-    EXPECT_EQ(choiceSounds(), 1);
-    EXPECT_TRUE(engine::logtail::contains("turbogaugeparent"));
+TEST_F(LeverButtons, GaugeButtonFitsAndStoresTheGaugeThenClicks) {
+    engine::GameObject* holder = s.engine.scene().create("turbogaugeparent");
+    engine::GameObject* gauge = s.engine.scene().create("turbogauge", holder);
+    auto* fitted = holder->addComponent<game::turbogaugeparent>();
+    s.engine.runFrames(1);
+    struct Case {
+        int munnum;
+        bool shown;
+    };
+    int clicks = 0;
+    for (Case c : {Case{2, true}, Case{0, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.munnum);
+        button("ostagauge", c.munnum).sendMessage("asennagauge");
+        EXPECT_EQ(s.prefs().getInt("turbogauge3"), c.munnum) << "stored for the moped in \"mopo\"";
+        EXPECT_EQ(fitted->asennettu, c.munnum);
+        EXPECT_EQ(gauge->activeSelf(), c.shown);
+        EXPECT_EQ(choiceSounds(), ++clicks);
+    }
+}
+
+TEST_F(LeverButtons, GaugeButtonWithoutTheGaugeDoesNothing) {
+    button("ostagauge", 2).sendMessage("asennagauge");
+    EXPECT_FALSE(s.prefs().hasKey("turbogauge3"));
+    EXPECT_EQ(choiceSounds(), 0);
 }
 
 }  // namespace

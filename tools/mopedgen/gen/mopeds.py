@@ -120,7 +120,16 @@ def limb_paths(top, side, lower, end):
     return [first, first + "/" + side + lower, first + "/" + side + lower + "/" + side + end]
 
 
-def rider(n):
+def head_sensor():
+    """The rider's head sensor: a trigger box that starts feeling the ground 3 s into a ride
+    (paakoodi); the garage's rider drops it."""
+    return obj("paasensori", pos=(0, 0.05, 0),
+               comps=[dict(comp("BoxCollider", size=[0.3, 0.32, 0.32], isTrigger=True),
+                           enabled=False),
+                      comp("paakoodi", mopo=ref("root"))])
+
+
+def rider(n, sensor=False):
     """The rider rig: Player > Root > Pelvis > legs and spine up to the helmet, seated on the
     moped. The stunt poses reach limbs by child index, so the order of children is part of the
     contract. The animator leans the spine, the IK puts hands and feet on the moped's targets
@@ -144,7 +153,7 @@ def rider(n):
                        comps=shape("sphere"), active=(k == 0), scale=(0.3, 0.3, 0.3))
                    for k in range(4)],
                  id="helmet", pos=(0, 0.12, 0))
-    head = obj(" Head", helmet, id="head", pos=(0, 0.12, 0))
+    head = obj(" Head", helmet, *([head_sensor()] if sensor else []), id="head", pos=(0, 0.12, 0))
     neck = obj(" Neck", head, arm("Left", -1), arm("Right", 1), id="neck", pos=(0, 0.15, 0))
     spine = obj(" Spine", obj(" Spine1", neck, id="spine1", pos=(0, 0.12, 0)), id="spine",
                 pos=(0, 0.1, 0))
@@ -166,6 +175,70 @@ def rider(n):
     return obj("Player", root, skin, id="player", pos=(0, 0.35, -0.15), layer=8, comps=comps)
 
 
+def box(name, pos, size, tag=None, **kw):
+    return obj(name, comps=shape("box"), pos=pos, scale=size, tag=tag, **kw)
+
+
+def front_pieces(half):
+    """The front's body work that a first hard hit knocks off by name: the mask's frame behind
+    the stock mask and the cover under it (the garage's fitting adds the tagged stock pieces)."""
+    return [box("etumaski", (0, 0.76, half - 0.04), (0.22, 0.08, 0.04)),
+            box("etukate", (0, 0.62, half - 0.12), (0.3, 0.12, 0.2))]
+
+
+def front_pieces_on_steering(half):
+    """The windscreen and the headlight, which turn with the handlebar's side of the body."""
+    return [box("etupleksi", (0, 1.2, half - 0.05), (0.34, 0.26, 0.01), rot=(-20, 0, 0)),
+            obj("etuvaloparent", box("etuvalo", (0, 0, 0), (0.14, 0.1, 0.06)),
+                pos=(0, 0.88, half + 0.02))]
+
+
+def rear_pieces(half):
+    """The rear rack over the rear wheel and the number plate hanging from its bracket at the
+    tail: in a wheelie the tail comes down, and past about 55 degrees it meets the street."""
+    rack = obj("tarakka", pos=(0, 0.86, -half + 0.12), comps=shape("box") + [
+                   comp("BoxCollider", size=[1, 1, 1], isTrigger=True), comp("tarakkakoodi")],
+               scale=(0.22, 0.03, 0.36))
+    plate = obj("kilpiehja", pos=(0, -0.06, -0.01), rot=(-15, 0, 0), scale=(0.16, 0.11, 0.01),
+                comps=shape("box") + [comp("BoxCollider", size=[1, 1, 1], isTrigger=True),
+                                      comp("kilpikoodi", kilpi2={"template": "kilpi2"},
+                                           mopo=ref("root"))])
+    bracket = obj("kilpiehjaISO", plate, pos=(0, 0.84, -half - 0.08))
+    return [rack, bracket]
+
+
+def rear_brake(radius):
+    """The rear wheel's stock brake disc and caliper (the garage's fitting gives the front its
+    own); each holder's child 0 is the detailed piece the graphics level shows or hides."""
+    disc = obj("jarrulevytaka", obj("disc", comps=shape("cylinder"), rot=(0, 0, 90),
+                                    scale=(0.01, radius * 0.6, radius * 0.6)),
+               tag="jarrulevy", pos=(-0.07, 0, 0))
+    caliper = obj("calibertaka", box("calipermodel", (0, 0, 0), (0.03, 0.06, 0.08)),
+                  tag="jarrucaliber", pos=(-0.08, radius * 0.25, -radius * 0.2))
+    return [disc, caliper]
+
+
+# Where the limbs go in the four trick poses, on the body the rider sits on: 1 waves the left
+# hand, 2 throws both legs up behind, 3 spreads them out to the sides, 4 puts the feet up on
+# the front.
+TRICK_TARGETS = {"leftarm2": (-0.55, 1.45, 0.0),
+                 "LeftFoot2": (-0.22, 0.85, -0.6), "RightFoot2": (0.22, 0.85, -0.6),
+                 "LeftFoot3": (-0.6, 0.5, 0.05), "RightFoot3": (0.6, 0.5, 0.05),
+                 "LeftFoot4": (-0.2, 0.95, 0.5), "RightFoot4": (0.2, 0.95, 0.5)}
+
+
+def trick_targets():
+    return [obj(name, id=name.lower(), pos=p) for name, p in TRICK_TARGETS.items()]
+
+
+def broken_plate():
+    """The number plate bent by its first scrape: it hangs on for 5 s, then falls off at the
+    next touch of the street."""
+    return {"object": obj("kilpi2", comps=shape("box") + [
+        comp("BoxCollider", size=[1, 1, 1], isTrigger=True),
+        comp("kilpikoodi", onkorikkinainen=1)], rot=(-40, 0, 0), scale=(0.16, 0.09, 0.01))}
+
+
 def moped(n, row):
     (name, price, acc, speed, gears, max_wheelie, steer, springs, radius, base, two_stroke,
      colour) = row
@@ -175,24 +248,30 @@ def moped(n, row):
                     obj("righthand", pos=(0.3, 0, 0)),
                     obj("righthandc", pos=(0.3, 0, 0.02)),
                     obj("lefthand", pos=(-0.3, 0, 0)),
-                    obj("tanko", comps=shape("cylinder"), scale=(0.6, 0.03, 0.03)),
+                    obj("tanko", comps=shape("cylinder"), scale=(0.6, 0.03, 0.03), tag="tanko"),
+                    obj("kaasukahvat",
+                        *[obj("lever%d" % k, pos=(x, 0.03, 0.08), comps=shape("box"),
+                              scale=(0.12, 0.01, 0.02)) for k, x in enumerate((0.25, -0.25))]),
                     obj("kahva", pos=(0.28, 0.02, 0.05), comps=shape("box"), scale=(0.1, 0.02, 0.02)),
                     obj("kahva2", pos=(-0.28, 0.02, 0.05), comps=shape("box"),
                         scale=(0.1, 0.02, 0.02)),
                     obj("kaasukahva", id="kaasukahva", pos=(0.3, 0, 0)),
                     id="steer", pos=(0, 0.95, half - 0.1))
     main2 = obj("MainBody2",
-                rider(n),
+                rider(n, sensor=True),
                 steer_obj,
                 obj("rightleg", id="rightleg", pos=(0.18, 0.35, 0.1)),
                 obj("leftleg", id="leftleg", pos=(-0.18, 0.35, 0.1)),
                 obj("Sounds", obj("CrashSound", comps=[source("crash")])),
                 obj("fpspaikka", id="fps", pos=(0, 1.75, -0.1)),
                 obj("kyytilaisenpaikka", id="passenger", pos=(0, 0.9, -0.45)),
+                *front_pieces_on_steering(half),
+                *trick_targets(),
                 id="main2")
     body = obj("Body", comps=shape("box"), scale=(0.35, 0.35, base * 0.8), pos=(0, 0.55, 0))
     main = obj("MainBody", main2, body,
                obj("penkki", comps=shape("box"), scale=(0.3, 0.08, 0.5), pos=(0, 0.8, -0.2)),
+               *front_pieces(half), *rear_pieces(half),
                id="main")
 
     def wheel(label, z):
@@ -207,6 +286,7 @@ def moped(n, row):
                                comps=shape("wheel")),
                            scale=(radius * 2, radius * 2, radius * 2)),
                        id="wheel" + label.lower()),
+                   *(rear_brake(radius) if label == "Back" else []),
                    id="axle" + label.lower(), pos=(0, wheel_y, z))
 
     views = obj("views", *[obj("view%d" % k, id="view%d" % k, pos=p) for k, p in
@@ -274,6 +354,7 @@ def moped(n, row):
         nitronpaikka=ref("nitroanchor"), aaniparent=ref("aani"), ketjuparent=ref("chain"),
         ratasparent=ref("sprocket"), LeftFoot=ref("leftleg"), RightFoot=ref("rightleg"),
         leftarm=ref("lefthand"), rightarm=ref("righthand"), kaasukahva=ref("kaasukahva"),
+        **{name: ref(name.lower()) for name in TRICK_TARGETS},
         osatkaytossa=[0] * 15)
     # The hand targets need ids on the Steer children.
     steer_obj["children"][0]["id"] = "righthand"
@@ -312,4 +393,5 @@ def moped(n, row):
 def templates():
     out = {"mopo%d" % n: moped(n, row) for n, row in enumerate(MOPEDS)}
     out["playerrigid"] = {"object": rider(0)}
+    out["kilpi2"] = broken_plate()
     return out
