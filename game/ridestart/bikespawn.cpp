@@ -90,6 +90,8 @@ engine::Sequence bikespawn::lataamopo2() {
 
 engine::Sequence bikespawn::spawnSequence(std::string_view place, bool second) {
     co_await engine::waitSeconds(0.9f);
+    // A scene without the spawn point (the garage shows its own moped) gets no ride moped.
+    if (!find(place)) co_return;
     moponumero = savedMopedNumber(prefs());
     spawnHeld(place, place);
     co_await engine::waitSeconds(3.5f);

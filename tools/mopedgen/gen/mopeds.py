@@ -207,17 +207,6 @@ def rear_pieces(half):
     return [rack, bracket]
 
 
-def rear_brake(radius):
-    """The rear wheel's stock brake disc and caliper (the garage's fitting gives the front its
-    own); each holder's child 0 is the detailed piece the graphics level shows or hides."""
-    disc = obj("jarrulevytaka", obj("disc", comps=shape("cylinder"), rot=(0, 0, 90),
-                                    scale=(0.01, radius * 0.6, radius * 0.6)),
-               tag="jarrulevy", pos=(-0.07, 0, 0))
-    caliper = obj("calibertaka", box("calipermodel", (0, 0, 0), (0.03, 0.06, 0.08)),
-                  tag="jarrucaliber", pos=(-0.08, radius * 0.25, -radius * 0.2))
-    return [disc, caliper]
-
-
 # Where the limbs go in the four trick poses, on the body the rider sits on: 1 waves the left
 # hand, 2 throws both legs up behind, 3 spreads them out to the sides, 4 puts the feet up on
 # the front.
@@ -286,7 +275,6 @@ def moped(n, row):
                                comps=shape("wheel")),
                            scale=(radius * 2, radius * 2, radius * 2)),
                        id="wheel" + label.lower()),
-                   *(rear_brake(radius) if label == "Back" else []),
                    id="axle" + label.lower(), pos=(0, wheel_y, z))
 
     views = obj("views", *[obj("view%d" % k, id="view%d" % k, pos=p) for k, p in
