@@ -15,24 +15,23 @@
 
 namespace game {
 
-namespace {
-
-// Codes whose screens come with the paint shop and the pause menu: their buttons exist already.
-bool laterScreenCode(int code) {
-    return code == 3 || code == 333 || code == 555 || code == 22213 || code == 11;
-}
-
-}  // namespace
-
 void showoptions2::showopti() {
     const int code = shownumber;
     // A missing object ends the code at that step; what it did before stays done.
     engine::guard(this, "showopti", [&] {
-        if (panelCode(code) || launchCode(code)) return;
-        if (laterScreenCode(code))
-            engine::log("showopti: code ", code, " has no screen yet");
+        if (panelCode(code) || paintCode(code) || launchCode(code)) return;
+        if (code == 11)
+            // until gamemenu exists
+            engine::log("showopti: code 11 has no pause menu yet");
         else
             engine::log("showopti: no menu action for code ", code);
+    });
+}
+
+void showoptions2::hideoptions() {
+    const int code = shownumber;
+    engine::guard(this, "hideoptions", [&] {
+        if (!closeCode(code)) engine::log("hideoptions: nothing to close for code ", code);
     });
 }
 
@@ -84,6 +83,20 @@ void showoptions2::play(std::string_view name) const {
     engine::need(named(name).getComponent<engine::Animation>(), "panel has no animation").play();
 }
 
+void showoptions2::enableAnimation(std::string_view name, bool on) const {
+    engine::need(named(name).getComponent<engine::Animation>(), "panel has no animation")
+        .setEnabled(on);
+}
+
+void showoptions2::destroyChildren(std::string_view name) const {
+    const std::vector<engine::GameObject*> pieces = named(name).children();
+    for (engine::GameObject* c : pieces) destroy(c);
+}
+
+void showoptions2::destroyTagged(std::string_view tag) const {
+    for (engine::GameObject* o : scene().findAllWithTag(tag)) destroy(o);
+}
+
 void showoptions2::ask(engine::GameObject& to, std::string_view method,
                        std::string_view owner) const {
     if (to.sendMessage(method) == 0)
@@ -106,6 +119,23 @@ REGISTER_COMPONENT(showoptions2) {
     c.field("koko1", &showoptions2::koko1);
     c.field("koko2", &showoptions2::koko2);
     c.method("showopti", &showoptions2::showopti);
+    c.method("hideoptions", &showoptions2::hideoptions);
+    c.method("valitsedecal", &showoptions2::valitsedecal);
+    c.method("maaliharmaa", &showoptions2::maaliharmaa);
+    c.method("showpaintbuywindow", &showoptions2::showpaintbuywindow);
+    c.method("ostamaalinyt", &showoptions2::ostamaalinyt);
+    c.method("isonnadecal", &showoptions2::isonnadecal);
+    c.method("pienennadecal", &showoptions2::pienennadecal);
+    c.method("kaannadecal", &showoptions2::kaannadecal);
+    c.method("flippaadecal", &showoptions2::flippaadecal);
+    c.method("ostadecalnyt", &showoptions2::ostadecalnyt);
+    c.method("avaaspecialmenu", &showoptions2::avaaspecialmenu);
+    c.method("ostaspecialpaintnyt", &showoptions2::ostaspecialpaintnyt);
+    c.method("suljespecial", &showoptions2::suljespecial);
+    c.method("kohdilleenparts", &showoptions2::kohdilleenparts);
+    c.method("kohdilleenpaint", &showoptions2::kohdilleenpaint);
+    c.method("kohdilleenclothes", &showoptions2::kohdilleenclothes);
+    c.method("lataamunmopo", &showoptions2::lataamunmopo);
     c.method("garageenmenusta", &showoptions2::garageenmenusta);
     c.method("showgaragemenu", &showoptions2::showgaragemenu);
     c.method("piilotagaragemenu", &showoptions2::piilotagaragemenu);

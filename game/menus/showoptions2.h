@@ -1,8 +1,10 @@
 #pragma once
 // The menu dispatcher: one on each menu button of the garage and the rides. The button's code
 // `shownumber` picks what `showopti` opens, parks, starts or launches; `garageenmenusta` takes a
-// ride back to the garage. The ride launches live in showoptions2_launch.cpp, the panels and
-// windows in showoptions2_panels.cpp.
+// ride back to the garage; `hideoptions` closes what a code opened. The ride launches live in
+// showoptions2_launch.cpp, the panels and windows in showoptions2_panels.cpp, the closing codes
+// in showoptions2_close.cpp, the paint modes and the timed panel placements in
+// showoptions2_paint.cpp and the paint shop's buttons in showoptions2_paintshop.cpp.
 #include <string_view>
 #include <vector>
 
@@ -29,6 +31,7 @@ class showoptions2 : public engine::Component {
     float koko1 = 0.5f, koko2 = 1.0f;
 
     void showopti();
+    void hideoptions();
     void garageenmenusta();
     void showgaragemenu();
     void piilotagaragemenu();
@@ -37,6 +40,27 @@ class showoptions2 : public engine::Component {
     void piilotakatteet() {}
     void piilotarunko() {}
     void piilotavanteet() {}
+
+    // The paint shop's buttons.
+    void valitsedecal();
+    void maaliharmaa();
+    void showpaintbuywindow(int can);
+    void ostamaalinyt();
+    void isonnadecal();
+    void pienennadecal();
+    void kaannadecal();
+    void flippaadecal();
+    void ostadecalnyt();
+    void avaaspecialmenu();
+    void ostaspecialpaintnyt(int num);
+    void suljespecial();
+
+    // A sliding panel laid at "menuparent" once its animation is done, and the stored moped
+    // put back on the stand after a paint mode.
+    engine::Sequence kohdilleenparts();
+    engine::Sequence kohdilleenpaint();
+    engine::Sequence kohdilleenclothes();
+    engine::Sequence lataamunmopo();
 
   private:
     // --- the steps the codes are written in (showoptions2.cpp) ---
@@ -51,8 +75,21 @@ class showoptions2 : public engine::Component {
     bikespawn& rideStart() const;  // the ride start on "bikespawn"
     void ask(engine::GameObject& to, std::string_view method, std::string_view owner) const;
 
+    void enableAnimation(std::string_view name, bool on) const;
+    void destroyChildren(std::string_view name) const;
+    void destroyTagged(std::string_view tag) const;
+
     bool panelCode(int code);   // showoptions2_panels.cpp
     bool launchCode(int code);  // showoptions2_launch.cpp
+    bool closeCode(int code);   // showoptions2_close.cpp
+    bool paintCode(int code);   // showoptions2_paint.cpp
+    void closeBikeShop();
+    void paintModeEnter();
+    void helmetPaintMode();
+    void paintModeExit();
+    void stagingTeardown();
+    void stagePieces(int moped);
+    void regroupPieces(int moped);
     void statisticsWindow();
     void partsPanel();
 };

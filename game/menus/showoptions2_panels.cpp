@@ -239,8 +239,7 @@ void showoptions2::partsPanel() {
         park(m::paintmenu, kAside);
         park(m::buyspecialpaintmenu, kAside);
         park(m::buydecalsmenu, kAside);
-        // until the paint staging exists
-        engine::log("showopti: the paint staging teardown is skipped, no paint staging yet");
+        stagingTeardown();
     }
     click();
     park(m::paintmenu, kAside);
@@ -248,11 +247,8 @@ void showoptions2::partsPanel() {
     childOn(names::riderparent, 0, false);
     childOn(m::maalaamo, 0, false);
     childOn(m::maalaamo, 1, false);
-    engine::need(named(names::partsmenu).getComponent<engine::Animation>(),
-                 "panel has no animation")
-        .setEnabled(true);
-    // until the timed panel placements exist
-    ask(obj(), "kohdilleenparts", "showoptions2");
+    enableAnimation(names::partsmenu, true);
+    obj().sendMessage("kohdilleenparts");
 }
 
 void showoptions2::statisticsWindow() {
