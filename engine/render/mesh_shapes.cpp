@@ -1,8 +1,11 @@
 #include "engine/render/mesh_shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/math/quat.h"
 
 namespace engine::shapes {
 
@@ -215,6 +218,53 @@ std::shared_ptr<Mesh> primitiveMesh(const std::string& name) {
     return std::make_shared<Mesh>(std::move(m));
 }
 
+namespace {
+
+Vec3 vec3(const nlohmann::json& j, const char* key, Vec3 d) {
+    if (!j.contains(key)) return d;
+    const auto& a = j.at(key);
+    if (!a.is_array() || a.size() != 3) throw std::invalid_argument(std::string(key) + " needs 3 numbers");
+    return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
+}
+
+// A model put together from primitives, each placed, turned and sized, each on the sub-mesh it
+// names (one material slot per sub-mesh, so a rider's jacket, gloves and boots take their own).
+Mesh assembled(const nlohmann::json& parts) {
+    if (!parts.is_array() || parts.empty()) throw std::invalid_argument("parts needs a list");
+    int subMeshes = 0;
+    for (const auto& p : parts) subMeshes = std::max(subMeshes, p.value("subMesh", 0) + 1);
+    if (subMeshes > 64) throw std::invalid_argument("too many sub-meshes");
+    Mesh out;
+    for (int s = 0; s < subMeshes; ++s) {
+        SubMesh sub;
+        sub.firstIndex = static_cast<uint32_t>(out.indices.size());
+        for (const auto& p : parts) {
+            if (p.value("subMesh", 0) != s) continue;
+            std::shared_ptr<Mesh> prim = primitiveMesh(p.at("shape").get<std::string>());
+            if (!prim) throw std::invalid_argument("unknown part shape");
+            const Vec3 at = vec3(p, "position", {});
+            const Quat turn = Quat::euler(vec3(p, "rotation", {}));
+            const Vec3 size = vec3(p, "scale", {1, 1, 1});
+            const uint32_t base = static_cast<uint32_t>(out.positions.size());
+            for (size_t i = 0; i < prim->positions.size(); ++i) {
+                out.positions.push_back(at + turn * scale(prim->positions[i], size));
+                Vec3 n = prim->normals[i];
+                n = {size.x != 0 ? n.x / size.x : 0, size.y != 0 ? n.y / size.y : 0,
+                     size.z != 0 ? n.z / size.z : 0};
+                out.normals.push_back(n.sqrLength() > 0 ? (turn * n).normalized() : Vec3::up());
+                out.uvs.push_back(i < prim->uvs.size() ? prim->uvs[i] : Vec2{});
+            }
+            for (uint32_t i : prim->indices) out.indices.push_back(base + i);
+        }
+        sub.indexCount = static_cast<uint32_t>(out.indices.size()) - sub.firstIndex;
+        out.subMeshes.push_back(sub);
+    }
+    out.changed();
+    return out;
+}
+
+}  // namespace
+
 std::shared_ptr<Mesh> generateMesh(const nlohmann::json& j, const std::string& name) {
     std::string kind = j.at("generate").get<std::string>();
     auto num = [&](const char* k, float d) { return j.contains(k) ? j.at(k).get<float>() : d; };
@@ -233,6 +283,8 @@ std::shared_ptr<Mesh> generateMesh(const nlohmann::json& j, const std::string& n
         m = shapes::cylinder(num("radius", 0.5f), num("height", 2));
     else if (kind == "wheel")
         m = shapes::torus(num("radius", 0.5f), num("tube", 0.15f));
+    else if (kind == "parts")
+        m = assembled(j.at("parts"));
     else
         throw std::invalid_argument("unknown mesh kind \"" + kind + "\"");
     m.name = name;

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/common/keys.h"
 #include "game/common/names.h"
+#include "game/garage/clothesparent.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
 
@@ -115,9 +116,7 @@ void BikeCamera::crashView() {
 
 void BikeCamera::teeonlinee() {
     if (auto wardrobe = find(names::clothes))
-        wardrobe->sendMessage("vaihavaatteetpeliin");
-    else
-        engine::log("no clothes in the scene: the rider rides as the model dresses it");
+        if (auto* c = wardrobe->getComponent<clothesparent>()) c->vaihavaatteetpeliin();
     if (Switch == 2) {
         hideHelmets();
         enableBody(prefs().getInt(keys::shadow2) != 0);

@@ -13,7 +13,9 @@ import importlib
 import json
 import os
 import pkgutil
+import struct
 import sys
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -75,6 +77,20 @@ def write_json(path, doc, indent=1):
         f.write("\n")
 
 
+def write_png(path, width, height, rgba):
+    """An 8-bit RGBA picture; `rgba` lists the rows from the top, 4 bytes a pixel."""
+    raw = b"".join(b"\x00" + bytes(rgba[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
 def material_doc(value):
     return value if isinstance(value, dict) else {"color": list(value) + [1]}
 
@@ -97,6 +113,20 @@ def main():
     os.makedirs(material_dir, exist_ok=True)
     for name, value in merged(mods, "materials", "material").items():
         write_json(os.path.join(material_dir, name + ".json"), material_doc(value))
+
+    mesh_dir = os.path.join(args.out, "..", "meshes")
+    meshes = merged(mods, "meshes", "mesh")
+    if meshes:
+        os.makedirs(mesh_dir, exist_ok=True)
+    for name, doc in meshes.items():
+        write_json(os.path.join(mesh_dir, name + ".json"), doc)
+
+    texture_dir = os.path.join(args.out, "..", "textures")
+    textures = merged(mods, "textures", "texture")
+    if textures:
+        os.makedirs(texture_dir, exist_ok=True)
+    for name, (width, height, rgba) in textures.items():
+        write_png(os.path.join(texture_dir, name + ".png"), width, height, rgba)
 
     os.makedirs(args.out, exist_ok=True)
     for name, doc in dressed_templates(mods).items():

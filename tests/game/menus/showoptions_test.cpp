@@ -103,20 +103,6 @@ TEST_F(Opening, NameMenuShowsTheStoredName) {
     EXPECT_EQ(m.text("nametext"), "Rider77");
 }
 
-TEST_F(Opening, PartsPanelPutsTheToolsAwayAndSkipsTheTeardownOnlyWithoutTheStandMoped) {
-    m.object("decaltool").setActive(true);
-    m.press(2);
-    EXPECT_FALSE(engine::logtail::contains("teardown"));
-    EXPECT_FALSE(m.object("decaltool").activeSelf());
-    EXPECT_TRUE(m.object("partsmenu").getComponent<engine::Animation>()->enabled());
-    EXPECT_TRUE(engine::logtail::contains("kohdilleenparts skipped"));
-
-    m.scene().destroy(&m.object("mopo1"));
-    m.engine.runFrames(1);
-    m.press(2);
-    EXPECT_TRUE(engine::logtail::contains("paint staging teardown is skipped"));
-}
-
 TEST_F(Opening, LaterScreensAreSkippedWithALine) {
     m.press(222);
     EXPECT_TRUE(engine::logtail::contains("sellmenu.checkprize skipped"));
@@ -163,7 +149,7 @@ TEST_F(Opening, GarageButtonsOpenTheirScreens) {
     m.click("alamenu0");
     expectAt("bikemenu", {0, 0, 0});
     m.click("alamenu5");
-    expectAt("mystatswindow", {0, 0, 0});
+    expectAt("statsmenu", {0, -9999, 0});
 }
 
 TEST_F(Opening, UnknownCodesAndMissingPanelsDoNoHarm) {

@@ -96,8 +96,6 @@ TEST_F(RideStartup, ReadsSavedChoicesRecordsAndOdometers) {
     EXPECT_EQ(p.getInt("playedthegame"), 1);
     EXPECT_FLOAT_EQ(b.myrecord, 55);
     EXPECT_EQ(b.coinobject->getComponent<engine::Text>()->text, "321");
-    // "clothes" is not in the scene: the start step still reaches its last steps.
-    EXPECT_FALSE(e.scene().find("clothes"));
     EXPECT_FLOAT_EQ(b.odometer, 12.5f);
     EXPECT_FLOAT_EQ(b.odometer2, 3.25f);
     EXPECT_TRUE(b.trickmenu);
