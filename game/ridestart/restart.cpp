@@ -97,7 +97,10 @@ void restart::clearRide(const char* respawn) {
     scene().destroy(&engine::need(find(names::mopo).get(), "no moped to clear"));
     scene().destroy(&engine::need(find(names::player).get(), "no rider to clear"));
     respawns.clear();
+    // Only the loose pieces a crash knocked off: a tank still on a moped (another player's, an
+    // opponent's) carries the same tag and stays.
     for (engine::GameObject* piece : scene().findAllWithTag(kBroken)) {
+        if (piece->parent()) continue;
         respawns.emplace_back(piece);
         scene().destroy(piece);
     }

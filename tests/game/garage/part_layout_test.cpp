@@ -59,8 +59,8 @@ TEST(PartLayout, EveryMopedCarriesTheAnchorsTheStockPiecesAndTheVariantChildren)
                 EXPECT_GE(tagged[0]->childCount(), 1) << t;
             }
         }
-        EXPECT_TRUE(game::taggedIn(root, {"tankki"}).empty())
-            << "tankki is the crash's broken pieces";
+        // The tank is the one paint piece; a restart clears only loose "tankki" pieces.
+        EXPECT_EQ(game::taggedIn(root, {"tankki"}).size(), 1u);
         // The small-part colours find these by name.
         for (const char* c : {"tanko", "penkki", "kahva", "kahva2"})
             EXPECT_NE(game::pieceIn(root, c), nullptr) << c;

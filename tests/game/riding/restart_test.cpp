@@ -26,6 +26,18 @@ class Restart : public ride_test::RideHarness {
     }
 };
 
+TEST_F(Restart, TanksStillOnAMopedStay) {
+    crashed();
+    // Another moped in the ride (an opponent, another player) with its tank on.
+    engine::GameObject* other = e.scene().create("vastusmopo");
+    engine::GameObject* tank = e.scene().create("tank");
+    tank->setTag("tankki");
+    tank->setParent(other);
+    button("crashrestart").restartkuollut();
+    EXPECT_FALSE(tank->destroyed());
+    EXPECT_EQ(button("crashrestart").respawns.size(), 1u);  // the broken-off piece alone
+}
+
 TEST_F(Restart, RespawnsAtTheStartOrAtTheCrashPoint) {
     struct Case {
         const char* button;
@@ -46,9 +58,7 @@ TEST_F(Restart, RespawnsAtTheStartOrAtTheCrashPoint) {
         EXPECT_TRUE(oldMoped->destroyed());
         EXPECT_TRUE(oldRider->destroyed());
         EXPECT_TRUE(piece->destroyed());
-        // The pieces knocked off and the moped's own tank piece, all cleared.
-        ASSERT_FALSE(r.respawns.empty());
-        for (auto& p : r.respawns) EXPECT_TRUE(!p || p->destroyed());
+        ASSERT_EQ(r.respawns.size(), 1u);
         EXPECT_EQ(named("Main Camera").getComponent<game::BikeCamera>()->ready, 0);
         EXPECT_TRUE(named("Control").child(0)->activeSelf());
         e.runSeconds(1.3);  // the start step 0.5 s after the click, its spawn 0.9 s later
