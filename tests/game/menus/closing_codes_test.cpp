@@ -46,7 +46,7 @@ TEST_F(Closing, EachCodeParksItsPanelWithOrWithoutTheClick) {
         m.object(c.panel).setLocalPosition({0, 0, 0});
         const int before = m.clicks();
         game::showoptions2& d = m.dispatcher(c.code);
-        d.contentlevels = m.scene().find("levelcontent");
+        d.contentlevels = m.scene().find("contentlevels");
         d.hideoptions();
         expectAt(c.panel, c.at);
         EXPECT_EQ(m.clicks() - before, c.clicks);
@@ -121,10 +121,10 @@ TEST_F(Closing, PopupCloseRemovesItsParentAndNothingAtTheTop) {
 
 TEST_F(Closing, LevelMenuIgnoresAMissingOpponent) {
     auto& d = m.dispatcher(16);
-    d.contentlevels = m.scene().find("levelcontent");
-    m.object("levelcontent").setLocalPosition({0, 0, 0});
+    d.contentlevels = m.scene().find("contentlevels");
+    m.object("contentlevels").setLocalPosition({0, 0, 0});
     d.hideoptions();
-    EXPECT_NEAR(m.local("levelcontent").y, 14809, 1e-3);
+    EXPECT_NEAR(m.local("contentlevels").y, 14809, 1e-3);
 }
 
 TEST_F(Closing, CloseButtonsOfTheGarageCarryTheirCodes) {

@@ -136,6 +136,15 @@ def bottom_bar(doc):
     component(stats, "Button")["fields"]["onClick"] = nav("avaastats")
 
 
+def level_menu():
+    levels = panel("levelmenu", obj("levelcontent", id="levelcontent", pos=(0, 14809, 0),
+                                    comps=[comp("RectTransform", size=[600, 2000])]),
+                   code_button("levelmenuclose", "Close", (0, -300), 16), pos=LOW, title="Levels")
+    component(levels["children"][-1], "showoptions2")["fields"]["contentlevels"] = ref(
+        "levelcontent")
+    return levels
+
+
 def dress_garage(doc):
     doc["objects"].append(obj("navigation", id="navigation", comps=[comp("avaamenu")]))
     canvas = find(doc, "Canvas")
@@ -148,12 +157,8 @@ def dress_garage(doc):
     for name, how in CLOSES:
         if find(doc, name + "close") is None:
             child(find(doc, name), close_for(name, how))
-    levels = panel("levelmenu", obj("levelcontent", id="levelcontent", pos=(0, 14809, 0),
-                                    comps=[comp("RectTransform", size=[600, 2000])]),
-                   code_button("levelmenuclose", "Close", (0, -300), 16), pos=LOW, title="Levels")
-    component(levels["children"][-1], "showoptions2")["fields"]["contentlevels"] = ref(
-        "levelcontent")
-    child(canvas, levels)
+    if find(doc, "levelmenu") is None:
+        child(canvas, level_menu())
     for name in SLIDING:
         o = find(doc, name)
         if component(o, "Animation") is None:
