@@ -49,7 +49,7 @@ def checkpoint(k):
     return {"object": root}
 
 
-def start(name, cls, pos, caption, label_id):
+def start(name, cls, pos, caption, label_id, width):
     label = obj("leveltext", id=label_id, pos=(0, 2.6, 0), rot=(0, 180, 0),
                 comps=[comp("TextMesh", text="", characterSize=0.05, fontSize=48,
                             color=[1, 1, 1, 1])])
@@ -57,19 +57,21 @@ def start(name, cls, pos, caption, label_id):
     title = obj("title", pos=(0, 1.6, -0.06), rot=(0, 180, 0),
                 comps=[comp("TextMesh", text=caption, characterSize=0.04, fontSize=40)])
     return obj(name, label, sign, title, pos=pos,
-               comps=[comp("BoxCollider", size=[3.5, 2, 1.5], center=[0, 1, 0], isTrigger=True),
+               comps=[comp("BoxCollider", size=[width, 2, 1.5], center=[0, 1, 0], isTrigger=True),
                       comp(cls, leveltext={"ref": label_id})])
 
 
 def challenge_objects():
-    return [start("haaste0", "haaste0", (-2, 0, -125), "Wheelie challenge", "wheelielevel"),
-            start("haaste1", "haaste1", (2, 0, -115), "Drift challenge", "driftlevel"),
-            obj("haastemaalinpaikka", pos=(-2, 0, -45)),
-            obj("haastemaalinpaikka2", pos=(2, 0, -95)),
-            obj("estecone", pos=(-2, 1, -80),
+    # The wheelie runs down the middle of the road from the spawn; the drift has the right edge.
+    return [start("haaste0", "haaste0", (0, 0, -125), "Wheelie challenge", "wheelielevel",
+                  width=3.5),
+            start("haaste1", "haaste1", (3, 0, -115), "Drift challenge", "driftlevel", width=2),
+            obj("haastemaalinpaikka", pos=(0, 0, -45)),
+            obj("haastemaalinpaikka2", pos=(3, 0, -95)),
+            obj("estecone", pos=(0, 1, -80),
                 comps=[comp("BoxCollider", size=[3.5, 2, 12], isTrigger=True)]),
-            obj("estecone", pos=(2, 1, -105),
-                comps=[comp("BoxCollider", size=[3.5, 2, 6], isTrigger=True)])]
+            obj("estecone", pos=(3, 1, -105),
+                comps=[comp("BoxCollider", size=[2, 2, 6], isTrigger=True)])]
 
 
 def templates():
