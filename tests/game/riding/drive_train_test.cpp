@@ -149,12 +149,52 @@ TEST_F(DriveTrain, NothingMovesBeforeReady) {
     for (const game::WheelComponent& w : b.wheels) EXPECT_FLOAT_EQ(w.collider->motorTorque, 0);
 }
 
-TEST_F(DriveTrain, RevolutionsCapAndEfficiency) {
+TEST_F(DriveTrain, FreeRevvingPastTheCapFallsBackTo5200) {
     game::BikeControl& b = ride(7, 1);
     b.NeutralGear = true;
+    float highest = 0;
+    bool fellBack = false;
+    float before = b.motorRPM;
+    drive(1.5, [&](game::BikeControl& m) {
+        m.accelFwd = 1;
+        highest = std::max(highest, m.motorRPM);
+        fellBack = fellBack || (before > 5300 && m.motorRPM == 5200);
+        before = m.motorRPM;
+    });
+    EXPECT_LE(highest, 5500) << "free revving is capped";
+    EXPECT_GT(highest, 5300);
+    EXPECT_TRUE(fellBack) << "past 5500 the revolutions drop to 5200";
+}
+
+TEST_F(DriveTrain, TheDriveTorqueFollowsTheEfficiencyTable) {
+    // In gear, moving, with the drive wheel under its wanted speed: one physics step of the
+    // moped adds the gear's revolutions, then hands the rear wheel curTorque x ratio x the
+    // table's entry for the revolutions reached.
+    game::BikeControl& b = ride(7, 2);  // manual: no gear change in between
     throttle(1.5);
-    EXPECT_LE(b.motorRPM, 5500) << "free revving is capped";
-    EXPECT_GT(b.motorRPM, 5000);
+    ASSERT_GT(b.speed, 1);
+    ASSERT_FALSE(b.NeutralGear);
+    game::WheelComponent* rear = nullptr;
+    for (game::WheelComponent& w : b.wheels)
+        if (w.drive) rear = &w;
+    ASSERT_NE(rear, nullptr);
+    const float g = b.bikeSetting.gears[static_cast<size_t>(b.currentGear)];
+    const float rise = g * 1.2f * 7.01f;
+    for (float start : {800.0f, 1990.0f, 2600.0f, 4100.0f, 5000.0f, 5480.0f}) {
+        SCOPED_TRACE(start);
+        b.motorRPM = start;
+        b.wantedRPM = 1e6f;
+        b.accelFwd = 1;
+        b.accelBack = 0;
+        rear->collider->motorTorque = 0;
+        b.fixedUpdate();
+        const float rpm = start + rise > 5500 ? 5200.0f : start + rise;
+        EXPECT_NEAR(b.motorRPM, rpm, 0.5f);
+        const size_t entry = std::min(static_cast<size_t>(rpm / b.efficiencyTableStep),
+                                      b.efficiencyTable.size() - 1);
+        EXPECT_NEAR(rear->collider->motorTorque, b.curTorque * g * b.efficiencyTable[entry],
+                    1e-3f * b.curTorque * g);
+    }
 }
 
 }  // namespace
