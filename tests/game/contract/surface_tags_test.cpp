@@ -71,4 +71,22 @@ TEST(SurfaceTags, EveryTrackSurfaceCarriesATagTheCrashRulesKnow) {
     }
 }
 
+TEST(SurfaceTags, TheSecondRidesYardCarriesThemToo) {
+    engine::EngineConfig cfg;
+    cfg.assetDir = GAME_ASSET_DIR;
+    engine::Engine e(cfg);
+    e.loadSceneNow(4);
+    auto yard = e.scene().find("yard");
+    ASSERT_TRUE(yard) << "the second ride holds its own world";
+    std::vector<const engine::GameObject*> solids;
+    solidColliders(*yard, solids);
+    ASSERT_GT(solids.size(), 5u);
+    for (auto* s : solids)
+        EXPECT_TRUE(kCrashSurfaces.count(s->tag()))
+            << s->name() << " is tagged \"" << s->tag() << "\"";
+    auto road = e.scene().find("road");
+    ASSERT_TRUE(road);
+    EXPECT_EQ(road->tag(), "Street");
+}
+
 }  // namespace

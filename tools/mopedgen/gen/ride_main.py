@@ -1,11 +1,19 @@
 """The main ride (build index 1, "touchuus1"): the map screen's rides run here on the track
 "rata" + "maa" that the graphics level builds."""
 
+import math
+
 from .common import obj, comp, ref, bind, button, hud, hidden, stick
 from .ride_common import (bikespawn_object, sound_players, ride_controls, hold_throttle,
                           RIDE_CULL_DISTANCES, graphics_panel, ride_look, crash_panels,
                           skid_marks, garage_button, level_calculator, PART_COLOURS,
                           SEAT_COLOURS)
+
+
+def ahead(p, heading, d, up=0.0):
+    """The point d metres ahead of p along the yaw `heading` (degrees), raised by `up`."""
+    a = math.radians(heading)
+    return (round(p[0] + d * math.sin(a), 3), round(p[1] + up, 3), round(p[2] + d * math.cos(a), 3))
 
 
 def coin_pulse():
@@ -16,7 +24,9 @@ def coin_pulse():
                   {"time": 0.3, "scale": [1, 1, 1]}]}])
 
 
-def ride_scene():
+def ride_scene(spawn=(0, 0.6, -150), heading=0, world=()):
+    """A main ride: its HUD, controls, crash panels, camera and players, the spawn point and
+    respawn marker at `spawn` facing `heading` (yaw), and the scene's own `world` objects."""
     canvas = obj("Canvas",
                  hidden("mapview"),  # child 0: the map view of high graphics
                  # The ride's texts along the top, under the buttons, each in its own place.
@@ -80,10 +90,11 @@ def ride_scene():
     return {"objects": [
         bikespawn_object(),
         canvas,
-        obj("spawnplace", pos=(0, 0.6, -150)),
-        obj("spawnplace2", pos=(0, 0.6, -140),
+        obj("spawnplace", pos=spawn, rot=(0, heading, 0)),
+        obj("spawnplace2", pos=ahead(spawn, heading, 10), rot=(0, heading, 0),
             comps=[dict(comp("SphereCollider", radius=0.5), enabled=False), comp("spawnplace2")]),
-        obj("Main Camera", tag="MainCamera", pos=(0, 2, -156), id="maincamera",
+        obj("Main Camera", tag="MainCamera", pos=ahead(spawn, heading, -6, up=1.4),
+            rot=(0, heading, 0), id="maincamera",
             comps=[comp("Camera", fieldOfView=80, nearClipPlane=0.1, farClipPlane=600,
                         layerCullSpherical=True, layerCullDistances=RIDE_CULL_DISTANCES,
                         backgroundColor=[0.62, 0.72, 0.82, 1]),
@@ -103,8 +114,9 @@ def ride_scene():
             penkkivari=[{"material": "seatcolour%d" % k} for k in range(len(SEAT_COLOURS))])]),
         obj("kamerakaantyy", obj("freelook", active=False, comps=[comp("kamerakaantyy")])),
         *ride_look(),
+        *world,
     ]}
 
 
 def scenes():
-    return {1: ride_scene}
+    return {1: lambda: ride_scene()}
