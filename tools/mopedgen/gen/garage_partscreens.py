@@ -209,13 +209,82 @@ def sections():
 
 
 def dress_garage(doc):
-    canvas = find(doc, "Canvas")
     rows, height = sections()
     # Rows are placed from the content's top edge.
     for r in rows:
         p = r.get("position", [0, 0, 0])
         r["position"] = [p[0], p[1] + height / 2, p[2]]
     child(find(doc, "partsmenu"), scroll_view(rows, height))
+    dress_tuning_windows(doc)
+    dress_statistics(doc)
+
+
+# ---------------------------------------------------------------- statistics screen
+
+# label, star row field, text field
+STATS = [("Total wheelies", "tahettotalwheelies", "tahettotalwheeliestext"),
+         ("Tasks done", "tahettasks", "tahettaskstext"),
+         ("Pedestrians knocked down", "tahetkaato", "tahetkaatotext"),
+         ("Hidden items found", "tahethidden", "tahethiddentext"),
+         ("Longest wheelie", "tahetwheelie", "tahetwheelietext"),
+         ("Longest stoppie", "tahetendo", "tahetendotext"),
+         ("Longest jump", "tahethyppy", "tahethyppytext"),
+         ("Days played", "tahethowmanyday", "tahethowmanydaytext")]
+
+
+def dress_statistics(doc):
+    menu = find(doc, "statsmenu")
+    fields = {}
+    rows = [text("statstitle", "Statistics", pos=(0, 300), size=(600, 50), font=30)]
+    for i, (label, stars, figure) in enumerate(STATS):
+        y = 220 - 66 * i
+        row = [obj("star%d" % k, pos=(-100 + 50 * k, 0, 0), active=False,
+                   comps=[comp("RectTransform", size=[40, 40]),
+                          comp("Image", color=[1.0, 0.85, 0.2, 1])])
+               for k in range(5)]
+        rows += [text("statslabel%d" % i, label, pos=(-380, y), size=(360, 50), font=22,
+                      align="MiddleLeft"),
+                 obj(stars, *row, id=stars, pos=(60, y, 0),
+                     comps=[comp("RectTransform", size=[260, 50])]),
+                 dict(text(figure, "", pos=(380, y), size=(240, 50), font=22), id=figure)]
+        fields[stars] = {"ref": stars}
+        fields[figure] = {"ref": figure}
+    child(menu, *rows)
+    menu.setdefault("components", []).append(comp("statsii", **fields))
+
+
+# ---------------------------------------------------------------- tuning windows
+
+def slide(to):
+    return comp("Animation", playAutomatically=False,
+                clips=[{"name": "slidein", "loop": False,
+                        "keys": [{"time": 0, "position": [to[0], to[1] - 720, 0]},
+                                 {"time": 0.3, "position": list(to)}]}])
+
+
+SMALL_WINDOW = (390, 20, 0)
+OPENERS = [("finetuningbutton", "Fine tuning", "tofinetuning", "painaamua"),
+           ("customrimsbutton", "Custom rims", "tocustomrims", "opencustomrims"),
+           ("gaugesbutton", "Gauges", "togauges", "opencustomrims"),
+           ("leversbutton", "Levers", "tolevers", "opencustomrims")]
+
+
+def dress_tuning_windows(doc):
+    canvas = find(doc, "Canvas")
     for name, title in (("tuningrimmenuwindow", "Custom rims"), ("gaugesmenuwindow", "Gauges")):
         if not find(doc, name):
             child(canvas, tuning_window(name, title))
+    for name in ("finetuningmenuwindow", "tuningrimmenuwindow", "gaugesmenuwindow",
+                 "levermenuwindow"):
+        w = find(doc, name)
+        small = name != "finetuningmenuwindow"
+        if small:
+            for c in w.get("components", []):
+                if c["class"] == "RectTransform":
+                    c["fields"]["size"] = [480, 600]
+        w.setdefault("components", []).append(slide(SMALL_WINDOW if small else (0, 0, 0)))
+    openers = [option(name, label, (-390 + 260 * i, 0), press(name, cls, method),
+                      [comp(cls)], size=(240, 52))
+               for i, (name, label, cls, method) in enumerate(OPENERS)]
+    child(find(doc, "partsmenu"), obj("tuningopeners", *openers, pos=(0, 250, 0),
+                                      comps=[comp("RectTransform", size=[1100, 60])]))

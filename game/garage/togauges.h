@@ -1,0 +1,13 @@
+#pragma once
+// The button that opens the gauges window in the place it shares with the other small tuning
+// windows.
+#include "engine/core/component.h"
+
+namespace game {
+
+class togauges : public engine::Component {
+  public:
+    void opencustomrims();
+};
+
+}  // namespace game
