@@ -61,8 +61,6 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
-    // The renderer comes first among the engine's systems, so it sees the window's events
-    // before the input layer reads the rest.
     auto& renderer = game.system<engine::Renderer>();
     engine::RenderConfig rc;
     rc.width = opts->width;

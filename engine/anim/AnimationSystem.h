@@ -13,6 +13,7 @@ class Scene;
 
 class AnimationSystem : public SceneSystem {
   public:
+    static constexpr SystemOrder kOrder = SystemOrder::Animation;
     explicit AnimationSystem(Scene& s) : scene_(s) {}
     void add(Animator* a);
     void afterUpdate() override;

@@ -49,6 +49,7 @@ class AudioOutput {
 
 class AudioDevice : public EngineSystem {
   public:
+    static constexpr SystemOrder kOrder = SystemOrder::Audio;
     explicit AudioDevice(Engine& e);
     ~AudioDevice() override;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/platform_events.h"
 #include "engine/input/screen.h"
 #include "engine/input/scripted_input.h"
 #include "engine/input/sdl_input.h"
@@ -33,7 +34,8 @@ ScriptedInput& Input::scripted() {
 }
 
 void Input::useSdl() {
-    setBackend(std::make_unique<SdlInput>(engine_.system<Screen>()));
+    setBackend(std::make_unique<SdlInput>(engine_.system<Screen>(),
+                                          engine_.system<PlatformEvents>()));
 }
 
 void Input::beginFrame(Engine&) {

@@ -22,6 +22,7 @@ class Screen;
 
 class Input : public EngineSystem {
   public:
+    static constexpr SystemOrder kOrder = SystemOrder::Input;
     explicit Input(Engine& engine);
     ~Input() override;
     void beginFrame(Engine&) override;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/input/platform_queue.h"
 #include "engine/input/screen.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ float axisUnit(Sint16 v) {
 
 struct SdlInput::Impl {
     Screen& screen;
+    PlatformEvents& events;
     bool ok = false;
     std::map<SDL_JoystickID, SDL_GameController*> pads;  // instance id -> controller
     std::vector<SDL_JoystickID> order;                   // connection order
@@ -37,7 +39,7 @@ struct SdlInput::Impl {
     bool tiltLeft = false, tiltRight = false;
     float tiltX = 0;
 
-    explicit Impl(Screen& s) : screen(s) {}
+    Impl(Screen& s, PlatformEvents& e) : screen(s), events(e) {}
 
     Vec2 windowToScreen(Uint32 windowId, float x, float y) const {
         SDL_Window* w = SDL_GetWindowFromID(windowId);
@@ -81,7 +83,8 @@ struct SdlInput::Impl {
     }
 };
 
-SdlInput::SdlInput(Screen& screen) : impl_(std::make_unique<Impl>(screen)) {
+SdlInput::SdlInput(Screen& screen, PlatformEvents& events)
+    : impl_(std::make_unique<Impl>(screen, events)) {
     Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR;
     if (SDL_InitSubSystem(flags) != 0) {
         log("input: SDL could not start (", SDL_GetError(), "); no input devices");
@@ -112,8 +115,8 @@ void SdlInput::setGyroEnabled(bool on) {
 void SdlInput::poll(RawInput& raw) {
     Impl& m = *impl_;
     if (!m.ok) return;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    // The frame's events, read from the platform by PlatformEvents before the input's turn.
+    for (const SDL_Event& e : m.events.queue().events) {
         switch (e.type) {
             case SDL_QUIT:
                 state_.quitRequested = true;

@@ -1,7 +1,7 @@
 #pragma once
 // Input from SDL: touches, mouse, keyboard, text, game controllers, the accelerometer and the
-// gyroscope. It pumps every SDL event, so window resizes reach the Screen and a closed window
-// reads as a quit request.
+// gyroscope. It reads the frame's events from PlatformEvents, so window resizes reach the
+// Screen and a closed window reads as a quit request.
 //
 // On a desktop without motion sensors the keyboard stands in for tilting the device: holding
 // the left or right arrow leans the reported acceleration to -0.5 g or +0.5 g on x (full
@@ -14,10 +14,11 @@
 namespace engine {
 
 class Screen;
+class PlatformEvents;
 
 class SdlInput : public InputBackend {
   public:
-    explicit SdlInput(Screen& screen);
+    SdlInput(Screen& screen, PlatformEvents& events);
     ~SdlInput() override;
     void poll(RawInput& raw) override;
     const DeviceState& devices() const override { return state_; }

@@ -29,6 +29,7 @@ struct QueryOptions {
 
 class PhysicsWorld : public SceneSystem {
   public:
+    static constexpr SystemOrder kOrder = SystemOrder::Physics;
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
 

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
+#include "engine/input/platform_events.h"
 #include "engine/input/screen.h"
 #include "engine/render/ui_canvas.h"
 
@@ -29,6 +30,8 @@ bool Renderer::open(const RenderConfig& config, std::string* why) {
     }
     backend_ = std::move(gl);
     mode_ = config.mode;
+    // The window's events come through the one reader of the platform's queue.
+    if (mode_ == RenderMode::Window) engine_.system<PlatformEvents>();
     // Canvases fit the real screen from the first frame on.
     engine_.system<Screen>().setSize(backend_->width(), backend_->height());
     return true;
@@ -68,7 +71,30 @@ std::shared_ptr<Texture> Renderer::captureScreen() {
 }
 
 void Renderer::beginFrame(Engine& e) {
-    backend_->pollEvents(e);
+    if (mode_ == RenderMode::Window)
+        if (auto* events = e.findSystem<PlatformEvents>())
+            for (WindowEvent w : events->windowEvents()) windowEvent(e, w);
+    backend_->followWindow();
+}
+
+void Renderer::windowEvent(Engine& e, WindowEvent w) {
+    switch (w) {
+        case WindowEvent::Quit:
+        case WindowEvent::Terminating:
+            e.setPaused(true);  // commits the preferences store
+            e.quit();
+            break;
+        case WindowEvent::Background:
+        case WindowEvent::Minimized:
+            e.setPaused(true);
+            break;
+        case WindowEvent::Foreground:
+        case WindowEvent::Restored:
+            e.setPaused(false);
+            break;
+        case WindowEvent::Resized:
+            break;  // the backend follows the drawable's size each frame
+    }
 }
 
 void Renderer::render(Engine& e) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/system.h"
+#include "engine/input/platform_events.h"
 #include "engine/render/backend.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/overlay.h"
@@ -26,6 +27,7 @@ namespace engine {
 
 class Renderer : public EngineSystem {
   public:
+    static constexpr SystemOrder kOrder = SystemOrder::Render;
     explicit Renderer(Engine& engine);
     ~Renderer() override;
 
@@ -74,6 +76,7 @@ class Renderer : public EngineSystem {
     void endFrame(Engine&) override;
 
   private:
+    void windowEvent(Engine& e, WindowEvent w);
     Engine& engine_;
     std::unique_ptr<RenderBackend> backend_;
     RenderMode mode_ = RenderMode::Null;

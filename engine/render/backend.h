@@ -27,8 +27,8 @@ class RenderBackend {
     virtual const char* name() const = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
-    // Window events: quit, going to the background and back, resizes.
-    virtual void pollEvents(Engine&) {}
+    // Once a frame before drawing: a window follows its drawable's size.
+    virtual void followWindow() {}
     // Only the null backend changes size on request; a window follows its own size.
     virtual void resize(int, int) {}
     virtual void draw(const FrameDrawList& list) = 0;

@@ -152,7 +152,7 @@ class GlBackend : public RenderBackend {
     int width() const override { return w_; }
     int height() const override { return h_; }
     bool vsynced() const override { return vsync_; }
-    void pollEvents(Engine& e) override;
+    void followWindow() override;
     void draw(const FrameDrawList& list) override;
     bool readScreen(Texture& out) override;
     bool readTexture(RenderTexture& src, Texture& out) override;
@@ -183,7 +183,6 @@ class GlBackend : public RenderBackend {
     SDL_GLContext context_ = nullptr;
     bool vsync_ = false, errorLogged_ = false;
     int w_ = 0, h_ = 0;
-    Uint32 lastPoll_ = 0;
     std::shared_ptr<bool> alive_;
     Program lit_, depth_, quad_, screen_, shafts_;
     GLuint instanceVbo_ = 0, streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0, emptyVao_ = 0;
@@ -304,41 +303,8 @@ void GlBackend::makeScreenTarget() {
     target(screen_rt_);
 }
 
-void GlBackend::pollEvents(Engine& e) {
+void GlBackend::followWindow() {
     if (mode_ != RenderMode::Window) return;
-    // The input layer reads every SDL event; the window's own events (quit, background and
-    // back) are looked at here and put back for it. Events still queued from the previous frame
-    // were handled then and nobody took them: they go. Handling one twice does no harm.
-    SDL_PumpEvents();
-    Uint32 now = SDL_GetTicks();
-    std::vector<SDL_Event> keep;
-    SDL_Event ev;
-    while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) > 0) {
-        if (ev.common.timestamp < lastPoll_) continue;
-        keep.push_back(ev);
-        switch (ev.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING:
-                e.setPaused(true);  // commits the preferences store
-                e.quit();
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                e.setPaused(true);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                e.setPaused(false);
-                break;
-            case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) e.setPaused(true);
-                if (ev.window.event == SDL_WINDOWEVENT_RESTORED) e.setPaused(false);
-                break;
-            default:
-                break;
-        }
-    }
-    if (!keep.empty())
-        SDL_PeepEvents(keep.data(), static_cast<int>(keep.size()), SDL_ADDEVENT, 0, 0);
-    lastPoll_ = now;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w > 0 && h > 0 && (w != w_ || h != h_)) {

@@ -43,6 +43,7 @@ struct DrawItem {
 
 class UiSystem : public SceneSystem {
   public:
+    static constexpr SystemOrder kOrder = SystemOrder::UI;
     explicit UiSystem(Scene& scene);
     void beginFrame() override;
 
