@@ -25,6 +25,7 @@ bool Engine::exists() {
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
     g_current = this;
+    stopped::reset();
     if (config_.saveDir.empty()) {
         prefs_ = std::make_unique<Prefs>([](const std::string& line) { logLine(line); });
     } else {

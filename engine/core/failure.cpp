@@ -13,8 +13,38 @@ void reportFailure(const Component* where, const char* what, const std::exceptio
     else if (where)
         at = std::string(where->className());
     std::string why = e ? e->what() : "unknown error";
-    const char* kind = dynamic_cast<const MissingObject*>(e) ? "stopped" : "failed";
-    log(at.empty() ? std::string() : at + ": ", what, " ", kind, ": ", why);
+    bool missing = dynamic_cast<const MissingObject*>(e) != nullptr;
+    std::string line = (at.empty() ? std::string() : at + ": ") + what +
+                       (missing ? " stopped: " : " failed: ") + why;
+    if (missing) stopped::note(line);
+    logLine(line);
 }
+
+namespace stopped {
+namespace {
+struct Tally {
+    int count = 0;
+    std::vector<std::string> first;
+};
+Tally& tally() {
+    static Tally t;
+    return t;
+}
+}  // namespace
+void note(const std::string& line) {
+    Tally& t = tally();
+    ++t.count;
+    if (t.first.size() < kKeptLines) t.first.push_back(line);
+}
+int count() {
+    return tally().count;
+}
+const std::vector<std::string>& firstLines() {
+    return tally().first;
+}
+void reset() {
+    tally() = Tally{};
+}
+}  // namespace stopped
 
 }  // namespace engine

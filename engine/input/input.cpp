@@ -41,6 +41,7 @@ void Input::useSdl() {
 void Input::beginFrame(Engine&) {
     padsBefore_ = backend_->devices().gamepads;
     heldBefore_ = held_;
+    scriptedBefore_ = scriptedAxes_;
 
     // Touches that ended last frame are gone; the rest stand still until an event moves them.
     std::erase_if(touches_, [](const Touch& t) {
@@ -159,12 +160,22 @@ const AxisDef* Input::axisDef(std::string_view name) {
     return nullptr;
 }
 
+void Input::setScriptedAxis(const std::string& name, float value) {
+    if (!config_.find(name)) log("input axis \"", name, "\" is not configured; scripted anyway");
+    if (value == 0)
+        scriptedAxes_.erase(name);
+    else
+        scriptedAxes_[name] = std::clamp(value, -1.0f, 1.0f);
+}
+
 float Input::axisValue(const AxisDef& def, const std::vector<Gamepad>& pads,
-                       const std::unordered_set<std::string>& held) const {
+                       const std::unordered_set<std::string>& held,
+                       const std::unordered_map<std::string, float>& scripted) const {
     float best = 0;
     auto consider = [&best](float v) {
         if (std::fabs(v) > std::fabs(best)) best = v;
     };
+    if (auto it = scripted.find(def.name); it != scripted.end()) consider(it->second);
     for (const AxisSource& s : def.sources) {
         float sign = s.invert ? -1.0f : 1.0f;
         switch (s.kind) {
@@ -192,7 +203,7 @@ float Input::axisValue(const AxisDef& def, const std::vector<Gamepad>& pads,
 
 float Input::getAxis(std::string_view name) {
     const AxisDef* d = axisDef(name);
-    return d ? axisValue(*d, backend_->devices().gamepads, held_) : 0.0f;
+    return d ? axisValue(*d, backend_->devices().gamepads, held_, scriptedAxes_) : 0.0f;
 }
 
 bool Input::getButton(std::string_view name) {
@@ -202,8 +213,8 @@ bool Input::getButton(std::string_view name) {
 bool Input::getButtonDown(std::string_view name) {
     const AxisDef* d = axisDef(name);
     if (!d) return false;
-    return std::fabs(axisValue(*d, backend_->devices().gamepads, held_)) >= 0.5f &&
-           std::fabs(axisValue(*d, padsBefore_, heldBefore_)) < 0.5f;
+    return std::fabs(axisValue(*d, backend_->devices().gamepads, held_, scriptedAxes_)) >= 0.5f &&
+           std::fabs(axisValue(*d, padsBefore_, heldBefore_, scriptedBefore_)) < 0.5f;
 }
 
 std::vector<std::string> Input::joystickNames() const {

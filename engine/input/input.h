@@ -53,6 +53,9 @@ class Input : public EngineSystem {
     bool getButton(std::string_view name);
     bool getButtonDown(std::string_view name);
     InputConfig& config() { return config_; }
+    // A scripted value for a configured axis (a --input timeline's "axis" events): read like
+    // one more source of that name until set back to 0.
+    void setScriptedAxis(const std::string& name, float value);
 
     // --- controllers ---
     std::vector<std::string> joystickNames() const;
@@ -67,7 +70,8 @@ class Input : public EngineSystem {
 
   private:
     float axisValue(const AxisDef& def, const std::vector<Gamepad>& pads,
-                    const std::unordered_set<std::string>& held) const;
+                    const std::unordered_set<std::string>& held,
+                    const std::unordered_map<std::string, float>& scripted) const;
     const AxisDef* axisDef(std::string_view name);
     void applyPointers(const std::vector<PointerEvent>& events);
     void applyKeys(const std::vector<KeyEvent>& events);
@@ -81,6 +85,7 @@ class Input : public EngineSystem {
     std::vector<KeyEvent> deferredKeys_;
     std::unordered_set<std::string> held_, keysDown_, keysUp_, heldBefore_;
     std::vector<Gamepad> padsBefore_;
+    std::unordered_map<std::string, float> scriptedAxes_, scriptedBefore_;
     std::string text_;
     Gyro gyro_;
     std::set<std::string, std::less<>> warned_;
