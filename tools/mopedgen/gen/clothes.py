@@ -207,7 +207,7 @@ def dress_ride(doc, index):
 # ---------------------------------------------------------------- the garage
 
 RIDER_AT = (0.9, 0, 0.6)  # the garage rider beside the stand
-HEAD_AT = (RIDER_AT[0], 1.66, RIDER_AT[2])
+HELMET_AT = (1.5, 1.05, 0.2)  # the rider's helmet on its stand beside the rider
 
 
 def label(text, size=(160, 40), font=18):
@@ -313,10 +313,15 @@ def dress_garage(doc):
     # The rider's helmet (shown alone in helmet paint mode) and the shop's helmet stand.
     holder = find(doc, "helmetparent")
     holder["id"] = "helmetparent"
-    holder["position"] = list(HEAD_AT)
+    holder["position"] = list(HELMET_AT)
     holder["rotation"] = [0, 200, 0]
     holder["children"] = helmet_models("helmetparent", shown=-1, ids=True)
+    doc["objects"].append(obj("helmetstand", pos=(HELMET_AT[0], 0.45, HELMET_AT[2]),
+                              scale=(0.12, 0.45, 0.12), comps=mesh_renderer("cylinder",
+                                                                            "mopedframe")))
     doc["objects"].append(obj("helmetshelf", *helmet_models("helmetshelf"), id="helmetshelf",
                               pos=(-1.6, 1.1, 1.4), rot=(0, 150, 0)))
+    doc["objects"].append(obj("helmetshelfboard", pos=(-1.6, 0.95, 1.4), rot=(0, 150, 0),
+                              scale=(0.6, 0.04, 0.35), comps=mesh_renderer("box", "mopedframe")))
     ridermenu = find(doc, "ridermenu")
     child(ridermenu, *rider_menu_content())

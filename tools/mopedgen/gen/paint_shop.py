@@ -51,7 +51,8 @@ def piece(name, tag, mesh, material, pos, scale, detail, rot=None):
     name_, dmesh, dpos, dscale = detail
     return obj(name, obj(name_, pos=dpos, scale=dscale,
                          comps=renderer(dmesh, material) + [collider()]),
-               tag=tag, pos=pos, rot=rot, comps=renderer(mesh, material) + [collider()])
+               tag=tag, pos=pos, rot=rot, scale=scale,
+               comps=renderer(mesh, material) + [collider()])
 
 
 def moped_pieces(n):
