@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/ride_report.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/InputScript.h"
 #include "services/hub/Services.h"
 
 namespace {
@@ -23,10 +25,13 @@ void onSignal(int) {
 enum class Run { Headless, Window, Screenshot };
 
 void runHeadless(engine::Engine& game, const app::Options& opts) {
+    // A timeline without a length of its own runs a second past its last event.
+    double seconds = 10.0;
+    if (auto* script = game.findSystem<engine::InputScript>()) seconds = script->endTime() + 1;
     if (opts.frames)
         game.runFrames(*opts.frames);
     else
-        game.runSeconds(opts.seconds.value_or(10.0));
+        game.runSeconds(opts.seconds.value_or(seconds));
 }
 }  // namespace
 
@@ -91,6 +96,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!opts->input.empty()) {
+        std::string why;
+        if (!game.system<engine::InputScript>().load(opts->input, why)) {
+            std::fprintf(stderr, "moped: --input %s\n", why.c_str());
+            return 2;
+        }
+    }
+    if (!opts->report.empty()) game.system<app::RideReport>();
     game.loadSceneNow(index);
 
     int status = 0;
@@ -116,9 +129,18 @@ int main(int argc, char** argv) {
         runHeadless(game, *opts);
     }
     game.prefs().commit();
-    std::printf(
-        "scene \"%s\": %lld frames, %.2f game seconds, %zu objects, %d draw calls a frame\n",
-        game.scene().name().c_str(), static_cast<long long>(game.time().frameCount),
-        game.time().time, game.scene().objectCount(), renderer.stats().drawCalls);
+    if (!opts->report.empty()) {
+        std::string why;
+        if (!game.system<app::RideReport>().write(game, opts->report, why)) {
+            std::fprintf(stderr, "moped: --report %s\n", why.c_str());
+            status = 1;
+        }
+    }
+    std::printf("scene \"%s\": %lld frames, %.2f game seconds, %zu objects",
+                game.scene().name().c_str(), static_cast<long long>(game.time().frameCount),
+                game.time().time, game.scene().objectCount());
+    if (renderer.builtLastFrame())
+        std::printf(", %d draw calls a frame", renderer.stats().drawCalls);
+    std::printf("\n");
     return status;
 }

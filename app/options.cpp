@@ -84,6 +84,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.assetDir)) return std::nullopt;
         } else if (a == "--settings") {
             if (!value(o.settingsFile)) return std::nullopt;
+        } else if (a == "--input") {
+            if (!value(o.input)) return std::nullopt;
+        } else if (a == "--report") {
+            if (!value(o.report)) return std::nullopt;
         } else {
             error = "unknown argument " + a;
             return std::nullopt;
@@ -96,10 +100,13 @@ std::string usage() {
     return "usage: moped [--headless | --screenshot FILE] [--frames N | --seconds S]\n"
            "             [--scene NAME|INDEX] [--save DIR] [--assets DIR] [--seed N]\n"
            "             [--size WxH] [--no-vsync] [--settings FILE]\n"
+           "             [--input FILE] [--report FILE]\n"
            "  without --headless the game opens a window (or runs headless when there is no\n"
            "  display); --screenshot renders offscreen and writes a PNG after N frames (10).\n"
            "  --settings names the outside services' settings (JSON; MOPED_* variables\n"
-           "  override it); without it the game uses its embedded, offline services.\n";
+           "  override it); without it the game uses its embedded, offline services.\n"
+           "  --input plays a timeline of input (JSON, docs/scripted-rides.md); --report\n"
+           "  writes what the run did (JSON) when it ends.\n";
 }
 
 std::string defaultSaveDir() {

@@ -17,6 +17,8 @@ struct Options {
     bool vsync = true;                // --no-vsync
     std::string assetDir;             // --assets DIR
     std::string settingsFile;         // --settings FILE: outside services' settings
+    std::string input;                // --input FILE: a timeline of scripted input
+    std::string report;               // --report FILE: a JSON summary written at exit
     unsigned long long seed = 1;      // --seed N
     bool help = false;
 };
