@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "services/backend/client/EmbeddedBackend.h"
+#include "services/backend/client/NetworkBackend.h"
 #include "services/backend/common/rules.h"
 #include "services/common/Faults.h"
 #include "services/http/CurlHttp.h"
@@ -12,6 +13,17 @@
 #include "services/platform/EmbeddedPlatform.h"
 
 namespace services {
+
+namespace {
+CurlHttpConfig curlConfig(const Settings& s) {
+    CurlHttpConfig c;
+    c.caFile = s.text("http.caFile");
+    c.connectTimeoutMs = static_cast<long>(s.number("http.connectTimeoutMs"));
+    c.timeoutMs = static_cast<long>(s.number("http.timeoutMs"));
+    c.maxBodyBytes = static_cast<size_t>(std::max(1LL, s.number("http.maxBodyBytes")));
+    return c;
+}
+}  // namespace
 
 Services::Services(engine::Engine& engine)
     : engine_(engine),
@@ -28,6 +40,7 @@ void Services::configure(Settings settings) {
     settings_ = std::move(settings);
     platform_.reset();
     backend_.reset();
+    backendHttp_.reset();
     http_.reset();
 }
 
@@ -35,12 +48,7 @@ Http& Services::http() {
     if (http_) return *http_;
     auto& queue = engine_.system<engine::Completions>();
     if (settings_.text("http.mode") == "network") {
-        CurlHttpConfig c;
-        c.caFile = settings_.text("http.caFile");
-        c.connectTimeoutMs = static_cast<long>(settings_.number("http.connectTimeoutMs"));
-        c.timeoutMs = static_cast<long>(settings_.number("http.timeoutMs"));
-        c.maxBodyBytes = static_cast<size_t>(std::max(1LL, settings_.number("http.maxBodyBytes")));
-        http_ = std::make_unique<CurlHttp>(queue, c);
+        http_ = std::make_unique<CurlHttp>(queue, curlConfig(settings_));
     } else {
         if (settings_.text("http.mode") != "embedded")
             engine::log("settings: http.mode is neither embedded nor network; using embedded");
@@ -65,17 +73,22 @@ namespace services {
 
 Backend& Services::backend() {
     if (backend_) return *backend_;
-    // until NetworkBackend exists: the network mode also uses the embedded backend
+    auto& queue = engine_.system<engine::Completions>();
+    if (settings_.text("backend.mode") == "network") {
+        // The backend always talks to the network, whatever the pictures use.
+        if (!backendHttp_) backendHttp_ = std::make_unique<CurlHttp>(queue, curlConfig(settings_));
+        backend_ = std::make_unique<NetworkBackend>(queue, *backendHttp_, settings_.text("backend.url"));
+        return *backend_;
+    }
     if (settings_.text("backend.mode") != "embedded")
-        engine::log("settings: backend.mode is not embedded; the embedded backend stands in");
+        engine::log("settings: backend.mode is neither embedded nor network; using embedded");
     EmbeddedBackendConfig c;
     if (!engine_.config().saveDir.empty()) c.file = engine_.config().saveDir / "backend.sqlite";
     c.titleId = settings_.text("backend.title");
     c.platformKey = platformKey_;
     c.sessionTtlSeconds = static_cast<double>(std::max(60LL, settings_.number("backend.sessionTtlSeconds")));
     c.faults = Faults::fromSettings(settings_, "backend");
-    backend_ = std::make_unique<EmbeddedBackend>(engine_.system<engine::Completions>(),
-                                                 engine_.system<engine::Clock>(), c);
+    backend_ = std::make_unique<EmbeddedBackend>(queue, engine_.system<engine::Clock>(), c);
     return *backend_;
 }
 

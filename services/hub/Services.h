@@ -51,6 +51,7 @@ class Services : public engine::EngineSystem {
     engine::Engine& engine_;
     Settings settings_;
     std::unique_ptr<Http> http_;
+    std::unique_ptr<Http> backendHttp_;  // the network backend's own client
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Platform> platform_;
     std::string platformKey_;

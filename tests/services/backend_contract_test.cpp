@@ -8,9 +8,13 @@
 #include "engine/core/completions.h"
 #include "engine/core/scene.h"
 #include "services/backend/client/EmbeddedBackend.h"
+#include "services/backend/client/NetworkBackend.h"
+#include "services/backend/server/BackendServer.h"
+#include "services/http/CurlHttp.h"
 #include "services/backend/common/rules.h"
 #include "services/backend/common/seed.h"
 #include "tests/services/support/backend_driver.h"
+#include "tests/services/support/redis.h"
 
 namespace {
 
@@ -25,12 +29,55 @@ class BackendContract : public ::testing::TestWithParam<std::string> {
   protected:
     BackendContract() : engine_(testEngineConfig()) {
         clock().set(engine::Clock::fromCivil(2027, 3, 10, 12, 0, 0));
-        services::EmbeddedBackendConfig c;
-        c.platformKey = kPlatformKey;
-        c.sessionTtlSeconds = 3600;
-        backend_ = std::make_unique<services::EmbeddedBackend>(
-            engine_.system<engine::Completions>(), clock(), c);
+        auto& queue = engine_.system<engine::Completions>();
+        if (GetParam() == "embedded") {
+            services::EmbeddedBackendConfig c;
+            c.platformKey = kPlatformKey;
+            c.sessionTtlSeconds = 3600;
+            backend_ = std::make_unique<services::EmbeddedBackend>(queue, clock(), c);
+        } else {
+            startServer(GetParam() == "redis cluster");
+            if (!server_ || server_->port() <= 0) return;
+            services::CurlHttpConfig hc;
+            hc.caFile = pki().caFile.string();
+            http_ = std::make_unique<services::CurlHttp>(queue, hc);
+            backend_ = std::make_unique<services::NetworkBackend>(
+                queue, *http_, "https://127.0.0.1:" + std::to_string(server_->port()));
+        }
         driver_ = std::make_unique<BackendDriver>(engine_, *backend_);
+    }
+
+    // moped-backend in this process over a Redis of our own, on the test's clock.
+    void startServer(bool cluster) {
+        services::server::ServerConfig c;
+        c.port = 0;
+        c.certFile = pki().certFile.string();
+        c.keyFile = pki().keyFile.string();
+        if (cluster) {
+            static RedisCluster three;
+            ASSERT_TRUE(three.ok());
+            three.flush();
+            c.redis = services::server::RedisAddress::parse(three.address());
+            c.redisCluster = true;
+        } else {
+            static RedisProcess single;
+            ASSERT_TRUE(single.ok());
+            single.cli("FLUSHALL");
+            c.redis = services::server::RedisAddress::parse(single.address());
+        }
+        c.sessionTtlSeconds = 3600;
+        c.hmacKey = kPlatformKey;
+        c.workers = 4;
+        c.seed = services::backend::standardSeed();
+        engine::Clock* testClock = &clock();
+        c.clock = [testClock] { return testClock->utcNow(); };
+        auto server = std::make_unique<services::server::BackendServer>(c);
+        std::string why;
+        ASSERT_GT(server->start(&why), 0) << why;
+        server_ = std::move(server);
+    }
+    void SetUp() override {
+        if (!driver_) FAIL() << "no backend to test";
     }
     engine::Clock& clock() { return engine_.system<engine::Clock>(); }
     BackendDriver& d() { return *driver_; }
@@ -47,6 +94,8 @@ class BackendContract : public ::testing::TestWithParam<std::string> {
     }
 
     engine::Engine engine_;
+    std::unique_ptr<services::server::BackendServer> server_;
+    std::unique_ptr<services::CurlHttp> http_;
     std::unique_ptr<services::Backend> backend_;
     std::unique_ptr<BackendDriver> driver_;
 };
@@ -278,7 +327,14 @@ TEST_P(BackendContract, AnAnswerForAComponentGoneWithTheSceneIsDropped) {
     EXPECT_EQ(callbacks, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BackendContract, ::testing::Values("embedded"));
+INSTANTIATE_TEST_SUITE_P(Backends, BackendContract,
+                         ::testing::Values("embedded", "moped-backend", "redis cluster"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 TEST(BackendSeed, FillsEveryBoardAsTheGameExpects) {
     using namespace services::backend;

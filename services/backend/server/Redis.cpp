@@ -1,0 +1,207 @@
+#include "services/backend/server/Redis.h"
+
+#include <hiredis/hiredis.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace services::server {
+
+namespace {
+RedisReply convert(const redisReply* r) {
+    RedisReply out;
+    if (!r) return out;
+    switch (r->type) {
+        case REDIS_REPLY_INTEGER:
+            out.type = RedisReply::Integer;
+            out.integer = r->integer;
+            break;
+        case REDIS_REPLY_STRING:
+            out.type = RedisReply::String;
+            out.str.assign(r->str, r->len);
+            break;
+        case REDIS_REPLY_STATUS:
+            out.type = RedisReply::Status;
+            out.str.assign(r->str, r->len);
+            break;
+        case REDIS_REPLY_ERROR:
+            out.type = RedisReply::Error;
+            out.str.assign(r->str, r->len);
+            break;
+        case REDIS_REPLY_ARRAY:
+            out.type = RedisReply::Array;
+            for (size_t i = 0; i < r->elements; ++i) out.elements.push_back(convert(r->element[i]));
+            break;
+        default: break;
+    }
+    return out;
+}
+
+uint16_t crc16(const char* buf, size_t len) {
+    uint16_t crc = 0;
+    for (size_t i = 0; i < len; ++i) {
+        crc ^= static_cast<uint16_t>(static_cast<unsigned char>(buf[i]) << 8);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021)
+                                 : static_cast<uint16_t>(crc << 1);
+    }
+    return crc;
+}
+
+std::string hostPort(const std::string& host, long long port) {
+    return host + ":" + std::to_string(port);
+}
+}  // namespace
+
+RedisAddress RedisAddress::parse(const std::string& s) {
+    RedisAddress a;
+    size_t c = s.rfind(':');
+    if (c == std::string::npos) {
+        a.host = s;
+    } else {
+        a.host = s.substr(0, c);
+        a.port = std::stoi(s.substr(c + 1));
+    }
+    return a;
+}
+
+Redis::Redis(RedisAddress address, bool cluster, int timeoutMs)
+    : seed_(std::move(address)), cluster_(cluster), timeoutMs_(timeoutMs) {
+    if (cluster_) refreshSlots();
+}
+
+Redis::~Redis() {
+    for (auto& [k, c] : nodes_) redisFree(c);
+}
+
+int Redis::slotOf(const std::string& key) {
+    // A {tag} in the key hashes only the tag, as Redis does.
+    size_t open = key.find('{');
+    if (open != std::string::npos) {
+        size_t close = key.find('}', open + 1);
+        if (close != std::string::npos && close > open + 1)
+            return crc16(key.data() + open + 1, close - open - 1) & 16383;
+    }
+    return crc16(key.data(), key.size()) & 16383;
+}
+
+redisContext* Redis::node(const std::string& hp) {
+    auto it = nodes_.find(hp);
+    if (it != nodes_.end() && !it->second->err) return it->second;
+    if (it != nodes_.end()) {
+        redisFree(it->second);
+        nodes_.erase(it);
+    }
+    RedisAddress a = RedisAddress::parse(hp);
+    timeval tv{timeoutMs_ / 1000, (timeoutMs_ % 1000) * 1000};
+    redisContext* c = redisConnectWithTimeout(a.host.c_str(), a.port, tv);
+    if (!c || c->err) {
+        std::string why = c ? c->errstr : "out of memory";
+        if (c) redisFree(c);
+        throw std::runtime_error("cannot reach Redis at " + hp + ": " + why);
+    }
+    redisSetTimeout(c, tv);
+    redisEnableKeepAlive(c);
+    nodes_[hp] = c;
+    return c;
+}
+
+void Redis::refreshSlots() {
+    std::string seed = hostPort(seed_.host, seed_.port);
+    std::vector<const RedisCommand*> one;
+    RedisCommand slots{"CLUSTER", "SLOTS"};
+    one.push_back(&slots);
+    RedisReply r = sendTo(seed, one, false).at(0);
+    if (r.type != RedisReply::Array) throw std::runtime_error("CLUSTER SLOTS failed: " + r.str);
+    slotEnds_.clear();
+    for (const RedisReply& range : r.elements) {
+        if (range.elements.size() < 3) continue;
+        const RedisReply& master = range.elements[2];
+        std::string host = master.elements.at(0).str;
+        if (host.empty()) host = seed_.host;
+        slotEnds_.push_back({static_cast<int>(range.elements[1].integer),
+                             hostPort(host, master.elements.at(1).integer)});
+    }
+    std::sort(slotEnds_.begin(), slotEnds_.end());
+}
+
+std::string Redis::nodeFor(const RedisCommand& cmd) const {
+    if (!cluster_ || cmd.size() < 2 || slotEnds_.empty()) return hostPort(seed_.host, seed_.port);
+    int slot = slotOf(cmd[1]);
+    auto it = std::lower_bound(slotEnds_.begin(), slotEnds_.end(), std::make_pair(slot, std::string()));
+    return it == slotEnds_.end() ? hostPort(seed_.host, seed_.port) : it->second;
+}
+
+std::vector<RedisReply> Redis::sendTo(const std::string& hp,
+                                      const std::vector<const RedisCommand*>& cmds, bool asking) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        redisContext* c = node(hp);
+        std::vector<const char*> argv;
+        std::vector<size_t> lens;
+        auto append = [&](const RedisCommand& cmd) {
+            argv.clear();
+            lens.clear();
+            for (const std::string& a : cmd) {
+                argv.push_back(a.data());
+                lens.push_back(a.size());
+            }
+            redisAppendCommandArgv(c, static_cast<int>(cmd.size()), argv.data(), lens.data());
+        };
+        if (asking) append({"ASKING"});
+        for (const RedisCommand* cmd : cmds) append(*cmd);
+        ++roundTrips_;
+        std::vector<RedisReply> out;
+        bool lost = false;
+        size_t expect = cmds.size() + (asking ? 1 : 0);
+        for (size_t i = 0; i < expect; ++i) {
+            void* raw = nullptr;
+            if (redisGetReply(c, &raw) != REDIS_OK) {
+                lost = true;
+                break;
+            }
+            RedisReply r = convert(static_cast<redisReply*>(raw));
+            freeReplyObject(raw);
+            if (asking && i == 0) continue;
+            out.push_back(std::move(r));
+        }
+        if (!lost) return out;
+        if (attempt == 1) throw std::runtime_error("lost the connection to Redis at " + hp);
+    }
+    return {};
+}
+
+RedisReply Redis::command(const RedisCommand& cmd) {
+    return pipeline({cmd}).at(0);
+}
+
+std::vector<RedisReply> Redis::pipeline(const std::vector<RedisCommand>& cmds) {
+    std::vector<RedisReply> out(cmds.size());
+    // Group by node, keeping each node's commands in order.
+    std::map<std::string, std::vector<size_t>> byNode;
+    for (size_t i = 0; i < cmds.size(); ++i) byNode[nodeFor(cmds[i])].push_back(i);
+    for (auto& [hp, idx] : byNode) {
+        std::vector<const RedisCommand*> batch;
+        for (size_t i : idx) batch.push_back(&cmds[i]);
+        auto replies = sendTo(hp, batch, false);
+        for (size_t k = 0; k < idx.size(); ++k) out[idx[k]] = std::move(replies[k]);
+    }
+    if (!cluster_) return out;
+    // A slot that moved: MOVED refreshes the map and resends; ASK asks the named node once.
+    bool refreshed = false;
+    for (size_t i = 0; i < cmds.size(); ++i) {
+        for (int hops = 0; hops < 3 && out[i].isError(); ++hops) {
+            const std::string& e = out[i].str;
+            bool moved = e.rfind("MOVED ", 0) == 0, ask = e.rfind("ASK ", 0) == 0;
+            if (!moved && !ask) break;
+            std::string target = e.substr(e.rfind(' ') + 1);
+            if (moved && !refreshed) {
+                refreshSlots();
+                refreshed = true;
+            }
+            out[i] = sendTo(target, {&cmds[i]}, ask).at(0);
+        }
+    }
+    return out;
+}
+
+}  // namespace services::server

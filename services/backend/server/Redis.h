@@ -1,0 +1,63 @@
+#pragma once
+// moped-backend's Redis client over hiredis: one synchronous connection per node, commands
+// sent in pipelines (one round trip for a batch), and cluster mode of our own: the slot map
+// from CLUSTER SLOTS, commands grouped by the node that owns their key's slot, a MOVED answer
+// refreshing the map and an ASK answer retried once at the node named. hiredis has no TLS here:
+// Redis is reached over a private network only.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct redisContext;
+
+namespace services::server {
+
+struct RedisAddress {
+    std::string host = "127.0.0.1";
+    int port = 6379;
+    static RedisAddress parse(const std::string& hostPort);  // "host:port"
+};
+
+struct RedisReply {
+    enum Type { Nil, Integer, String, Status, Error, Array } type = Nil;
+    long long integer = 0;
+    std::string str;
+    std::vector<RedisReply> elements;
+    bool isError() const { return type == Error; }
+    bool isNil() const { return type == Nil; }
+};
+
+using RedisCommand = std::vector<std::string>;
+
+class Redis {
+  public:
+    Redis(RedisAddress address, bool cluster, int timeoutMs = 2000);
+    ~Redis();
+    Redis(const Redis&) = delete;
+    Redis& operator=(const Redis&) = delete;
+
+    RedisReply command(const RedisCommand& cmd);
+    // The replies in the order of the commands. A lost connection is retried once; a failure
+    // after that throws std::runtime_error.
+    std::vector<RedisReply> pipeline(const std::vector<RedisCommand>& cmds);
+
+    static int slotOf(const std::string& key);
+    size_t roundTrips() const { return roundTrips_; }
+
+  private:
+    redisContext* node(const std::string& hostPort);
+    std::string nodeFor(const RedisCommand& cmd) const;
+    void refreshSlots();
+    std::vector<RedisReply> sendTo(const std::string& hostPort,
+                                   const std::vector<const RedisCommand*>& cmds, bool asking);
+
+    RedisAddress seed_;
+    bool cluster_;
+    int timeoutMs_;
+    std::map<std::string, redisContext*> nodes_;
+    std::vector<std::pair<int, std::string>> slotEnds_;  // (last slot, node), ascending
+    size_t roundTrips_ = 0;
+};
+
+}  // namespace services::server
