@@ -2,7 +2,8 @@
 the sixteen-type version buttons, the part-variant rows with their confirm, and the repair rows
 of the bike in use; the tuning windows the category buttons park; the part-changed notice."""
 
-from .common import obj, comp, find, child, PARKED
+from .common import obj, comp, find, child, shape, PARKED
+from .mopeds import MOPEDS
 from .garage_parts import VERSIONS
 
 PANEL = [0.1, 0.1, 0.12, 0.85]
@@ -202,7 +203,8 @@ def sections():
     """The sections top to bottom (in content units, 0 at the content's top) and the height."""
     top = -30
     out = []
-    for build in (fitting_section, version_section, variant_section, repair_section):
+    for build in (fitting_section, version_section, variant_section, repair_section,
+                  upgrade_section):
         rows, top = build(top)
         out += rows
     return out, -top + 40
@@ -217,6 +219,7 @@ def dress_garage(doc):
     child(find(doc, "partsmenu"), scroll_view(rows, height))
     dress_tuning_windows(doc)
     dress_statistics(doc)
+    dress_turbo(doc)
 
 
 # ---------------------------------------------------------------- statistics screen
@@ -288,3 +291,50 @@ def dress_tuning_windows(doc):
                for i, (name, label, cls, method) in enumerate(OPENERS)]
     child(find(doc, "partsmenu"), obj("tuningopeners", *openers, pos=(0, 250, 0),
                                       comps=[comp("RectTransform", size=[1100, 60])]))
+
+
+# ---------------------------------------------------------------- upgrade levels
+
+UPGRADE_KINDS = ["Motor", "Rpm", "Suspension", "Turbo"]
+
+
+def upgrade_base(moped):
+    return 3000 if moped < 5 else 6000 if moped < 10 else 10000 if moped < 20 else 30000
+
+
+def upgrade_button(moped, kind, x):
+    """Price text (child 0), kind (1), level text (2) and the step-down button (3), shown by
+    the button while the used level is above 1."""
+    name = "upgrade%d_%d" % (moped, kind)
+    minus = obj("stepdown", text("label", "-", size=(40, 40), font=22), id=name + "minus",
+                pos=(95, 0, 0), active=False,
+                comps=[comp("RectTransform", size=[40, 40]), comp("Image", color=OPTION),
+                       comp("Button", onClick=[press(name, "buyupgrade", "minuspower")])])
+    return obj(name,
+               text("price", "", pos=(0, -14), size=(150, 24), font=14),
+               text("kind", UPGRADE_KINDS[kind], pos=(0, 14), size=(150, 24), font=16),
+               text("level", "", pos=(-55, -14), size=(60, 24), font=14),
+               minus,
+               id=name, pos=(x, 0, 0),
+               comps=[comp("RectTransform", size=[190, 52]), comp("Image", color=OPTION),
+                      comp("Button", onClick=[press(name, "buyupgrade", "click")]),
+                      comp("buyupgrade", isrpm=kind, bikenumber=moped,
+                           prize=upgrade_base(moped))])
+
+
+def upgrade_section(top):
+    rows = [text("upgradestitle", "Upgrades", pos=(0, top), size=(600, 44), font=24)]
+    for m, row in enumerate(MOPEDS):
+        y = top - 60 - 60 * m
+        rows.append(text("upgrademoped%d" % m, row[0], pos=(-450, y), size=(240, 44),
+                         align="MiddleLeft"))
+        rows.append(obj("upgraderow%d" % m,
+                        *[upgrade_button(m, k, -180 + 220 * k) for k in range(4)],
+                        pos=(0, y, 0), comps=[comp("RectTransform", size=[900, 56])]))
+    return rows, top - 60 - 60 * len(MOPEDS)
+
+
+def dress_turbo(doc):
+    """The turbo on the garage's shelf that the big scooters' turbo level grows."""
+    doc["objects"].append(obj("turbo2", pos=(-1.6, 1.1, 1.2), scale=(0.6, 0.6, 0.6),
+                              comps=shape("sphere", "partfinish0")))
