@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
     int index = 0;
     if (!opts->scene.empty()) {
         index = game.buildIndexOf(opts->scene);
-        if (index < 0 && opts->scene.find_first_not_of("0123456789") == std::string::npos)
-            index = std::stoi(opts->scene);
+        if (index < 0) index = app::sceneNumber(opts->scene);
         if (index < 0 || index >= static_cast<int>(game.buildList().size())) {
             std::fprintf(stderr, "moped: no scene %s\n", opts->scene.c_str());
             return 2;

@@ -1,19 +1,22 @@
 #include "app/options.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace app {
 
 namespace {
+// A whole number or a number from 0 to `max`; anything else (signs, spaces, NaN, infinities,
+// numbers past the limit) is refused.
 template <class T>
-bool parseNumber(const std::string& s, T& out) {
+bool parseNumber(const std::string& s, T& out, T max) {
     try {
         size_t used = 0;
         if constexpr (std::is_floating_point_v<T>)
             out = std::stod(s, &used);
         else
             out = std::stoll(s, &used);
-        return used == s.size() && out >= 0;
+        return used == s.size() && out >= 0 && out <= max;
     } catch (const std::exception&) {
         return false;
     }
@@ -40,24 +43,25 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--frames") {
             long long n = 0;
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, n)) {
-                error = "--frames wants a whole number";
+            if (!parseNumber(v, n, kMaxFrames)) {
+                error = "--frames wants a whole number from 0 to " + std::to_string(kMaxFrames);
                 return std::nullopt;
             }
             o.frames = n;
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, s)) {
-                error = "--seconds wants a number";
+            if (!parseNumber(v, s, kMaxSeconds)) {
+                error = "--seconds wants a number from 0 to " +
+                        std::to_string(static_cast<long long>(kMaxSeconds));
                 return std::nullopt;
             }
             o.seconds = s;
         } else if (a == "--seed") {
             long long n = 0;
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, n)) {
-                error = "--seed wants a whole number";
+            if (!parseNumber(v, n, std::numeric_limits<long long>::max())) {
+                error = "--seed wants a whole number from 0 up";
                 return std::nullopt;
             }
             o.seed = static_cast<unsigned long long>(n);
@@ -71,9 +75,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(v)) return std::nullopt;
             long long w = 0, h = 0;
             size_t x = v.find('x');
-            if (x == std::string::npos || !parseNumber(v.substr(0, x), w) ||
-                !parseNumber(v.substr(x + 1), h) || w < 16 || h < 16 || w > 16384 || h > 16384) {
-                error = "--size wants WIDTHxHEIGHT in pixels, e.g. 1280x720";
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), w, kMaxSide) ||
+                !parseNumber(v.substr(x + 1), h, kMaxSide) || w < kMinSide || h < kMinSide) {
+                error = "--size wants WIDTHxHEIGHT in pixels, each " + std::to_string(kMinSide) +
+                        " to " + std::to_string(kMaxSide) + ", e.g. 1280x720";
                 return std::nullopt;
             }
             o.width = static_cast<int>(w);
@@ -101,12 +106,20 @@ std::string usage() {
            "             [--scene NAME|INDEX] [--save DIR] [--assets DIR] [--seed N]\n"
            "             [--size WxH] [--no-vsync] [--settings FILE]\n"
            "             [--input FILE] [--report FILE]\n"
+           "  --frames 0 to 10000000, --seconds 0 to 100000 (game seconds), --size each side\n"
+           "  16 to 8192 pixels, --scene a name or a build index of assets/scenes/build.json.\n"
            "  without --headless the game opens a window (or runs headless when there is no\n"
            "  display); --screenshot renders offscreen and writes a PNG after N frames (10).\n"
            "  --settings names the outside services' settings (JSON; MOPED_* variables\n"
            "  override it); without it the game uses its embedded, offline services.\n"
            "  --input plays a timeline of input (JSON, docs/scripted-rides.md); --report\n"
            "  writes what the run did (JSON) when it ends.\n";
+}
+
+int sceneNumber(const std::string& s) {
+    if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(s);
 }
 
 std::string defaultSaveDir() {

@@ -23,9 +23,18 @@ struct Options {
     bool help = false;
 };
 
+// The limits of the numbers, as --help states them: a run that would never end or a picture
+// that could not be held in memory is refused up front.
+constexpr long long kMaxFrames = 10'000'000;
+constexpr double kMaxSeconds = 100'000;
+constexpr long long kMinSide = 16, kMaxSide = 8192;
+
 // Parses argv; on a bad argument returns nullopt and sets error.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 std::string usage();
+// The build index a --scene value gives as a number; -1 when it is no number (a scene name) or
+// too long to be an index of any build list.
+int sceneNumber(const std::string& s);
 // The user's data folder for save data: $XDG_DATA_HOME/moped or ~/.local/share/moped.
 std::string defaultSaveDir();
 

@@ -1,5 +1,7 @@
 #include "engine/assets/fields.h"
 
+#include <limits>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -9,7 +11,9 @@ namespace detail {
 
 float readNumber(const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_number()) ctx.fail("expected a number");
-    return j.get<float>();
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) ctx.fail("number out of range");
+    return static_cast<float>(d);
 }
 
 std::array<float, 4> readFloats(const nlohmann::json& j, LoadContext& ctx, size_t minN,
@@ -67,8 +71,12 @@ void FieldCodec<Template>::read(Template& v, const nlohmann::json& j, LoadContex
 
 Arg argFromJson(const nlohmann::json& j, LoadContext& ctx) {
     if (j.is_null()) return {};
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number()) return j.get<float>();
+    if (j.is_number_integer()) {
+        int v = 0;
+        FieldCodec<int>::read(v, j, ctx);
+        return v;
+    }
+    if (j.is_number()) return detail::readNumber(j, ctx);
     if (j.is_string()) return j.get<std::string>();
     ctx.fail("an argument is a whole number, a number or a text");
 }

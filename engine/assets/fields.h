@@ -38,6 +38,10 @@ Color readColor(const nlohmann::json& j, LoadContext& ctx);
 
 template <>
 struct FieldCodec<int> : PlainCopy<int> {
+    [[noreturn]] static void outOfRange(LoadContext& ctx) {
+        ctx.fail("whole number out of range (" + std::to_string(INT_MIN) + " to " +
+                 std::to_string(INT_MAX) + ")");
+    }
     static void read(int& v, const nlohmann::json& j, LoadContext& ctx) {
         if (j.is_boolean()) {
             v = j.get<bool>() ? 1 : 0;
@@ -45,14 +49,17 @@ struct FieldCodec<int> : PlainCopy<int> {
         }
         // Whole numbers are read as they are written: through a float, button codes of eight
         // and more digits would come out as their neighbours.
+        if (j.is_number_unsigned() && j.get<unsigned long long>() > INT_MAX) outOfRange(ctx);
         if (j.is_number_integer()) {
             const long long n = j.get<long long>();
-            if (n < INT_MIN || n > INT_MAX) ctx.fail("whole number out of range");
+            if (n < INT_MIN || n > INT_MAX) outOfRange(ctx);
             v = static_cast<int>(n);
             return;
         }
+        // Written with a fraction or an exponent (3e9, 1e10): whole and in range, or an error.
         float f = detail::readNumber(j, ctx);
         if (f != std::floor(f)) ctx.fail("expected a whole number");
+        if (!(f >= -2147483648.0f && f < 2147483648.0f)) outOfRange(ctx);
         v = static_cast<int>(f);
     }
 };

@@ -1,5 +1,6 @@
 #include "engine/assets/loader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -26,6 +27,19 @@ json readJsonFile(const std::filesystem::path& path) {
 }
 
 namespace {
+
+// How many levels of objects a tree may have, templates' own levels counted where they are
+// placed. The game's deepest moped is about a dozen; a limit keeps a broken or hostile file
+// from running the reader (and every walk over the tree later) out of stack.
+constexpr int kMaxObjectDepth = 64;
+
+// Levels of `o`'s tree (1 for a leaf), counting no further than `limit`.
+int treeDepth(const GameObject& o, int limit) {
+    if (limit <= 1) return 1;
+    int deepest = 0;
+    for (const GameObject* c : o.children()) deepest = std::max(deepest, treeDepth(*c, limit - 1));
+    return 1 + deepest;
+}
 
 const std::set<std::string>& objectKeys() {
     static const std::set<std::string> keys = {"name",       "id",       "tag",      "layer",
@@ -96,9 +110,11 @@ void readComponents(GameObject* o, const json& list, LoadContext& ctx) {
 // Builds one object and its children. A root is built inactive (activeOut gets the activity
 // the file asks for) so that nothing is set up before the whole file is read.
 GameObject* readObject(Scene& scene, const json& j, GameObject* parent, LoadContext& ctx,
-                       const std::string& parentPath, bool* activeOut) {
-    if (!j.is_object()) ctx.fail("an object must be a JSON object");
+                       const std::string& parentPath, bool* activeOut, int depth = 1) {
     ctx.object = parentPath;
+    if (depth > kMaxObjectDepth)
+        ctx.fail("objects nested more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+    if (!j.is_object()) ctx.fail("an object must be a JSON object");
     std::string name = j.contains("name") ? readText(j["name"], ctx, "name") : std::string();
     ctx.object = parentPath.empty() ? name : parentPath + "/" + name;
     ctx.field.clear();
@@ -114,7 +130,16 @@ GameObject* readObject(Scene& scene, const json& j, GameObject* parent, LoadCont
         ctx.field = "template";
         Template t;
         FieldCodec<Template>::read(t, j["template"], ctx);
-        const GameObject& proto = scene.engine().templates().get(t.name);
+        const GameObject* found = nullptr;
+        try {
+            found = &scene.engine().templates().get(t.name);
+        } catch (const AssetError& e) {
+            ctx.fail(e.what());  // said from where it was placed
+        }
+        const GameObject& proto = *found;
+        if (depth - 1 + treeDepth(proto, kMaxObjectDepth) > kMaxObjectDepth)
+            ctx.fail("template \"" + t.name + "\" placed here nests objects more than " +
+                     std::to_string(kMaxObjectDepth) + " levels deep");
         ctx.field.clear();
         active = readFlag(j, ctx, "active", proto.activeSelf());
         o = scene.instantiateInactive(proto, parent);
@@ -136,7 +161,8 @@ GameObject* readObject(Scene& scene, const json& j, GameObject* parent, LoadCont
     std::string path = ctx.object;
     if (j.contains("children")) {
         if (!j["children"].is_array()) ctx.fail("\"children\" must be a list");
-        for (const json& cj : j["children"]) readObject(scene, cj, o, ctx, path, nullptr);
+        for (const json& cj : j["children"])
+            readObject(scene, cj, o, ctx, path, nullptr, depth + 1);
     }
     return o;
 }

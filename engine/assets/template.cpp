@@ -1,5 +1,6 @@
 #include "engine/assets/template.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/load_context.h"
@@ -36,7 +37,26 @@ const GameObject& TemplateStore::get(std::string_view name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw AssetError("no template named \"" + key + "\"");
-    GameObject* proto = loadTemplateJson(*store_, readJsonFile(path), path.string());
+    // Reading a template reads the templates it places, so a ring of them would never end.
+    const bool ring = std::find(loading_.begin(), loading_.end(), key) != loading_.end();
+    if (ring || loading_.size() >= kMaxNesting) {
+        std::string chain;
+        for (const std::string& n : loading_) chain += n + " -> ";
+        throw AssetError(
+            path.string() + ": " +
+            (ring ? "template \"" + key + "\" includes itself ("
+                  : "templates placed more than " + std::to_string(kMaxNesting) + " deep (") +
+            chain + key + ")");
+    }
+    loading_.push_back(key);
+    GameObject* proto = nullptr;
+    try {
+        proto = loadTemplateJson(*store_, readJsonFile(path), path.string());
+    } catch (...) {
+        loading_.pop_back();
+        throw;
+    }
+    loading_.pop_back();
     loaded_[key] = proto;
     return *proto;
 }

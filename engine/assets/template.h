@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -26,18 +27,23 @@ class TemplateStore {
     TemplateStore(Engine& engine, std::filesystem::path dir);
     ~TemplateStore();
     bool exists(std::string_view name) const;
-    // Loads on first use; throws AssetError when the template is missing or malformed.
+    // Loads on first use; throws AssetError when the template is missing or malformed, or
+    // when templates place each other in a ring (a template that includes itself) or more than
+    // kMaxNesting deep.
     const GameObject& get(std::string_view name);
     // Registers a prototype built in code (tests, generated content).
     GameObject& define(std::string name);
     Scene& store() { return *store_; }
     const std::filesystem::path& dir() const { return dir_; }
 
+    static constexpr size_t kMaxNesting = 16;
+
   private:
     Engine& engine_;
     std::filesystem::path dir_;
     std::unique_ptr<Scene> store_;
     std::unordered_map<std::string, GameObject*> loaded_;
+    std::vector<std::string> loading_;  // the templates being read, outermost first
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -78,13 +79,25 @@ bool writePng(const std::filesystem::path& file, const Texture& t) {
     return static_cast<bool>(out);
 }
 
-std::shared_ptr<Texture> decodePng(const std::vector<uint8_t>& bytes) {
+std::shared_ptr<Texture> decodePng(const std::vector<uint8_t>& bytes, std::string* why) {
     int w = 0, h = 0, n = 0;
+    auto fail = [&](const std::string& reason) {
+        if (why) *why = reason;
+        return nullptr;
+    };
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) return fail("too large a file");
+    // The header first: a picture (from a gallery, say) that claims to be huge is refused
+    // before any memory is taken for it.
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n))
+        return fail(stbi_failure_reason());
+    if (w > kMaxTextureSide || h > kMaxTextureSide)
+        return fail(std::to_string(w) + "x" + std::to_string(h) + " is larger than " +
+                    std::to_string(kMaxTextureSide) + " pixels a side");
     stbi_set_flip_vertically_on_load(1);
     uint8_t* data =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
     stbi_set_flip_vertically_on_load(0);
-    if (!data) return nullptr;
+    if (!data) return fail(stbi_failure_reason());
     auto t = std::make_shared<Texture>(w, h);
     std::copy(data, data + static_cast<size_t>(w) * h * 4, t->pixels().begin());
     stbi_image_free(data);
@@ -92,12 +105,15 @@ std::shared_ptr<Texture> decodePng(const std::vector<uint8_t>& bytes) {
     return t;
 }
 
-std::shared_ptr<Texture> readImage(const std::filesystem::path& file) {
+std::shared_ptr<Texture> readImage(const std::filesystem::path& file, std::string* why) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    if (!in) {
+        if (why) *why = "cannot be read";
+        return nullptr;
+    }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
-    return decodePng(bytes);  // stb reads JPEG and the rest through the same call
+    return decodePng(bytes, why);  // stb reads JPEG and the rest through the same call
 }
 
 std::shared_ptr<Texture> fallbackTexture(const std::string& name) {
@@ -115,15 +131,24 @@ std::shared_ptr<Texture> loadTexture(const std::string& name) {
     std::lock_guard<std::mutex> g(lock);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     std::shared_ptr<Texture> t;
+    std::string problem;
     for (const char* ext : {".png", ".jpg"}) {
-        t = readImage(dir / "textures" / (name + ext));
+        const std::filesystem::path file = dir / "textures" / (name + ext);
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
+        std::string why;
+        t = readImage(file, &why);
         if (t) break;
+        if (problem.empty()) problem = file.string() + " cannot be decoded (" + why + ")";
     }
     if (t) {
         t->name = name;
     } else {
-        log("texture \"", name, "\" not found in ", (dir / "textures").string(),
-            "; drawing it plain");
+        if (problem.empty())
+            log("texture \"", name, "\" not found in ", (dir / "textures").string(),
+                "; drawing it plain");
+        else
+            log("texture \"", name, "\": ", problem, "; drawing it plain");
         t = fallbackTexture(name);
     }
     cache[key] = t;

@@ -55,8 +55,11 @@ class RenderTexture : public Texture {
 // PNG encoding and decoding (8-bit RGBA; a decoded picture of any channel count becomes RGBA).
 std::vector<uint8_t> encodePng(const Texture& t);
 bool writePng(const std::filesystem::path& file, const Texture& t);
-std::shared_ptr<Texture> decodePng(const std::vector<uint8_t>& bytes);
-std::shared_ptr<Texture> readImage(const std::filesystem::path& file);
+// Pictures larger than kMaxTextureSide pixels a side are refused. On failure `why` (when given)
+// says what was wrong.
+constexpr int kMaxTextureSide = 8192;
+std::shared_ptr<Texture> decodePng(const std::vector<uint8_t>& bytes, std::string* why = nullptr);
+std::shared_ptr<Texture> readImage(const std::filesystem::path& file, std::string* why = nullptr);
 
 // The "texture" resource kind: assets/textures/<name>.png (or .jpg). A missing or unreadable
 // picture gives a plain white stand-in and one log line per name.

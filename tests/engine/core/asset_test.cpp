@@ -1,6 +1,7 @@
 // Scene and template files: fields of every kind, references inside a file, template
 // instances with overrides, remapping on instantiate, and errors that say where.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/load_context.h"
 #include "engine/assets/loader.h"
@@ -125,6 +126,14 @@ TEST_F(Assets, BadFilesNameTheFileObjectAndField) {
         {"unknown_key.json", {"object \"a\"", "field \"colour\"", "unknown object key"}},
         {"bad_binding.json", {"object \"a\"", "field \"onPress\"", "no method \"honk\""}},
         {"not_json.json", {"not valid JSON"}},
+        {"int_1e10.json", {"object \"a\"", "field \"count\"", "whole number out of range"}},
+        {"int_3e9.json", {"field \"count\"", "whole number out of range"}},
+        {"int_past_64_bits.json", {"field \"count\"", "whole number out of range"}},
+        {"float_1e300.json", {"field \"speed\"", "number out of range"}},
+        {"self_including.json",
+         {"object \"x\"", "field \"template\"", "selfish.json",
+          "template \"selfish\" includes itself (selfish -> selfish)"}},
+        {"template_ring.json", {"includes itself (ring_a -> ring_b -> ring_a)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -136,6 +145,31 @@ TEST_F(Assets, BadFilesNameTheFileObjectAndField) {
             std::string what = e.what();
             EXPECT_NE(what.find(path), std::string::npos) << what;
             for (const auto& m : c.mentions) EXPECT_NE(what.find(m), std::string::npos) << what;
+        }
+    }
+}
+
+// 10,000 levels of children would run the reader out of stack; the limit stops it with an
+// error that says where.
+TEST_F(Assets, ObjectsNestedTooDeepAreAnError) {
+    for (const int levels : {64, 65, 10000}) {
+        SCOPED_TRACE(levels);
+        std::string text = "{\"objects\": [";
+        for (int i = 0; i < levels; ++i) text += "{\"name\": \"n\", \"children\": [";
+        for (int i = 0; i < levels; ++i) text += "]}";
+        text += "]}";
+        engine::Scene scratch(engine_, "scratch", -1);
+        if (levels <= 64) {
+            EXPECT_NO_THROW(engine::loadSceneJson(scratch, nlohmann::json::parse(text), "deep"));
+            continue;
+        }
+        try {
+            engine::loadSceneJson(scratch, nlohmann::json::parse(text), "deep");
+            ADD_FAILURE() << "loaded without error";
+        } catch (const engine::AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find("deep: object \"n/n/n/"), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("nested more than 64 levels"), std::string::npos)
+                << e.what();
         }
     }
 }

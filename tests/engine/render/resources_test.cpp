@@ -70,6 +70,13 @@ TEST_F(Resources, MissingTextureMaterialAndFontFallBackPlainWithOneLine) {
     EXPECT_EQ(lost->texture->pixel(0, 0), Color::white());  // the material's colour shows plainly
     engine::loadTexture("no_such_picture");
     EXPECT_EQ(logCount("texture \"no_such_picture\" not found"), 1);
+    // A file that is there but is no picture says so, and a header claiming a picture too big
+    // to hold is refused before any memory is taken for it.
+    EXPECT_TRUE(engine::loadTexture("undecodable")->isFallback());
+    EXPECT_EQ(logCount("undecodable.png cannot be decoded ("), 1);
+    EXPECT_EQ(logCount("texture \"undecodable\" not found"), 0);
+    EXPECT_TRUE(engine::loadTexture("huge")->isFallback());
+    EXPECT_EQ(logCount("huge.png cannot be decoded (9000x9000 is larger than 8192"), 1);
 
     auto none = engine::loadMaterial("nothing_here");
     EXPECT_EQ(none->color, Color::white());
