@@ -25,7 +25,10 @@ void put16(std::string& s, uint16_t v) {
 PcmData readWav(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot be read");
-    std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), {});
+    return decodeWav(std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), {}));
+}
+
+PcmData decodeWav(const std::vector<unsigned char>& d) {
     if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) || std::memcmp(d.data() + 8, "WAVE", 4))
         throw std::runtime_error("not a WAVE file");
     PcmData pcm;

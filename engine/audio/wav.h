@@ -15,6 +15,8 @@ struct PcmData {
 
 // Reads a RIFF/WAVE file of 16-bit (or 8-bit) PCM. Throws std::runtime_error with the reason.
 PcmData readWav(const std::filesystem::path& path);
+// The same from the file's bytes.
+PcmData decodeWav(const std::vector<unsigned char>& d);
 // Writes 16-bit PCM; throws std::runtime_error when the file cannot be written.
 void writeWav(const std::filesystem::path& path, const PcmData& pcm);
 

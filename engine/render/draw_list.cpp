@@ -16,6 +16,7 @@
 #include "engine/render/TrailMesh.h"
 #include "engine/render/font.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/label_text.h"
 
 namespace engine {
 
@@ -111,7 +112,7 @@ void labelQuads(CameraPass& pass, const TextMesh& t) {
     float size = t.fontSize > 0 ? static_cast<float>(t.fontSize) : font->pixelSize;
     std::vector<GlyphQuad> glyphs;
     float width = 0;
-    font->layout(t.text, size, glyphs, &width);
+    font->layout(std::string(labelText(t.text, t.cutTold, &t.obj())), size, glyphs, &width);
     float asc = font->ascent * size / font->pixelSize,
           desc = font->descent * size / font->pixelSize;
     int a = static_cast<int>(t.anchor);

@@ -1,6 +1,8 @@
 #include "engine/render/ui_canvas.h"
 
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 #include "engine/core/scene.h"
 #include "engine/render/font.h"
@@ -66,27 +68,77 @@ void image(Overlay& o, const DrawItem& it) {
     addClipped(o, OverlayQuad::rect(a, b, ua, ub, it.color, s ? s->texture : nullptr), it);
 }
 
+// A text's lines as glyphs, each line's pen starting at (0, 0) on its baseline.
+struct Layout {
+    std::vector<std::vector<GlyphQuad>> lines;
+    std::vector<float> widths;
+};
+
+struct LayoutKey {
+    const Font* font;
+    std::string text;
+    float size, width;  // width only counts for wrapped texts
+    bool wrap;
+    bool operator==(const LayoutKey&) const = default;
+};
+
+struct LayoutKeyHash {
+    size_t operator()(const LayoutKey& k) const {
+        size_t h = std::hash<std::string>{}(k.text);
+        for (size_t part : {std::hash<const void*>{}(k.font), std::hash<float>{}(k.size),
+                            std::hash<float>{}(k.width), size_t{k.wrap}})
+            h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+
+size_t g_layoutsMade = 0;
+
+// Breaking lines and placing glyphs is the costly part of a text, and most labels stay the
+// same for many frames: layouts are kept by everything they depend on and made again only
+// when one of those changes. Texts that change every frame (clocks, speed) fill the store
+// until it is emptied and starts over.
+const Layout& layoutOf(const Font& font, const std::string& text, float size, float width,
+                       bool wrap) {
+    static constexpr size_t kMaxLayouts = 1024;
+    static std::unordered_map<LayoutKey, Layout, LayoutKeyHash> cache;
+    LayoutKey key{&font, text, size, wrap ? width : 0.0f, wrap};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() >= kMaxLayouts) cache.clear();
+    ++g_layoutsMade;
+    Layout l;
+    for (const std::string& line : breakLines(font, text, size, width, wrap)) {
+        float w = 0;
+        font.layout(line, size, l.lines.emplace_back(), &w);
+        l.widths.push_back(w);
+    }
+    return cache.emplace(std::move(key), std::move(l)).first->second;
+}
+
 void text(Overlay& o, const DrawItem& it, Color color) {
     if (it.text.empty() || it.fontSize <= 0) return;
     auto font = fontFor(it.font);
     float size = it.fontSize;
     ScreenRect r = it.rect;
-    auto lines = breakLines(*font, it.text, size, r.size().x, it.wrap);
+    const Layout& lay = layoutOf(*font, it.text, size, r.size().x, it.wrap);
     float lh = font->lineHeight(size) * it.lineSpacing;
     float asc = font->ascent * size / font->pixelSize;
     float desc = -font->descent * size / font->pixelSize;
-    float block = lh * static_cast<float>(lines.size() - 1) + asc + desc;
+    float block = lh * static_cast<float>(lay.lines.size() - 1) + asc + desc;
     int a = static_cast<int>(it.alignment);
     int row = a / 3, col = a % 3;  // 0 upper / left, 1 middle / centre, 2 lower / right
     float top = row == 0 ? r.max.y : row == 1 ? r.centre().y + block / 2 : r.min.y + block;
-    TextAlign align = col == 0 ? TextAlign::Left : col == 1 ? TextAlign::Center : TextAlign::Right;
     float x = col == 0 ? r.min.x : col == 1 ? r.centre().x : r.max.x;
-    Overlay lineQuads;
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < lay.lines.size(); ++i) {
         float baseline = top - asc - lh * static_cast<float>(i);
-        lineQuads.text(*font, lines[i], {x, baseline}, size, color, align);
+        float start = x - (col == 1 ? lay.widths[i] / 2 : col == 2 ? lay.widths[i] : 0);
+        for (const GlyphQuad& g : lay.lines[i])
+            addClipped(o,
+                       OverlayQuad::rect({start + g.min.x, baseline + g.min.y},
+                                         {start + g.max.x, baseline + g.max.y}, g.uvMin, g.uvMax,
+                                         color, font->atlas),
+                       it);
     }
-    for (const OverlayQuad& q : lineQuads.quads()) addClipped(o, q, it);
 }
 
 }  // namespace
@@ -131,6 +183,10 @@ std::vector<std::string> breakLines(const Font& font, const std::string& s, floa
         start = nl + 1;
     }
     return out;
+}
+
+size_t uiTextLayoutsMade() {
+    return g_layoutsMade;
 }
 
 void drawUiCanvas(Scene& scene, Overlay& o) {

@@ -12,6 +12,9 @@ class Scene;
 class Font;
 
 void drawUiCanvas(Scene& scene, Overlay& overlay);
+// How many text layouts were made since the program started (a text is laid out again only
+// when its text, font, size or wrapping width changes).
+size_t uiTextLayoutsMade();
 
 // Lines of a text laid into a rectangle: breaks at "\n" and, with wrap, between words that
 // would pass `width`. Returns the lines.

@@ -12,9 +12,10 @@ struct InputFieldFields {
 };
 
 namespace {
-// Cuts a UTF-8 text to at most n characters.
+// Cuts a UTF-8 text to at most n characters (n <= 0: the field's own bound). Whatever is typed
+// or pasted, a name or a chat line stays a line long.
 std::string limitChars(const std::string& s, int n) {
-    if (n <= 0) return s;
+    if (n <= 0 || n > InputField::kMaxChars) n = InputField::kMaxChars;
     int count = 0;
     for (size_t i = 0; i < s.size(); ++i)
         if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && count++ == n)

@@ -1,6 +1,7 @@
 #pragma once
 // A one-line text entry. A click focuses it; typed characters go in (up to characterLimit,
-// 0 = no limit), backspace takes the last one out, return submits. Leaving it (return or a
+// and never more than kMaxChars: 0 means only that bound), backspace takes the last one out,
+// return submits. Leaving it (return or a
 // press elsewhere) fires onEndEdit. `textComponent` (a Text) shows the text.
 #include <string>
 
@@ -12,6 +13,7 @@ namespace engine {
 
 class InputField : public Component, public PointerHandler {
   public:
+    static constexpr int kMaxChars = 256;
     bool interactable = true;
     int characterLimit = 0;
     Ref<GameObject> textComponent;

@@ -1,6 +1,7 @@
 #pragma once
 // A text label standing in the 3D world (name tags, level numbers): drawn by the renderer at
-// its object's placement, `characterSize` world units per font-size unit.
+// its object's placement, `characterSize` world units per font-size unit. At most
+// kMaxLabelChars characters are shown.
 #include <string>
 
 #include "engine/core/component.h"
@@ -17,6 +18,7 @@ class TextMesh : public Component {
     float characterSize = 1;
     FontRef font;
     TextAnchor anchor = TextAnchor::MiddleCenter;
+    mutable bool cutTold = false;  // a too-long text was reported (see label_text.h)
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/label_text.h"
 #include "engine/ui/pointer_handler.h"
 
 namespace engine {
@@ -215,7 +216,7 @@ const std::vector<DrawItem>& UiSystem::drawList() {
             item.fillAmount = img->fillAmount;
         } else if (auto* txt = detail::castByKey<Text>(n.graphic, n.graphic->typeKey())) {
             item.kind = DrawItem::Kind::Text;
-            item.text = txt->text;
+            item.text = labelText(txt->text, txt->cutTold, n.object);
             item.fontSize = static_cast<float>(txt->fontSize) * n.object->lossyScale().y;
             item.font = txt->font.name;
             item.alignment = txt->alignment;

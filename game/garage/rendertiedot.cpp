@@ -15,6 +15,7 @@
 #include "game/common/maps.h"
 #include "game/common/names.h"
 #include "game/common/ride_keys.h"
+#include "game/common/saturating.h"
 #include "game/garage/bikebutton.h"
 #include "game/garage/four_type_parts.h"
 #include "game/garage/levermenuparent.h"
@@ -119,11 +120,12 @@ void rendertiedot::lataamopontunet() {
     }
     p.setInt(keys::arvogrip, g);
 
-    totalacc = acc + 5 * e;
-    maxwheeliespeedtotal = maxwheeliespeed + 5 * e;
+    // Saturated: a stored level far past the shop's (a damaged or edited save) must not wrap.
+    totalacc = saturated(acc + 5 * int64_t{e});
+    maxwheeliespeedtotal = saturated(maxwheeliespeed + 5 * int64_t{e});
     totalbrake = b;
-    totalspeed = speed + 5 * e;
-    totalwheelie = wheelie + e;
+    totalspeed = saturated(speed + 5 * int64_t{e});
+    totalwheelie = saturatingAdd(wheelie, e);
 
     p.setInt(keys::arvobraking, b);
     p.setInt(keys::arvoacc, totalacc);

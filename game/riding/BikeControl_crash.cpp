@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/prefs.h"
@@ -29,7 +30,7 @@ namespace game {
 namespace {
 
 int roundEven(float v) {
-    return static_cast<int>(std::nearbyint(v));
+    return engine::mathf::roundToInt(v);  // saturates: a huge amount is no undefined cast
 }
 
 // A holder's box wraps the pieces it carries (each a unit model placed and scaled under it),

@@ -9,11 +9,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/sequence.h"
 #include "engine/math/format.h"
+#include "engine/math/mathf.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Text.h"
 #include "game/common/keys.h"
 #include "game/common/ride_keys.h"
+#include "game/common/saturating.h"
 #include "game/modes/levelcalculator.h"
 #include "game/ridestart/bikespawn.h"
 #include "game/ridestart/sound1.h"
@@ -26,7 +28,7 @@ namespace {
 
 // Whole coins from a float amount: the nearest integer, a tie going to the even one.
 int roundEven(float v) {
-    return static_cast<int>(std::nearbyint(v));
+    return engine::mathf::roundToInt(v);  // saturates: a huge amount is no undefined cast
 }
 
 game::bikespawn* spawner(const ObjRef& o) {
@@ -62,7 +64,7 @@ void ease(const ObjRef& limb, const ObjRef& target) {
 // ---------------------------------------------------------------- coin grant
 
 void BikeControl::storeCoins(int amount) {
-    coins = prefs().getInt(keys::coins) + amount;
+    coins = saturatingAdd(prefs().getInt(keys::coins), amount);
     prefs().setInt(keys::coins, coins);
 }
 

@@ -3,6 +3,7 @@
 // flame and the obstacle crash.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,20 @@ TEST_F(Triggers, APickupAddsToTheWalletAsStoredLikeAStuntPayout) {
     EXPECT_EQ(bike->coins, 6500);
     EXPECT_EQ(counter->text, "6500");
     EXPECT_TRUE(pulse->isPlaying()) << "the counter's animation plays";
+}
+
+// A wallet near the int limit stops at the limit, in memory and as stored: it never wraps
+// negative, and a sum that wrapped would be saved for good.
+TEST_F(Triggers, AWalletAtTheLimitStaysThereAfterAPayout) {
+    for (const int start :
+         {std::numeric_limits<int>::max() - 10, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(start);
+        e.prefs().setInt("coins", start);
+        enter(volume("coin", "lisacoin"));
+        EXPECT_EQ(e.prefs().getInt("coins"), std::numeric_limits<int>::max());
+        EXPECT_EQ(bike->coins, std::numeric_limits<int>::max());
+        EXPECT_EQ(counter->text, std::to_string(std::numeric_limits<int>::max()));
+    }
 }
 
 TEST_F(Triggers, HiddenItemHintStartsOnEnterAndStopsOnExit) {
