@@ -19,12 +19,9 @@ void showoptions2::showopti() {
     const int code = shownumber;
     // A missing object ends the code at that step; what it did before stays done.
     engine::guard(this, "showopti", [&] {
+        if (code == 11) return pauseWithMap();
         if (panelCode(code) || paintCode(code) || launchCode(code)) return;
-        if (code == 11)
-            // until gamemenu exists
-            engine::log("showopti: code 11 has no pause menu yet");
-        else
-            engine::log("showopti: no menu action for code ", code);
+        engine::log("showopti: no menu action for code ", code);
     });
 }
 
@@ -120,6 +117,11 @@ REGISTER_COMPONENT(showoptions2) {
     c.field("koko2", &showoptions2::koko2);
     c.method("showopti", &showoptions2::showopti);
     c.method("hideoptions", &showoptions2::hideoptions);
+    c.method("naytasettingsmenuaa", &showoptions2::naytasettingsmenuaa);
+    c.method("piilotamenuaa", &showoptions2::piilotamenuaa);
+    c.method("naytakarttaa", &showoptions2::naytakarttaa);
+    c.method("aktivoisprayy", &showoptions2::aktivoisprayy);
+    c.method("piilotakarttaa", &showoptions2::piilotakarttaa);
     c.method("valitsedecal", &showoptions2::valitsedecal);
     c.method("maaliharmaa", &showoptions2::maaliharmaa);
     c.method("showpaintbuywindow", &showoptions2::showpaintbuywindow);

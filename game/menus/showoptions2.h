@@ -41,6 +41,13 @@ class showoptions2 : public engine::Component {
     void piilotarunko() {}
     void piilotavanteet() {}
 
+    // The pause of a ride and its game menu with the map.
+    void naytasettingsmenuaa();
+    void piilotamenuaa();
+    void naytakarttaa();
+    void aktivoisprayy() {}
+    void piilotakarttaa() {}
+
     // The paint shop's buttons.
     void valitsedecal();
     void maaliharmaa();
@@ -84,6 +91,8 @@ class showoptions2 : public engine::Component {
     bool closeCode(int code);   // showoptions2_close.cpp
     bool paintCode(int code);   // showoptions2_paint.cpp
     void closeBikeShop();
+    void pauseWithMap();  // showoptions2_pause.cpp
+    void resume();
     void paintModeEnter();
     void helmetPaintMode();
     void paintModeExit();

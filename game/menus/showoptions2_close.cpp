@@ -64,8 +64,7 @@ bool showoptions2::closeCode(int code) {
             park(m::playerstats, kOffLow);
             return true;
         case 11:
-            // until gamemenu exists
-            engine::log("hideoptions: code 11 has no pause menu yet");
+            resume();
             return true;
         case 12:
             // The popup this button sits in goes; a button at the top of the scene has none.
