@@ -333,13 +333,17 @@ void Scene::freeMarked() {
         for (TypedList* t : typedLists_) t->items.take(key);
         --componentCount_;
     }
-    // Components removed from living objects go from their object's list now.
-    for (Component* c : removed) {
-        GameObject* o = c->object_;
-        if (!o->freeing_)
-            std::erase_if(o->components_,
-                          [](const std::unique_ptr<Component>& p) { return p->freeing_; });
-    }
+    // Components removed from living objects go from their object's list now. One object can
+    // lose several in a pass, and the first erase frees them all: read every owner first.
+    std::vector<GameObject*> owners;
+    owners.reserve(removed.size());
+    for (Component* c : removed)
+        if (!c->object_->freeing_) owners.push_back(c->object_);
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (GameObject* o : owners)
+        std::erase_if(o->components_,
+                      [](const std::unique_ptr<Component>& p) { return p->freeing_; });
 
     // Detach dying objects from living parents, drop their index entries, then free them.
     for (GameObject* g : objs) {

@@ -157,5 +157,20 @@ TEST_F(Destroy, OnDestroyMayCreateAndDestroyObjects) {
     EXPECT_EQ(countOf("wreck:start"), 40);
 }
 
+TEST_F(Destroy, SeveralComponentsRemovedFromOneLivingObjectGoInOnePass) {
+    auto* holder = scene().create("holder");
+    auto* first = holder->addComponent<Killer>();
+    auto* second = holder->addComponent<Killer>();
+    auto* kept = holder->addComponent<Witness>();
+    engine_.frame();
+    scene().destroy(first);
+    scene().destroy(second);
+    engine_.frame();
+    ASSERT_EQ(holder->components().size(), 1u);
+    EXPECT_EQ(holder->components()[0].get(), kept);
+    engine_.frame();
+    EXPECT_TRUE(scene().find("holder"));
+}
+
 }  // namespace
 }  // namespace coretest
