@@ -10,6 +10,7 @@ PACKAGES=(
   libopenal-dev libcurl4-openssl-dev libsqlite3-dev nlohmann-json3-dev
   libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth
   libcpp-httplib-dev libssl-dev openssl redis-server libhiredis-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -109,7 +109,7 @@ void Renderer::render(Engine& e) {
     frameRequested_ = false;
     if (builtLast_) {
         guard(nullptr, "UI canvas", [&] { drawUiCanvas(e.scene(), overlay_); });
-        for (auto& [id, source] : sources_) guard(nullptr, "overlay", [&] { source(overlay_); });
+        for (auto& entry : sources_) guard(nullptr, "overlay", [&] { entry.second(overlay_); });
     }
     // On top of everything; it keeps its clock (and its log line) on frames not drawn too.
     guard(nullptr, "save notice", [&] {
