@@ -14,6 +14,12 @@ class bikebutton : public engine::Component {
     int onkoexitnappi = 0;
 
     void start() override;
+    // A pick from the list: the moped goes on the stand and the bottom bar comes back.
+    void naytamopontiedot();
+    // The level-up display of this entry; the second one has nothing left to do.
+    void laskeuppitiedot();
+    void laskeuppitiedot2() {}
+    void osti();
 };
 
 }  // namespace game

@@ -45,8 +45,7 @@ std::shared_ptr<engine::Texture> entry(const std::vector<TextureAsset>& table, i
 }
 
 engine::MeshRenderer& renderer(engine::GameObject& o) {
-    return engine::need(o.getComponent<engine::MeshRenderer>(),
-                        "a rider piece has no renderer");
+    return engine::need(o.getComponent<engine::MeshRenderer>(), "a rider piece has no renderer");
 }
 
 void wear(engine::GameObject& o, const std::shared_ptr<engine::Material>& m) {

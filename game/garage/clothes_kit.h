@@ -27,11 +27,15 @@ int slotOf(int type);
 inline constexpr int kSlots = 5;
 inline constexpr int kHelmetModels = 4;
 
-inline std::string inUse(int type) { return "clothesinuse" + std::to_string(type); }
+inline std::string inUse(int type) {
+    return "clothesinuse" + std::to_string(type);
+}
 inline std::string taken(int type, int item) {
     return "clothespaid" + std::to_string(type) + std::to_string(item);
 }
-inline std::string outfitUnlocked(int outfit) { return "outfitunlocked" + std::to_string(outfit); }
+inline std::string outfitUnlocked(int outfit) {
+    return "outfitunlocked" + std::to_string(outfit);
+}
 inline constexpr std::string_view kOutfit = "outfit";
 inline constexpr std::string_view kHelmetis = "helmetis";
 inline constexpr std::string_view kHelmettype = "helmettype";

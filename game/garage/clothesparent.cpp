@@ -24,8 +24,12 @@ void clothesparent::start() {
     if (scene().buildIndex() == 0) vaihaenemy();
 }
 
-void clothesparent::vaihavaatteetpeliin() { dressRideRider(); }
-void clothesparent::vaihavaatteetvarikolle() { dressRideRider(); }
+void clothesparent::vaihavaatteetpeliin() {
+    dressRideRider();
+}
+void clothesparent::vaihavaatteetvarikolle() {
+    dressRideRider();
+}
 
 void clothesparent::vaihaenemy() {
     engine::guard(this, "vaihaenemy",

@@ -24,9 +24,9 @@ class clothesparent : public engine::Component {
 
     void start() override;
 
-    void vaihavaatteetpeliin();    // the ride's rider (the ride camera's mesh and helmet)
+    void vaihavaatteetpeliin();     // the ride's rider (the ride camera's mesh and helmet)
     void vaihavaatteetvarikolle();  // the same
-    void vaihaenemy();             // the garage's rider
+    void vaihaenemy();              // the garage's rider
 
   private:
     void dressRideRider();

@@ -25,6 +25,15 @@ inline std::string variantTaken(int moped, int t, int n) {
     return "partpaid" + std::to_string(moped) + std::to_string(t) + std::to_string(n);
 }
 
+// The bike in use (0 = none) and the bike shop's moped category.
+inline constexpr std::string_view mopoinuse = "mopoinuse";
+inline constexpr std::string_view category = "category";
+// The buttons a purchase of the bike in use enables and a sale disables (with "gotoplay").
+inline constexpr std::string_view openpartsmenu = "openpartsmenu";
+inline constexpr std::string_view openpaintmenu = "openpaintmenu";
+inline constexpr std::string_view openupgradesmenu = "openupgradesmenu";
+inline constexpr std::string_view opensellmenu = "opensellmenu";
+
 // The ride window that the ride check opens.
 inline constexpr std::string_view levelwindow = "levelwindow";
 

@@ -348,6 +348,11 @@ REGISTER_COMPONENT(rendercamera) {
     c.method("tarkastakuntoo", &R::tarkastakuntoo);
     c.method("lataaosienkunnot", &R::lataaosienkunnot);
     c.method("vaihaosatnaytille", &R::vaihaosatnaytille);
+    c.method("buybike", &R::buybike);
+    c.method("mopoooo", &R::mopoooo);
+    c.method("mopoiksi", &R::mopoiksi);
+    c.method("mopoiksi2", &R::mopoiksi2);
+    c.method("mopoiksi3", &R::mopoiksi3);
     c.method("leveluppaamopoa", &R::leveluppaamopoa);
     c.method("paivitamopotiedot", &R::paivitamopotiedot);
     c.method("findparts", &R::findparts);

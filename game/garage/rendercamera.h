@@ -63,6 +63,14 @@ class rendercamera : public engine::Component {
     // The field of variant type 0..9; nullptr for any other type.
     int* variantField(int type);
 
+    // The bike shop: the shop moped bought as the bike in use, a moped made the bike in use,
+    // the category buttons.
+    void buybike();
+    void mopoooo(int n);
+    void mopoiksi();
+    void mopoiksi2();
+    void mopoiksi3();
+
     void leveluppaamopoa() {}
     void paivitamopotiedot() {}
 

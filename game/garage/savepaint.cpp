@@ -16,7 +16,9 @@ namespace game {
 
 namespace {
 
-std::string colourKey(int moped, const char* part) { return std::to_string(moped) + part; }
+std::string colourKey(int moped, const char* part) {
+    return std::to_string(moped) + part;
+}
 
 }  // namespace
 

@@ -7,10 +7,11 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/Animation.h"
 #include "game/common/keys.h"
-#include "game/common/ride_keys.h"
 #include "game/common/labels.h"
 #include "game/common/names.h"
+#include "game/common/ride_keys.h"
 #include "game/garage/rendercamera.h"
+#include "game/garage/sellmenu.h"
 #include "game/menus/menu_names.h"
 #include "game/menus/showoptions2.h"
 
@@ -138,8 +139,7 @@ bool showoptions2::panelCode(int code) {
         case 222:
             click();
             park(m::sellmenu, kOrigin);
-            // until sellmenu exists
-            ask(named(m::sellmenu), "checkprize", "sellmenu");
+            engine::need(named(m::sellmenu).getComponent<sellmenu>(), "no sell panel").checkprize();
             park(names::partsmenu, kAside);
             park(m::paintmenu, kAside);
             childOn(names::riderparent, 0, false);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/keys.h"
 #include "game/common/names.h"
+#include "game/garage/bikebutton.h"
 
 namespace game {
 
@@ -259,9 +260,9 @@ void levelcalculator::paivittilevelinvarikolla() {
                  "upgradebutton has no button")
         .interactable = true;
     find(names::levelupparent)->setLocalPosition({9990, 9990, 0});
-    // until bikebutton exists
-    engine::log("levelcalculator: no bike-list button yet for ", keys::numbered(names::slot, mopo),
-                "; skipped its upgrade refresh");
+    engine::need(find(keys::numbered(names::slot, mopo))->getComponent<bikebutton>(),
+                 "the bike-list entry has no button")
+        .laskeuppitiedot2();
 }
 
 REGISTER_COMPONENT(levelcalculator) {

@@ -104,8 +104,6 @@ TEST_F(Opening, NameMenuShowsTheStoredName) {
 }
 
 TEST_F(Opening, LaterScreensAreSkippedWithALine) {
-    m.press(222);
-    EXPECT_TRUE(engine::logtail::contains("sellmenu.checkprize skipped"));
     m.press(66);  // the garage has no backend object yet
     EXPECT_TRUE(engine::logtail::contains("\"playfab\""));
 }

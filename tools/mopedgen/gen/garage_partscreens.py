@@ -220,6 +220,7 @@ def dress_garage(doc):
     dress_tuning_windows(doc)
     dress_statistics(doc)
     dress_turbo(doc)
+    dress_moped_list(doc)
 
 
 # ---------------------------------------------------------------- statistics screen
@@ -338,3 +339,71 @@ def dress_turbo(doc):
     """The turbo on the garage's shelf that the big scooters' turbo level grows."""
     doc["objects"].append(obj("turbo2", pos=(-1.6, 1.1, 1.2), scale=(0.6, 0.6, 0.6),
                               comps=shape("sphere", "partfinish0")))
+
+
+# ---------------------------------------------------------------- moped list, shop, selling
+
+# The bike shop's mopeds: records only, never shown, each a moped of the list.
+SHOP_MOPEDS = [5, 12, 20]
+
+
+def dress_moped_list(doc):
+    canvas = find(doc, "Canvas")
+    menu = find(doc, "bikemenu")
+    slots = []
+    for m, row in enumerate(MOPEDS):
+        name = "Slot%d" % m
+        x, y = -500 + 200 * (m % 6), 230 - 80 * (m // 6)
+        slots.append(obj(name,
+                         text("levelbadge", "", pos=(-60, 22), size=(60, 20), font=12),   # 0
+                         text("pricebadge", "", pos=(50, 22), size=(80, 20), font=12),    # 1
+                         text("label", row[0], size=(180, 40), font=16),                 # 2
+                         id=name.lower(), pos=(x, y, 0),
+                         comps=[comp("RectTransform", size=[180, 66]),
+                                comp("Image", color=OPTION),
+                                comp("Button", onClick=[press(name.lower(), "bikebutton",
+                                                              "naytamopontiedot")]),
+                                comp("bikebutton", mynumber=m, upinhinta=float(row[1]))]))
+    child(menu, text("bikemenutitle", "Mopeds", pos=(0, 310), size=(600, 50), font=30), *slots)
+
+    confirm = find(doc, "mopobuyconfirm")
+    child(confirm, option("selectmopobutton", "Select", (0, -200),
+                          press("selectmopobutton", "selectglobalmopo", "click"),
+                          [comp("selectglobalmopo")], size=(240, 60)))
+
+    sell = find(doc, "sellmenu")
+    sell["id"] = "sellmenu"
+    sell.setdefault("components", []).append(comp("sellmenu"))
+    child(sell,
+          dict(text("sellprizeinfo", "", pos=(0, 60), size=(600, 160), font=26)),
+          option("sellnowbutton", "Sell", (0, -120), press("sellmenu", "sellmenu", "sellbike"),
+                 size=(240, 60), interactable=False))
+
+    shop = find(doc, "bikeshopwindow")
+    child(shop,
+          option("buybikebutton", "Buy", (0, -260),
+                 press("renderplace", "rendercamera", "buybike"), size=(240, 60)),
+          *[option("categorybutton%d" % i, label, (-300 + 300 * i, 260),
+                   press("renderplace", "rendercamera", method), size=(240, 56))
+            for i, (label, method) in enumerate((("Mopeds", "mopoiksi"),
+                                                  ("Scooters", "mopoiksi2"),
+                                                  ("Motorbikes", "mopoiksi3")))])
+    records = []
+    for m in SHOP_MOPEDS:
+        records.append(obj("shopmoped%d" % m, active=False,
+                           comps=[comp("rendertiedot", mopo=m, prize=MOPEDS[m][1],
+                                       namee=MOPEDS[m][0])]))
+    doc["objects"].append(obj("kauppamopot", *records))
+
+    # The level-up display of the list entries, by the upgrade button.
+    child(canvas, text("leveluplevua", "", pos=(380, 270), size=(220, 40)),
+          text("leveluphinta", "", pos=(380, 240), size=(220, 40)))
+    # The bike in use's own buttons: a purchase enables them, a sale disables them.
+    bar = [option(name, label, (-330 + 170 * i, 0), press(name, "showoptions2", "showopti"),
+                  [comp("showoptions2", shownumber=code)], size=(160, 48))
+           for i, (name, label, code) in enumerate((("openpartsmenu", "Parts", 2),
+                                                    ("openpaintmenu", "Paint", 3),
+                                                    ("openupgradesmenu", "Upgrades", 2),
+                                                    ("opensellmenu", "Sell", 222)))]
+    child(canvas, obj("bikeinusebar", *bar, pos=(-100, -258, 0),
+                      comps=[comp("RectTransform", size=[700, 50])]))
