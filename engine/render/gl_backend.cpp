@@ -713,7 +713,13 @@ void GlBackend::blit(Texture& src, RenderTexture& dst) {
 }
 
 void GlBackend::present() {
-    if (mode_ != RenderMode::Window) return;
+    if (mode_ != RenderMode::Window) {
+        // Nothing is shown offscreen, but the frame still has to end: without a swap the
+        // driver keeps every buffer the frame replaced until someone waits for it, and a long
+        // screenshot run grows by a megabyte a frame.
+        glFlush();
+        return;
+    }
     GlTarget& t = target(screen_rt_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
