@@ -100,9 +100,54 @@ void BM_PlainLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMicrosecond);
 
+// Destroying 100 objects (each with a child and three components, spread over the scene) and
+// freeing them at the frame's end, in a scene of 500 or of 5,000 such objects. The clean-up
+// costs what was destroyed, so the big scene should cost about the same (goal: within 2x).
+struct Part : engine::Component {
+    int frames = 0;
+    void update() override { ++frames; }
+};
+struct Tag : engine::Component {};
+
+engine::GameObject* prop(engine::Scene& s) {
+    auto* o = s.create("prop");
+    o->addComponent<Part>();
+    o->addComponent<Tag>();
+    s.create("prop part", o)->addComponent<Part>();
+    return o;
+}
+
+void BM_Destroy100(benchmark::State& state) {
+    engine::logtail::setQuiet(true);
+    engine::Engine e;
+    engine::Scene& s = e.scene();
+    std::vector<engine::GameObject*> live;
+    for (int64_t i = 0; i < state.range(0); ++i) live.push_back(prop(s));
+    s.findComponents<Part>();  // a class list in use, as the renderer's are
+    e.runFrames(2);
+    uint64_t pick = 12345;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<engine::GameObject*> going;
+        for (int k = 0; k < 100; ++k) {
+            pick = pick * 6364136223846793005ull + 1442695040888963407ull;
+            size_t at = static_cast<size_t>(pick >> 33) % live.size();
+            going.push_back(live[at]);
+            live[at] = prop(s);  // the scene keeps its size
+        }
+        s.runPendingStarts();
+        state.ResumeTiming();
+        for (engine::GameObject* o : going) s.destroy(o);
+        s.freeDestroyed();
+    }
+}
+BENCHMARK(BM_Destroy100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return benchratio::runWithRatios(argc, argv,
-                                     {{"engine / plain", "BM_EngineFrame", "BM_PlainLoop"}});
+                                     {{"engine / plain", "BM_EngineFrame", "BM_PlainLoop"},
+                                      {"destroy 100 in 5000 / in 500", "BM_Destroy100/5000",
+                                       "BM_Destroy100/500"}});
 }

@@ -346,17 +346,25 @@ void Scene::freeMarked() {
                       [](const std::unique_ptr<Component>& p) { return p->freeing_; });
 
     // Detach dying objects from living parents, drop their index entries, then free them.
+    std::vector<Bucket*> buckets;
     for (GameObject* g : objs) {
         if (g->parent_ && !g->parent_->freeing_) {
             auto& sib = g->parent_->children_;
             sib.erase(std::find(sib.begin(), sib.end(), g));
         }
-        if (auto it = byName_.find(g->name_); it != byName_.end()) bucketErase(it->second, g);
-        if (auto it = byTag_.find(g->tag_); it != byTag_.end()) bucketErase(it->second, g);
+        // Many objects share a name or a tag (props, tiles): each bucket is swept once below.
+        for (auto [index, key] : {std::pair{&byName_, &g->name_}, std::pair{&byTag_, &g->tag_}})
+            if (auto it = index->find(*key); it != index->end()) {
+                Bucket* bucket = &it->second;
+                if (std::find(buckets.begin(), buckets.end(), bucket) == buckets.end())
+                    buckets.push_back(bucket);
+            }
         // A child made under it during this pass's last words goes in the next pass.
         for (GameObject* ch : g->children_)
             if (!ch->freeing_) ch->parent_ = nullptr;
     }
+    for (Bucket* bucket : buckets)
+        std::erase_if(*bucket, [](const GameObject* o) { return o->freeing_; });
     // Children are freed with the list, not by their parent: take them all out first.
     std::vector<std::unique_ptr<GameObject>> dying;
     dying.reserve(objs.size());
