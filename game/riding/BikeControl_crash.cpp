@@ -19,6 +19,7 @@
 #include "game/common/maps.h"
 #include "game/common/names.h"
 #include "game/common/ride_keys.h"
+#include "game/modes/daily/dailytask.h"
 #include "game/ridestart/bikespawn.h"
 #include "game/ridestart/sound1.h"
 #include "game/riding/BikeAnimation.h"
@@ -85,8 +86,9 @@ void BikeControl::riderCrash(float atSpeed, int keuliko, float wheelie) {
 
 void BikeControl::dailyTaskProgress() {
     if (prefs().getInt(keys::dailytaskdone) != 0) return;
-    // until the daily task exists: it stores its progress through tallennamaara here.
-    engine::log("daily task progress skipped: no daily task yet");
+    // A ride without the task (or after it paid and went) has nothing to store.
+    if (engine::GameObject* o = find(names::dailytask).get())
+        if (auto* task = o->getComponent<dailytask>()) task->tallennamaara();
 }
 
 bool BikeControl::crashMenuShown() {

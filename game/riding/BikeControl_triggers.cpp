@@ -19,6 +19,7 @@
 #include "game/common/keys.h"
 #include "game/common/labels.h"
 #include "game/common/names.h"
+#include "game/modes/daily/dailytask.h"
 #include "game/modes/levelcalculator.h"
 #include "game/ridestart/bikespawn.h"
 #include "game/riding/BikeControl.h"
@@ -83,10 +84,9 @@ void obstacleCrash(BikeControl& b, engine::GameObject&) {
         return;
     }
     b.ready = 0;
-    if (b.prefs().getInt(keys::dailytaskdone) == 0) {
-        // until dailytask exists: its progress is stored by the daily task itself later
-        engine::log("obstacle crash: daily task progress not stored, no dailytask yet");
-    }
+    if (b.prefs().getInt(keys::dailytaskdone) == 0)
+        if (engine::GameObject* o = b.find(names::dailytask).get())
+            if (auto* task = o->getComponent<dailytask>()) task->tallennamaara();
 }
 
 // Leaving any cone area ends the bonus, even inside another one.
