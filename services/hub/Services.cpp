@@ -11,6 +11,7 @@
 #include "services/http/CurlHttp.h"
 #include "services/http/EmbeddedHttp.h"
 #include "services/platform/EmbeddedPlatform.h"
+#include "services/platform/NetworkPlatform.h"
 
 namespace services {
 
@@ -102,8 +103,9 @@ namespace services {
 
 Platform& Services::platform() {
     if (platform_) return *platform_;
-    if (settings_.text("platform.mode") != "embedded")
-        engine::log("settings: platform.mode is not embedded; the embedded platform stands in");
+    bool network = settings_.text("platform.mode") == "network";
+    if (!network && settings_.text("platform.mode") != "embedded")
+        engine::log("settings: platform.mode is neither embedded nor network; using embedded");
     EmbeddedPlatformConfig c;
     // Its own file, not the preferences: wiping the save keeps the platform profile.
     if (!engine_.config().saveDir.empty())
@@ -111,12 +113,20 @@ Platform& Services::platform() {
     c.mode = settings_.text("platform.prompt");
     c.tokenKey = platformKey_;
     c.faults = Faults::fromSettings(settings_, "platform");
-    platform_ = std::make_unique<EmbeddedPlatform>(engine_.system<engine::Completions>(),
-                                                   engine_.system<engine::Clock>(), c);
+    auto& queue = engine_.system<engine::Completions>();
+    auto local = std::make_unique<EmbeddedPlatform>(queue, engine_.system<engine::Clock>(), c);
+    if (network) {
+        if (!backendHttp_) backendHttp_ = std::make_unique<CurlHttp>(queue, curlConfig(settings_));
+        platform_ = std::make_unique<NetworkPlatform>(std::move(local), *backendHttp_,
+                                                      settings_.text("backend.url"));
+    } else {
+        platform_ = std::move(local);
+    }
     return *platform_;
 }
 
 EmbeddedPlatform* Services::embeddedPlatform() {
+    if (auto* n = dynamic_cast<NetworkPlatform*>(&platform())) return &n->local();
     return dynamic_cast<EmbeddedPlatform*>(&platform());
 }
 

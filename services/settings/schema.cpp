@@ -33,7 +33,7 @@ const Schema& gameSchema() {
         {"upload.url", T::Text, "https://moped.invalid/upload", "where pictures are posted"},
         // The games platform sign-in.
         {"platform.mode", T::Text, "embedded", "embedded or network (signs in at moped-backend)"},
-        {"platform.prompt", T::Text, "prompt", "embedded: prompt, accept, cancel or error"},
+        {"platform.prompt", T::Text, "accept", "embedded: accept, prompt, cancel or error"},
         {"platform.clientId", T::Text, "moped-game", "the platform's client id for this game"},
         {"platform.offline", T::Flag, "false", "embedded: every call fails as offline"},
         {"platform.failCall", T::Text, "", "embedded: this call fails"},

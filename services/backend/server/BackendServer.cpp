@@ -459,10 +459,6 @@ int BackendServer::start(std::string* why) {
     return port_;
 }
 
-void BackendServer::wait() {
-    if (thread_.joinable()) thread_.join();
-}
-
 void BackendServer::stop() {
     if (http_) http_->stop();
     if (thread_.joinable()) thread_.join();

@@ -56,8 +56,6 @@ class BackendServer {
     // its own. Returns the port, or -1 (with why) when it cannot bind or reach Redis.
     int start(std::string* why = nullptr);
     void stop();
-    // Returns once the listener has stopped (the program's main loop).
-    void wait();
     int port() const { return port_; }
 
   private:

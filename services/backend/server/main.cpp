@@ -1,7 +1,9 @@
 // moped-backend: the game backend server. Settings come from --settings FILE and MOPED_SERVER_*
 // variables; --seed FILE loads the made-up players onto fresh boards. The signing key and every
 // other setting value stay out of the log.
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -32,9 +34,9 @@ const services::Schema& serverSchema() {
     return schema;
 }
 
-services::server::BackendServer* g_server = nullptr;
+volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) {
-    if (g_server) g_server->stop();
+    g_stop = 1;
 }
 
 }  // namespace
@@ -81,7 +83,6 @@ int main(int argc, char** argv) {
         }
     }
     services::server::BackendServer server(c);
-    g_server = &server;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::string why;
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     }
     log("serving on " + c.listenAddress + ":" + std::to_string(port));
     std::fflush(stderr);
-    server.wait();  // until a signal stops the listener
+    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.stop();
+    log("stopped");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/online/signin/LeaderboardManager.h"
 #include "game/online/signin/googleauth.h"
@@ -159,6 +160,41 @@ TEST_F(SignIn, TheProfileOutlivesASaveWipeAndIsMadeUpWhenMissing) {
     startGame("accept");
     signInObject();
     EXPECT_EQ(platform().localUser().userName, made);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SignIn, TheGarageSignsInAndItsButtonsSayWhatTheyDo) {
+    startGame("accept");
+    e->loadSceneNow(0);
+    e->runFrames(5);
+    auto signin = e->scene().find("signin");
+    ASSERT_TRUE(signin);
+    auto* g = signin->getComponent<game::googleauth>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Status, "Authenticated. Hello, Rider (g123)");
+    EXPECT_EQ(e->prefs().getString("myname"), "Rider");
+
+    auto button = [&](const char* name) -> engine::GameObject& {
+        auto o = e->scene().find(std::string("Canvas/") + name);
+        EXPECT_TRUE(o) << name;
+        return *o;
+    };
+    auto label = [&](const char* name) {
+        return engine::need(button(name).children().at(0)->getComponent<engine::Text>()).text;
+    };
+    EXPECT_EQ(label("rankingbutton"), "Cloud sign-in");
+    EXPECT_EQ(label("platformboards"), "Platform boards");
+    auto* manager = button("rankingbutton").getComponent<game::LeaderboardManager>();
+    ASSERT_NE(manager, nullptr);
+    engine::need(button("rankingbutton").getComponent<engine::Button>()).click();
+    e->runFrames(2);
+    EXPECT_EQ(manager->email, "Riderg123");
+    engine::logtail::clear();
+    engine::need(button("platformboards").getComponent<engine::Button>()).click();
+    EXPECT_TRUE(engine::logtail::contains("leaderboard screen cannot be shown offline"));
 }
 
 }  // namespace

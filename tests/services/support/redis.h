@@ -31,6 +31,7 @@ class RedisCluster {
     RedisCluster();
     bool ok() const { return ok_; }
     std::string address() const { return nodes_[0]->address(); }
+    RedisProcess& node(int i) { return *nodes_[static_cast<size_t>(i)]; }
     void flush();
 
   private:

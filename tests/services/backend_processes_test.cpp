@@ -1,0 +1,163 @@
+// moped-backend as a program: a ticket one server process gave out works on a second one over
+// the same Redis; platform sign-in registers a profile once and refuses a wrong secret; the
+// signing key never reaches the program's output.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "services/backend/common/seed.h"
+#include "services/backend/server/BackendServer.h"
+#include "tests/services/support/loopback.h"
+#include "tests/services/support/redis.h"
+
+namespace {
+
+using nlohmann::json;
+using namespace servicetest;
+namespace fs = std::filesystem;
+
+const char* kKey = "process-test-signing-key-0123456789";
+
+struct Program {
+    pid_t pid = -1;
+    fs::path log;
+    ~Program() {
+        if (pid > 0) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+json post(int port, const std::string& path, const json& body, const std::string& ticket = {}) {
+    httplib::SSLClient c("127.0.0.1", port);
+    c.set_ca_cert_path(pki().caFile.c_str());
+    c.enable_server_certificate_verification(true);
+    httplib::Headers h;
+    if (!ticket.empty()) h.emplace("X-Session", ticket);
+    auto res = c.Post(path.c_str(), h, body.dump(), "application/json");
+    if (!res) return json{{"status", 0}};
+    json j = json::parse(res->body, nullptr, false);
+    if (!j.is_object()) j = json::object();
+    j["status"] = res->status;
+    return j;
+}
+
+struct ServerProcesses : ::testing::Test {
+    RedisProcess redis;
+    fs::path dir = fs::temp_directory_path() / ("backend_procs_" + std::to_string(::getpid()));
+    ServerProcesses() { fs::create_directories(dir); }
+    ~ServerProcesses() override { fs::remove_all(dir); }
+
+    services::server::ServerConfig config() {
+        services::server::ServerConfig c;
+        c.port = 0;
+        c.certFile = pki().certFile.string();
+        c.keyFile = pki().keyFile.string();
+        c.redis = services::server::RedisAddress::parse(redis.address());
+        c.hmacKey = kKey;
+        c.workers = 2;
+        return c;
+    }
+
+    // The real program, on its own port, configured through its settings file and the
+    // environment (the key comes from the environment only).
+    int startProgram(Program& p) {
+        int port = freePort();
+        std::ofstream(dir / "settings.json") << json{{"server", {{"port", port},
+                                                                  {"cert", pki().certFile.string()},
+                                                                  {"key", pki().keyFile.string()},
+                                                                  {"redis", redis.address()},
+                                                                  {"workers", 2}}}}
+                                                    .dump();
+        std::ofstream(dir / "seed.json") << services::backend::seedToJson(services::backend::standardSeed()).dump();
+        p.log = dir / "program.log";
+        p.pid = ::fork();
+        if (p.pid == 0) {
+            int fd = ::open(p.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fd, 2);
+            ::dup2(fd, 1);
+            ::setenv("MOPED_SERVER_HMACKEY", kKey, 1);
+            std::string settings = (dir / "settings.json").string(), seed = (dir / "seed.json").string();
+            ::execl(MOPED_BACKEND_BIN, "moped-backend", "--settings", settings.c_str(), "--seed",
+                    seed.c_str(), nullptr);
+            ::_exit(127);
+        }
+        for (int i = 0; i < 250; ++i) {
+            if (post(port, "/v1/login", json::object())["status"] != 0) return port;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+};
+
+TEST_F(ServerProcesses, ATicketFromOneProcessWorksOnAnother) {
+    ASSERT_TRUE(redis.ok());
+    services::server::BackendServer first(config());
+    int a = first.start();
+    ASSERT_GT(a, 0);
+    Program program;
+    int b = startProgram(program);
+    ASSERT_GT(b, 0);
+
+    json login = post(a, "/v1/login", {{"title", "M0PED"}, {"customId", "two-process-secret"}});
+    ASSERT_EQ(login["status"], 200) << login.dump();
+    std::string ticket = login["ticket"];
+    EXPECT_EQ(post(b, "/v1/name", {{"name", "Kimmo"}}, ticket)["status"], 200);
+    EXPECT_EQ(post(b, "/v1/statistics", {{"statistics", json::array({json::array({"vantorix6", 999999})})}}, ticket)["status"], 200);
+    json board = post(a, "/v1/board", {{"statistic", "vantorix6"}, {"maxRows", 3}}, ticket);
+    ASSERT_EQ(board["status"], 200);
+    EXPECT_EQ(board["entries"][0]["displayName"], "Kimmo");
+    EXPECT_EQ(board["entries"][0]["value"], 999999);
+    EXPECT_EQ(board["entries"].size(), 3u) << "the program loaded the seed";
+
+    // Refused asks.
+    EXPECT_EQ(post(b, "/v1/board", {{"statistic", "vantorix6"}, {"maxRows", 3}}, "forged")["error"], "no session");
+    EXPECT_EQ(post(b, "/v1/login", {{"title", "NOTOURS"}, {"customId", "x"}})["error"], "unknown title id");
+    EXPECT_EQ(post(b, "/v1/board", {{"statistic", "vantorix6"}, {"maxRows", 101}}, ticket)["error"], "invalid row count");
+    EXPECT_EQ(post(b, "/v1/statistics", {{"statistics", json::array({json::array({"made-up", 1})})}}, ticket)["error"], "unknown statistic");
+    EXPECT_EQ(post(b, "/v1/name", {{"name", std::string(200000, 'x')}}, ticket)["status"], 413);
+
+    ::kill(program.pid, SIGTERM);
+    int status = 0;
+    ::waitpid(program.pid, &status, 0);
+    program.pid = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream log(program.log);
+    std::string text((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_NE(text.find("serving on"), std::string::npos) << text;
+    EXPECT_EQ(text.find(kKey), std::string::npos);
+    EXPECT_EQ(text.find("two-process-secret"), std::string::npos);
+}
+
+TEST_F(ServerProcesses, PlatformSignInRegistersOnceAndRefusesAWrongSecret) {
+    ASSERT_TRUE(redis.ok());
+    services::server::BackendServer server(config());
+    int port = server.start();
+    ASSERT_GT(port, 0);
+    std::string secret(32, 'b');
+    json first = post(port, "/v1/platform/signin", {{"id", "g777"}, {"secret", secret}});
+    ASSERT_EQ(first["status"], 200);
+    json again = post(port, "/v1/platform/signin", {{"id", "g777"}, {"secret", secret}});
+    EXPECT_EQ(again["status"], 200);
+    json wrong = post(port, "/v1/platform/signin", {{"id", "g777"}, {"secret", std::string(32, 'c')}});
+    EXPECT_EQ(wrong["error"], "wrong profile secret");
+    EXPECT_FALSE(wrong.contains("token"));
+    // The token opens the cloud session keyed by the platform id.
+    json cloud = post(port, "/v1/login/platform", {{"title", "M0PED"}, {"token", first["token"]}});
+    EXPECT_EQ(cloud["status"], 200);
+    json cloud2 = post(port, "/v1/login/platform", {{"title", "M0PED"}, {"token", again["token"]}});
+    EXPECT_EQ(cloud2["playerId"], cloud["playerId"]);
+    // The cloud session holds the save but no board calls.
+    EXPECT_EQ(post(port, "/v1/statistics", {{"statistics", json::array({json::array({"vantorix6", 5})})}}, cloud["ticket"])["error"], "no session");
+}
+
+}  // namespace
