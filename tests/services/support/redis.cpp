@@ -68,7 +68,7 @@ RedisProcess::RedisProcess(std::vector<std::string> extra) {
         ::execvp("redis-server", argv.data());
         ::_exit(127);
     }
-    for (int i = 0; i < 200 && !ready_; ++i) {
+    for (int i = 0; i < 500 && !ready_; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ready_ = cli("PING").find("PONG") != std::string::npos;
     }
@@ -97,7 +97,7 @@ RedisCluster::RedisCluster() {
         hosts += " " + nodes_.back()->address();
     }
     run("redis-cli --cluster create" + hosts + " --cluster-replicas 0 --cluster-yes");
-    for (int i = 0; i < 250 && !ok_; ++i) {
+    for (int i = 0; i < 1000 && !ok_; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ok_ = true;
         for (auto& n : nodes_)
