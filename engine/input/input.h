@@ -40,6 +40,9 @@ class Input : public EngineSystem {
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch* touchById(int fingerId) const;
     Vec2 mousePosition() const { return backend_->devices().mousePosition; }
+    // A finger of the game's own (keys standing in for touches): it reaches the touches with
+    // the next frame's events, as if the screen had reported it.
+    void queuePointer(const PointerEvent& e) { deferred_.push_back(e); }
 
     // --- keys, by lower-case name ---
     bool getKey(std::string_view key) const;      // held

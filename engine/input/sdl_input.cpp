@@ -8,15 +8,13 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/input/key_tilt.h"
 #include "engine/input/platform_queue.h"
 #include "engine/input/screen.h"
 
 namespace engine {
 
 namespace {
-constexpr float kTiltG = 0.5f;
-constexpr float kTiltStep = 0.1f;  // g a frame while an arrow is held or released
-
 std::string keyName(SDL_Keycode k) {
     std::string n = SDL_GetKeyName(k);
     for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -37,7 +35,7 @@ struct SdlInput::Impl {
     SDL_Sensor* accel = nullptr;
     SDL_Sensor* gyro = nullptr;
     bool tiltLeft = false, tiltRight = false;
-    float tiltX = 0;
+    KeyTilt tilt;
 
     Impl(Screen& s, PlatformEvents& e) : screen(s), events(e) {}
 
@@ -209,10 +207,7 @@ void SdlInput::poll(RawInput& raw) {
         if (SDL_SensorGetData(m.accel, v, 3) == 0)
             state_.acceleration = Vec3{v[0], v[1], v[2]} * (-1.0f / SDL_STANDARD_GRAVITY);
     } else {
-        float target = (m.tiltRight ? kTiltG : 0.0f) - (m.tiltLeft ? kTiltG : 0.0f);
-        float d = std::clamp(target - m.tiltX, -kTiltStep, kTiltStep);
-        m.tiltX += d;
-        state_.acceleration = {m.tiltX, 0, -1};
+        state_.acceleration = {m.tilt.step(m.tiltLeft, m.tiltRight), 0, -1};
     }
     if (m.gyro) {
         float v[3] = {0, 0, 0};

@@ -141,6 +141,16 @@ class BikeCamera : public engine::Component {
 
   private:
     bool padBrake_ = false;  // the brake trigger of gamepad preset 1 was held last frame
+    // Without a game controller the keys are extra fingers on the on-screen controls
+    // (BikeCamera_keys.cpp): one finger per control, held while its keys are.
+    struct KeyFinger {
+        engine::Ref<engine::GameObject> on;  // the control it is held on
+        engine::Vec2 at;                     // where it is now, in screen pixels
+        bool down = false;
+    };
+    std::vector<KeyFinger> keyFingers_;
+    void keyFingers();
+    void holdFinger(size_t index, engine::GameObject* control, engine::Vec2 offset);
     void touchInput();
     void gamepadInput();
     void gamepadViewButtons();

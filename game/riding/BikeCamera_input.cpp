@@ -35,6 +35,7 @@ void setText(const engine::Ref<engine::Text>& t, std::string s) {
 }  // namespace
 
 void BikeCamera::update() {
+    keyFingers();
     if (ready == 1 && bikeScript) {
         if (joystick != 1 || joystikkii == 0) touchInput();
         if (joystick == 1) gamepadInput();
