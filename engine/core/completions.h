@@ -57,6 +57,10 @@ class Completions : public EngineSystem {
 
     void beginFrame(Engine&) override { drain(); }
 
+    // Expires when the queue is gone: a client outliving it (the engine frees its systems in no
+    // set order) must not reach back into it.
+    std::weak_ptr<const int> lifeToken() const { return life_; }
+
   private:
     struct Item {
         Owner owner;
@@ -68,6 +72,7 @@ class Completions : public EngineSystem {
     uint64_t drains_ = 0;  // written on the game thread, read under the mutex by post
     std::vector<std::pair<uint64_t, std::function<void()>>> pumps_;
     uint64_t nextPump_ = 0;
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 }  // namespace engine

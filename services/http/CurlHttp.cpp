@@ -83,14 +83,14 @@ struct CurlHttp::Transfer {
 };
 
 CurlHttp::CurlHttp(engine::Completions& queue, CurlHttpConfig config)
-    : queue_(queue), config_(std::move(config)) {
+    : queue_(queue), queueLife_(queue.lifeToken()), config_(std::move(config)) {
     static CurlGlobal global;
     multi_ = curl_multi_init();
     pumpId_ = queue_.addPump([this] { pump(); });
 }
 
 CurlHttp::~CurlHttp() {
-    queue_.removePump(pumpId_);
+    if (!queueLife_.expired()) queue_.removePump(pumpId_);
     for (auto& [easy, t] : transfers_) {
         t->request->onCancel(nullptr);
         curl_multi_remove_handle(multi_, easy);

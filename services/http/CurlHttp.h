@@ -39,6 +39,7 @@ class CurlHttp : public Http {
     void remove(void* easy);
 
     engine::Completions& queue_;
+    std::weak_ptr<const int> queueLife_;
     CurlHttpConfig config_;
     void* multi_ = nullptr;
     uint64_t pumpId_ = 0;
