@@ -10,6 +10,7 @@
 #include "engine/ui/Animation.h"
 #include "game/common/names.h"
 #include "game/garage/rendercamera.h"
+#include "game/garage/statsii.h"
 #include "game/menus/menu_click.h"
 #include "game/menus/menu_names.h"
 #include "game/ridestart/sound1.h"
@@ -171,9 +172,9 @@ NAV(suljevaatteet, {
 })
 
 NAV(avaastats, {
-    // until statsii exists
-    if (named(m::statsmenu).sendMessage("load") == 0)
-        engine::log("avaastats: the statistics screen has no filler yet");
+    engine::need(named(m::statsmenu).getComponent<statsii>(),
+                 "\"statsmenu\" has no statistics screen")
+        .load();
     click();
     to(names::partsmenu, kCorner);
     to(m::statsmenu, {0, -9999, 0});

@@ -5,6 +5,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/Text.h"
 #include "game/menus/avaamenu.h"
 #include "tests/game/menus/menu_fixture.h"
 
@@ -99,7 +100,9 @@ TEST_F(Navigation, APanelPlacedOnceSlidesInAgainOnTheNextOpening) {
 }
 
 TEST_F(Navigation, StatisticsAndSettingsSlideInWithoutTouchingTheBar) {
+    m.prefs().setFloat("myrecord", 12.4f);
     nav().avaastats();
+    EXPECT_EQ(m.object("tahetwheelietext").getComponent<engine::Text>()->text, "12m.");
     EXPECT_NEAR(m.local("statsmenu").y, -9999, 1e-3);
     EXPECT_TRUE(m.object("statsmenu").getComponent<engine::Animation>()->isPlaying());
     EXPECT_TRUE(barChild(0));
