@@ -24,7 +24,7 @@ class DailyTask : public ::testing::Test {
     }()};
     engine::Scene& s = e.scene();
     game::BikeControl* bike = nullptr;
-    engine::GameObject* taskObject = nullptr;
+    engine::Ref<engine::GameObject> taskObject;  // reads as missing once freed
 
     DailyTask() { engine::logtail::setQuiet(true); }
     ~DailyTask() override { engine::logtail::setQuiet(false); }
@@ -41,7 +41,7 @@ class DailyTask : public ::testing::Test {
         coins->addComponent<engine::Animation>();
         addMoped();
         taskObject = s.instantiate("dailytask");
-        ASSERT_NE(taskObject, nullptr);
+        ASSERT_TRUE(taskObject);
         taskObject->setName("dailytask");
         e.runFrames(1);
     }
@@ -50,12 +50,15 @@ class DailyTask : public ::testing::Test {
         bike->setEnabled(false);
         bike->coins = e.prefs().getInt("coins");
     }
-    game::dailytask* task() { return taskObject ? taskObject->getComponent<game::dailytask>() : nullptr; }
+    game::dailytask* task() {
+        return taskObject ? taskObject->getComponent<game::dailytask>() : nullptr;
+    }
+    bool gone() { return !taskObject || taskObject->destroyed(); }
 };
 
 TEST_F(DailyTask, AStoredProgressAtTheGoalIsDoneWithoutMeterOrPay) {
     ride(5000);
-    EXPECT_TRUE(taskObject->destroyed());
+    EXPECT_TRUE(gone());
     EXPECT_EQ(e.prefs().getInt("dailytaskdone"), 1);
     EXPECT_FALSE(s.find("dailytaskmeter"));
     EXPECT_EQ(e.prefs().getInt("coins"), 100);
@@ -92,7 +95,7 @@ TEST_F(DailyTask, PassingTheGoalPaysOnceInTheSameStep) {
     EXPECT_EQ(e.prefs().getInt("coins"), 20100);
     EXPECT_TRUE(s.find("kehu2"));
     // Leaving at once loses nothing.
-    s.destroy(taskObject);
+    s.destroy(taskObject.get());
     e.runFrames(1);
     EXPECT_EQ(e.prefs().getInt("coins"), 20100);
 
@@ -100,7 +103,7 @@ TEST_F(DailyTask, PassingTheGoalPaysOnceInTheSameStep) {
     taskObject = s.instantiate("dailytask");
     taskObject->setName("dailytask");
     e.runFrames(1);
-    EXPECT_TRUE(taskObject->destroyed());
+    EXPECT_TRUE(gone());
     EXPECT_EQ(e.prefs().getInt("coins"), 20100);
 }
 
@@ -111,9 +114,9 @@ TEST_F(DailyTask, TheRewardPlaysFiveCoinsThenTheTaskGoes) {
     bike->Wheelie = 20;
     e.runFrames(1);
     e.runSeconds(1.0);
-    EXPECT_FALSE(taskObject->destroyed());
+    EXPECT_FALSE(gone());
     e.runSeconds(0.6);
-    EXPECT_TRUE(taskObject->destroyed());
+    EXPECT_TRUE(gone());
     EXPECT_EQ(e.prefs().getInt("coins"), 20100);
 }
 
