@@ -13,6 +13,7 @@
 #include "game/common/names.h"
 #include "game/menus/ride_pause.h"
 #include "game/menus/showoptions2.h"
+#include "game/modes/daily/dailytask.h"
 #include "game/riding/BikeControl.h"
 
 namespace game {
@@ -46,12 +47,12 @@ void showoptions2::naytasettingsmenuaa() {
     engine::guard(this, "naytasettingsmenuaa", [&] {
         click();
         park(names::gamemenu, {0, 0, 0});
-        if (prefs().getInt(kDailyDone) == 0) {
-            // until dailytask exists
-            auto task = find(names::dailytask);
-            if (!task || task->sendMessage("tallennamaara") == 0)
-                engine::log("naytasettingsmenuaa: the daily task's amount is not stored yet");
-        }
+        // The day's wheelie progress is kept at every pause; a ride without the task, or a
+        // task that cannot store, still pauses.
+        if (prefs().getInt(kDailyDone) == 0)
+            if (auto task = find(names::dailytask))
+                if (auto* d = task->getComponent<dailytask>())
+                    engine::guard(d, "tallennamaara", [d] { d->tallennamaara(); });
         if (ride_pause::keepsRiding(scene().buildIndex())) return;
         ride_pause::freeze(*this, false);
     });

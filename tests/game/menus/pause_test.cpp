@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/gamemenu.h"
 #include "game/menus/showoptions2.h"
+#include "game/modes/daily/dailytask.h"
 #include "game/riding/BikeControl.h"
 #include "tests/game/riding/ride_harness.h"
 
@@ -70,6 +71,22 @@ TEST_F(Pause, TheMapPauseStartsTheRideCoinsAgainTheSettingsPauseKeepsThem) {
     EXPECT_TRUE(findMoped()->child(0)->activeSelf());  // the settings pause keeps the rig
     pauseButton().piilotamenuaa();
     EXPECT_TRUE(bike().enabled());
+}
+
+TEST_F(Pause, TheSettingsPauseStoresTheDaysWheelieProgressUntilTheTaskIsDone) {
+    ride();
+    auto* task = named("dailytask").getComponent<game::dailytask>();
+    ASSERT_NE(task, nullptr);
+    task->keulamaara = 42.5f;
+    pauseButton().naytasettingsmenuaa();
+    EXPECT_FLOAT_EQ(e.prefs().getFloat("keulamaara"), 42.5f);
+    pauseButton().piilotamenuaa();
+
+    e.prefs().setInt("dailytaskdone", 1);
+    task->keulamaara = 60;
+    pauseButton().naytasettingsmenuaa();
+    EXPECT_FLOAT_EQ(e.prefs().getFloat("keulamaara"), 42.5f);
+    EXPECT_EQ(menuX(), 0);
 }
 
 TEST_F(Pause, APauseDuringTheCrashLeavesTheMopedToTheCrash) {
