@@ -1,6 +1,8 @@
 #include "engine/core/random.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -33,13 +35,33 @@ uint64_t Random::next() {
     return result;
 }
 
+double Random::takeQueued() {
+    const double v = queued_.front();
+    queued_.pop_front();
+    return v;
+}
+
 int Random::range(int a, int b) {
     if (b <= a) return a;
+    if (!queued_.empty()) {
+        const double v = takeQueued();
+        if (v != std::floor(v) || v < a || v >= b)
+            throw QueuedDrawRejected("queued draw " + std::to_string(v) + " is not in " +
+                                     std::to_string(a) + " .. " + std::to_string(b - 1));
+        return static_cast<int>(v);
+    }
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
     return static_cast<int>(a + static_cast<int64_t>(next() % span));
 }
 
 float Random::range(float a, float b) {
+    if (!queued_.empty()) {
+        const float v = static_cast<float>(takeQueued());
+        if (!(v >= std::min(a, b) && v <= std::max(a, b)))
+            throw QueuedDrawRejected("queued draw " + std::to_string(v) + " is not in " +
+                                     std::to_string(a) + " .. " + std::to_string(b));
+        return v;
+    }
     // 24 random bits over [0, 1] inclusive of both ends.
     float u = static_cast<float>(next() >> 40) / static_cast<float>((1u << 24) - 1);
     // Rounding may carry a + (b - a) past b: keep the closed range closed.

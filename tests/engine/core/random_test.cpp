@@ -58,4 +58,56 @@ TEST(Random, SameSeedSameSequence) {
     EXPECT_EQ(a.value(), b.value());
 }
 
+
+// Queued draws pin a table of draws: taken front first, integer and float alike, and the
+// generator's own sequence carries on where it was once the queue is empty.
+TEST(Random, QueuedDrawsComeFirstAndLeaveTheSequenceAlone) {
+    engine::Random r(5), plain(5);
+    r.queue({2, 0.25, 9});
+    EXPECT_EQ(r.range(0, 3), 2);
+    EXPECT_EQ(r.range(0.0f, 1.0f), 0.25f);
+    EXPECT_EQ(r.range(0, 10), 9);
+    EXPECT_EQ(r.queued(), 0u);
+    EXPECT_EQ(r.range(0, 1000), plain.range(0, 1000));
+}
+
+TEST(Random, AnEmptyRangeTakesNoQueuedValue) {
+    engine::Random r(5);
+    r.queue(7);
+    EXPECT_EQ(r.range(3, 3), 3);
+    EXPECT_EQ(r.range(4, 1), 4);
+    EXPECT_EQ(r.queued(), 1u);
+    EXPECT_EQ(r.range(0, 8), 7);
+}
+
+TEST(Random, AQueuedValueTheRangeCanNotGiveIsRejected) {
+    struct Case {
+        double queued;
+        bool integer;
+        float a, b;
+    };
+    const Case cases[] = {
+        {3, true, 0, 3},      // half-open: b itself never comes
+        {-1, true, 0, 3},     // below
+        {1.5, true, 0, 3},    // not a whole number
+        {1.25, false, 0, 1},  // above a closed float range
+        {-0.5, false, 0, 1},  // below it
+    };
+    for (const Case& c : cases) {
+        engine::Random r(5);
+        r.queue(c.queued);
+        if (c.integer)
+            EXPECT_THROW(r.range(static_cast<int>(c.a), static_cast<int>(c.b)),
+                         engine::QueuedDrawRejected)
+                << c.queued;
+        else
+            EXPECT_THROW(r.range(c.a, c.b), engine::QueuedDrawRejected) << c.queued;
+        EXPECT_EQ(r.queued(), 0u) << "a rejected value is dropped";
+    }
+    engine::Random r(5);
+    r.queue({1, 0});
+    EXPECT_EQ(r.range(1.0f, 1.0f), 1.0f) << "the ends of a closed range are in it";
+    EXPECT_THROW(r.range(0.5f, 0.5f), engine::QueuedDrawRejected);
+}
+
 }  // namespace
