@@ -1,0 +1,170 @@
+#include "game/modes/traffic/vehicleScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/fields.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/physics/physics_types.h"
+#include "engine/prefs/prefs.h"
+#include "game/common/keys.h"
+#include "game/common/names.h"
+#include "game/modes/traffic/road_names.h"
+
+namespace game {
+
+namespace {
+constexpr float kSearchFrom = 150;
+constexpr float kReachedWithin = 5;
+constexpr float kNextBeyond = 6;
+// The map whose cars all pull harder.
+constexpr int kStrongCarsMap = 13;
+constexpr int kStrongCarsPower = 1000;
+constexpr int kBumpLoss = 100;
+}  // namespace
+
+int vehicleScript::powerAtSteering(int standardPower, float steeringAngle) {
+    const int loss = std::abs(5 * static_cast<int>(std::floor(steeringAngle)));
+    return std::max(0, standardPower - loss);
+}
+
+void vehicleScript::collectLane() {
+    targetsWPList.clear();
+    if (!road::isLane(nameWP_GO)) return;
+    for (engine::GameObject* wp : scene().findAll(nameWP_GO)) targetsWPList.emplace_back(wp);
+}
+
+float vehicleScript::headingTo(engine::Vec3 point) {
+    dir = obj().inverseTransformDirection(point - obj().position());
+    angle = std::atan2(dir.x, dir.z) * 57.29578f;
+    return angle;
+}
+
+void vehicleScript::start() {
+    motorPower = standardMotorPower;
+    if (prefs().getInt(keys::maa) == kStrongCarsMap) {
+        motorPower = kStrongCarsPower;
+        standardMotorPower = kStrongCarsPower;
+    }
+    mostClosestDist = kSearchFrom;
+    collectLane();
+    const engine::Vec3 at = obj().position();
+    for (const auto& wp : targetsWPList) {
+        const float d = engine::distance(wp->position(), at);
+        if (d < mostClosestDist) {
+            mostClosestGO = wp;
+            mostClosestDist = d;
+        }
+    }
+    targetWP = mostClosestGO;
+    playerDriver = find(names::mopo);
+}
+
+void vehicleScript::fixedUpdate() {
+    for (AxleInfo& axle : axleInfos) {
+        engine::WheelCollider& left = *axle.leftWheel;
+        engine::WheelCollider& right = *axle.rightWheel;
+        if (axle.steering) {
+            left.steerAngle = steering;
+            right.steerAngle = steering;
+        }
+        if (axle.motor) {
+            left.motorTorque = static_cast<float>(motorPower);
+            right.motorTorque = static_cast<float>(motorPower);
+            left.brakeTorque = static_cast<float>(brakePower);
+            right.brakeTorque = static_cast<float>(brakePower);
+        }
+        ApplyLocalPositionToVisuals(left);
+        ApplyLocalPositionToVisuals(right);
+    }
+    // No target (none of the lane within reach at the start, or its tile is gone), or no moped.
+    if (!targetWP || !playerDriver) {
+        destroy(gameObject());
+        return;
+    }
+    const engine::Vec3 target = targetWP->position();
+    steering = std::clamp(headingTo(target), -maxSteeringAngle, maxSteeringAngle);
+    motorPower = powerAtSteering(standardMotorPower, steering);
+    if (engine::distance(target, obj().position()) < kReachedWithin) ScanForNextWP();
+    const float toMoped = engine::distance(playerDriver->position(), obj().position());
+    if (toMoped <= road::removeBeyond) reached_ = true;
+    if (reached_ && toMoped > road::removeBeyond) destroy(gameObject());
+}
+
+void vehicleScript::ScanForNextWP() {
+    mostClosestDist = kSearchFrom;
+    collectLane();
+    mostClosestGO = nullptr;
+    const engine::Vec3 at = obj().position();
+    for (const auto& wp : targetsWPList) {
+        const float d = engine::distance(wp->position(), at);
+        if (!(d > kNextBeyond && d < mostClosestDist)) continue;
+        const float a = headingTo(wp->position());
+        if (a > -90 && a < 90) {
+            mostClosestGO = wp;
+            mostClosestDist = d;
+        }
+    }
+    if (mostClosestGO) {
+        targetWP = mostClosestGO;
+        if (powerBeforeStop_ >= 0) {
+            // The road has grown ahead of a car that was waiting at its end: drive on.
+            standardMotorPower = powerBeforeStop_;
+            brakePower = 0;
+            powerBeforeStop_ = -1;
+        }
+        return;
+    }
+    if (powerBeforeStop_ < 0) powerBeforeStop_ = standardMotorPower;
+    standardMotorPower = 0;
+    brakePower = standardBrakePower;
+}
+
+void vehicleScript::ApplyLocalPositionToVisuals(engine::WheelCollider& collider) {
+    engine::GameObject& o = collider.obj();
+    if (o.childCount() == 0) return;
+    engine::Vec3 p;
+    engine::Quat q;
+    collider.getWorldPose(p, q);
+    o.child(0)->setPositionAndRotation(p, q);
+}
+
+void vehicleScript::onCollisionEnter(const engine::Collision& c) {
+    if (!c.gameObject) return;
+    engine::GameObject& other = *c.gameObject;
+    engine::log("vehicleScript: ", obj().name(), " touched an object tagged ", other.tag());
+    if (other.name() != road::car) return;
+    const float oz = other.position().z;
+    const float z = obj().position().z;
+    const bool left = nameWP_GO == road::laneL1 || nameWP_GO == road::laneL2;
+    const bool right = nameWP_GO == road::laneR1 || nameWP_GO == road::laneR2;
+    if ((oz > z && left) || (oz < z && right)) {
+        motorPower -= kBumpLoss;
+        standardMotorPower -= kBumpLoss;
+    }
+}
+
+REGISTER_COMPONENT(vehicleScript) {
+    using V = vehicleScript;
+    c.field("targetsWPList", &V::targetsWPList);
+    c.field("mostClosestGO", &V::mostClosestGO);
+    c.field("mostClosestDist", &V::mostClosestDist);
+    c.field("nameWP_GO", &V::nameWP_GO);
+    c.field("mylane", &V::mylane);
+    c.field("mylane2", &V::mylane2);
+    c.field("motorPower", &V::motorPower);
+    c.field("standardMotorPower", &V::standardMotorPower);
+    c.field("brakePower", &V::brakePower);
+    c.field("standardBrakePower", &V::standardBrakePower);
+    c.field("playerDriver", &V::playerDriver);
+    c.field("axleInfos", &V::axleInfos);
+    c.field("maxSteeringAngle", &V::maxSteeringAngle);
+    c.field("targetWP", &V::targetWP);
+    c.field("steering", &V::steering);
+    c.field("dir", &V::dir);
+    c.field("angle", &V::angle);
+    c.method("ScanForNextWP", &V::ScanForNextWP);
+}
+
+}  // namespace game
