@@ -85,6 +85,9 @@ void vehicleScript::fixedUpdate() {
     }
     const engine::Vec3 target = targetWP->position();
     steering = std::clamp(headingTo(target), -maxSteeringAngle, maxSteeringAngle);
+    // Waiting braked at the end of its lane, the car rolls past the waypoint it reached: held
+    // straight rather than steered back at it, it stops on its lane instead of spinning off.
+    if (powerBeforeStop_ >= 0) steering = 0;
     motorPower = powerAtSteering(standardMotorPower, steering);
     if (engine::distance(target, obj().position()) < kReachedWithin) ScanForNextWP();
     const float toMoped = engine::distance(playerDriver->position(), obj().position());

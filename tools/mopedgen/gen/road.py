@@ -140,16 +140,20 @@ def surface(path):
 
 
 def waypoints(path):
-    """Each lane's waypoints at the middles of equal stretches, so the gap is the same across
-    tile borders; as many as keep every lane's gaps between 11 and 20."""
+    """Each lane's waypoints along equal stretches, as many as keep every lane's gaps between 11
+    and 20, the gap the same across tile borders. A car is set down at a tile's start and heads
+    for the nearest waypoint of its lane: the right lanes' first waypoint lies nearer the start
+    than the previous tile's last, the left lanes' last one before the start nearer than the
+    tile's first, so every car starts off along its lane's direction."""
     def lane_length(o):
         return sum(dist(path.point(k / 40, o), path.point((k + 1) / 40, o)) for k in range(40))
     shortest = min(lane_length(o) for _, o in LANES)
     n = max(1, int(shortest // 14))
     out = []
     for name, o in LANES:
+        phase = 0.3 if name.startswith("laneR") else 0.7
         for k in range(n):
-            out.append(obj(name, pos=r3(path.point((k + 0.5) / n, o))))
+            out.append(obj(name, pos=r3(path.point((k + phase) / n, o))))
     return out
 
 
@@ -313,7 +317,12 @@ def car(name, paint, length, width, height, mass, drag, cabin):
                    comps=[comp("WheelCollider", radius=WHEEL_RADIUS, mass=20,
                                suspensionDistance=0.2,
                                suspensionSpring={"spring": 30000, "damper": 3500,
-                                                 "targetPosition": 0.5})])
+                                                 "targetPosition": 0.5},
+                               # Sideways grip below the tipping point of a car this tall: a
+                               # car that slides slides instead of rolling over.
+                               sidewaysFriction={"extremumSlip": 0.2, "extremumValue": 0.7,
+                                                 "asymptoteSlip": 0.5, "asymptoteValue": 0.5,
+                                                 "stiffness": 1.0})])
 
     body_h = height * 0.5
     parts = [
@@ -333,8 +342,8 @@ def car(name, paint, length, width, height, mass, drag, cabin):
               "rightWheel": ref("wheelRR", "WheelCollider"), "motor": True, "steering": False}]
     root = obj("car", *parts, tag="car",
                comps=[comp("Rigidbody", mass=mass, drag=drag, angularDrag=0.8, canSleep=False),
-                      comp("BoxCollider", size=[width, height - 0.3, length],
-                           center=[0, 0.3 + (height - 0.3) / 2 + 0.15, 0]),
+                      # Low and wide: the body's mass sits low between the wheels.
+                      comp("BoxCollider", size=[width, 0.8, length], center=[0, 0.85, 0]),
                       comp("vehicleScript", axleInfos=axles, maxSteeringAngle=30)])
     return {"object": root}
 
@@ -345,15 +354,19 @@ def car_templates():
 
 # ---------------------------------------------------------------- the start section
 
-START_LENGTH = 120.0
+START_LENGTH = 160.0
+STOPPING_ROOM = 40.0
 
 
 def start_section():
     """The piece of road the moped is set down on, ending where the first tile is laid (the
-    origin, surface at y = -0.5); "spawnplace" sits on its right-hand lane."""
-    path = straight_path(START_LENGTH)
-    pieces = surface(path)
-    return obj("startroad", *pieces, pos=(0, -0.5, -START_LENGTH))
+    origin, surface at y = -0.5); "spawnplace" sits on its right-hand lane. It carries lane
+    waypoints too, so that oncoming cars drive on past the first tile and wait near its far end,
+    where a stretch without waypoints gives them room to stop on the road."""
+    lanes = obj("startlanes", *waypoints(straight_path(START_LENGTH - STOPPING_ROOM)),
+                pos=(0, 0, STOPPING_ROOM))
+    return obj("startroad", lanes, *surface(straight_path(START_LENGTH)),
+               pos=(0, -0.5, -START_LENGTH))
 
 
 def templates():
