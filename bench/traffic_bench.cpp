@@ -1,0 +1,104 @@
+// The endless traffic road. One traffic car's physics step (its own step plus the physics
+// world with it on a road): goal at most 10 microseconds. The busiest ride, the moped on the
+// packet series' road with 20 cars kept on it, stepped headless as whole frames: goal at least
+// 100 times faster than real time ("game_s_per_s").
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/math/quat.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/prefs/prefs.h"
+#include "game/modes/traffic/roadGenerate.h"
+#include "game/modes/traffic/vehicleScript.h"
+#include "game/riding/BikeCamera.h"
+#include "game/riding/BikeControl.h"
+
+namespace {
+
+engine::EngineConfig config() {
+    engine::EngineConfig cfg;
+    cfg.assetDir = GAME_BENCH_ASSET_DIR;
+    return cfg;
+}
+
+}  // namespace
+
+static void TrafficCarPhysicsStep(benchmark::State& state) {
+    engine::logtail::setQuiet(true);
+    engine::Engine e(config());
+    auto* ground = e.scene().create("ground");
+    ground->setPosition({0, -0.5f, 0});
+    ground->addComponent<engine::BoxCollider>()->size = {40, 1, 4000};
+    e.scene().create("mopo")->setPosition({0, 0, 0});
+    // A lane of a few tiles' waypoints, as many as a car collects on the road.
+    for (int k = 0; k < 24; ++k) e.scene().create("laneR1")->setPosition({0, 0, 10.0f + 20 * k});
+    engine::GameObject* car =
+        e.scene().instantiate("trafficcar1", {0, 0.2f, 0}, engine::Quat::identity());
+    auto* v = car->getComponent<game::vehicleScript>();
+    v->nameWP_GO = "laneR1";
+    e.runSeconds(2);  // started and rolling
+    engine::PhysicsWorld& w = engine::PhysicsWorld::of(e.scene());
+    for (auto _ : state) {
+        v->fixedUpdate();
+        w.simulate(0.02f);
+        w.afterSimulate();
+        // Back to the lane's start before it runs out, rolling as it was.
+        if (car->position().z > 420) car->setPosition({0, 0.2f, 0});
+    }
+    state.counters["speed_m_s"] = car->getComponent<engine::Rigidbody>()
+                                      ? car->getComponent<engine::Rigidbody>()->velocity().length()
+                                      : 0;
+}
+BENCHMARK(TrafficCarPhysicsStep)->Unit(benchmark::kMicrosecond);
+
+static void BusiestTrafficRide(benchmark::State& state) {
+    engine::logtail::setQuiet(true);
+    engine::Engine e(config());
+    e.prefs().setInt("arvospeed", 60);
+    e.prefs().setInt("arvoacc", 50);
+    e.prefs().setInt("gearss", 1);
+    e.prefs().setFloat("frontsus0", 0.3f);
+    e.prefs().setFloat("backsus0", 0.3f);
+    e.prefs().setInt("mopo", 0);
+    e.loadSceneNow(18);
+    e.runSeconds(4);  // the moped is riding and the first tiles are down
+    auto* gen = e.scene().findComponent<game::roadGenerate>();
+    gen->traffic = 0;  // the benchmark keeps the cars itself
+    auto* cam = e.scene().find("Main Camera")->getComponent<game::BikeCamera>();
+    const char* lanes[] = {"laneR1", "laneR2", "laneL1", "laneL2"};
+    const float laneX[] = {3, 7, -5, -1};
+    int next = 0;
+    for (auto _ : state) {
+        engine::GameObject* moped = e.scene().find("mopo").get();
+        if (!moped) break;
+        auto* b = moped->getComponent<game::BikeControl>();
+        const engine::Vec3 at = moped->position();
+        if (e.scene().findComponents<game::vehicleScript>().size() < 20) {
+            const int lane = next++ % 4;
+            const bool left = lane >= 2;
+            engine::GameObject* car = e.scene().instantiate(
+                "trafficcar2", {laneX[lane], at.y + 1.5f, at.z + 40.0f + 12 * (next % 16)},
+                engine::Quat::euler(0, left ? 180.0f : 0.0f, 0));
+            auto* v = car->getComponent<game::vehicleScript>();
+            v->nameWP_GO = lanes[lane];
+        }
+        cam->gyropower = std::clamp((3 - at.x) * 0.1f, -0.5f, 0.5f);
+        b->accelFwd = std::clamp((27 - b->speed) / 4, 0.0f, 1.0f);
+        e.frame();
+    }
+    state.counters["game_s_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+                           benchmark::Counter::kIsRate);
+    state.counters["cars"] =
+        static_cast<double>(e.scene().findComponents<game::vehicleScript>().size());
+    state.counters["objects"] = static_cast<double>(e.scene().objectCount());
+}
+BENCHMARK(BusiestTrafficRide)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+
+BENCHMARK_MAIN();
