@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -13,6 +14,7 @@
 #include "engine/math/quat.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/prefs/prefs.h"
 #include "game/modes/traffic/roadGenerate.h"
 #include "game/modes/traffic/vehicleScript.h"
@@ -32,28 +34,35 @@ engine::EngineConfig config() {
 static void TrafficCarPhysicsStep(benchmark::State& state) {
     engine::logtail::setQuiet(true);
     engine::Engine e(config());
-    auto* ground = e.scene().create("ground");
+    // Sized before it is switched on, so the physics world takes it at that size.
+    auto* ground = e.scene().create("ground", nullptr, false);
     ground->setPosition({0, -0.5f, 0});
     ground->addComponent<engine::BoxCollider>()->size = {40, 1, 4000};
-    e.scene().create("mopo")->setPosition({0, 0, 0});
+    ground->setActive(true);
+    engine::GameObject* mopo = e.scene().create("mopo");
+    mopo->setPosition({0, 0, 0});
     // A lane of a few tiles' waypoints, as many as a car collects on the road.
     for (int k = 0; k < 24; ++k) e.scene().create("laneR1")->setPosition({0, 0, 10.0f + 20 * k});
     engine::GameObject* car =
-        e.scene().instantiate("trafficcar1", {0, 0.2f, 0}, engine::Quat::identity());
+        e.scene().instantiate("trafficcar1", {0, 1, 0}, engine::Quat::identity());
     auto* v = car->getComponent<game::vehicleScript>();
     v->nameWP_GO = "laneR1";
     e.runSeconds(2);  // started and rolling
+    const float rolled = car->position().z;
     engine::PhysicsWorld& w = engine::PhysicsWorld::of(e.scene());
     for (auto _ : state) {
         v->fixedUpdate();
         w.simulate(0.02f);
         w.afterSimulate();
-        // Back to the lane's start before it runs out, rolling as it was.
-        if (car->position().z > 420) car->setPosition({0, 0.2f, 0});
+        // The moped rides along behind; back to the lane's start before it runs out, rolling
+        // as it was.
+        mopo->setPosition(car->position() + engine::Vec3{0, 0, -10});
+        if (car->position().z > 420) car->setPosition({0, car->position().y, 0});
     }
-    state.counters["speed_m_s"] = car->getComponent<engine::Rigidbody>()
-                                      ? car->getComponent<engine::Rigidbody>()->velocity().length()
-                                      : 0;
+    state.counters["rolled_m"] = rolled;
+    state.counters["alive"] = car->destroyed() ? 0 : 1;
+
+    state.counters["speed_m_s"] = car->getComponent<engine::Rigidbody>()->velocity().length();
 }
 BENCHMARK(TrafficCarPhysicsStep)->Unit(benchmark::kMicrosecond);
 
@@ -74,12 +83,14 @@ static void BusiestTrafficRide(benchmark::State& state) {
     const char* lanes[] = {"laneR1", "laneR2", "laneL1", "laneL2"};
     const float laneX[] = {3, 7, -5, -1};
     int next = 0;
+    std::vector<engine::Ref<engine::GameObject>> cars;
     for (auto _ : state) {
         engine::GameObject* moped = e.scene().find("mopo").get();
         if (!moped) break;
         auto* b = moped->getComponent<game::BikeControl>();
         const engine::Vec3 at = moped->position();
-        if (e.scene().findComponents<game::vehicleScript>().size() < 20) {
+        std::erase_if(cars, [](const engine::Ref<engine::GameObject>& c) { return !c; });
+        if (cars.size() < 20) {
             const int lane = next++ % 4;
             const bool left = lane >= 2;
             engine::GameObject* car = e.scene().instantiate(
@@ -87,6 +98,7 @@ static void BusiestTrafficRide(benchmark::State& state) {
                 engine::Quat::euler(0, left ? 180.0f : 0.0f, 0));
             auto* v = car->getComponent<game::vehicleScript>();
             v->nameWP_GO = lanes[lane];
+            cars.emplace_back(car);
         }
         cam->gyropower = std::clamp((3 - at.x) * 0.1f, -0.5f, 0.5f);
         b->accelFwd = std::clamp((27 - b->speed) / 4, 0.0f, 1.0f);
@@ -95,8 +107,7 @@ static void BusiestTrafficRide(benchmark::State& state) {
     state.counters["game_s_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
                            benchmark::Counter::kIsRate);
-    state.counters["cars"] =
-        static_cast<double>(e.scene().findComponents<game::vehicleScript>().size());
+    state.counters["cars"] = static_cast<double>(cars.size());
     state.counters["objects"] = static_cast<double>(e.scene().objectCount());
 }
 BENCHMARK(BusiestTrafficRide)->Unit(benchmark::kMicrosecond)->Iterations(3600);

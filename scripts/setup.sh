@@ -11,6 +11,7 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth
   libcpp-httplib-dev libssl-dev openssl redis-server libhiredis-dev
   clang libclang-rt-14-dev
+  librecast-dev
 )
 
 missing=()

@@ -17,9 +17,11 @@ class TrafficCar : public RoadTest {
     TrafficCar() {
         mopo = e.scene().create("mopo");
         mopo->setPosition({0, 0, -50});
-        auto* ground = e.scene().create("ground");
+        // Sized before it is switched on, so the physics world takes it at that size.
+        auto* ground = e.scene().create("ground", nullptr, false);
         ground->setPosition({0, -0.5f, 0});
         ground->addComponent<engine::BoxCollider>()->size = {400, 1, 4000};
+        ground->setActive(true);
     }
     engine::GameObject* waypoint(Vec3 at, const char* lane = "laneR1") {
         auto* w = e.scene().create(lane);
@@ -203,6 +205,7 @@ TEST_F(TrafficCar, DrivesItsLaneWithTheVisibleWheelsOnTheWheelPoses) {
     e.runSeconds(4);
     const Vec3 at = v.gameObject()->position();
     EXPECT_GT(at.z, 10) << "it drives toward its waypoints";
+    EXPECT_GT(at.y, 0) << "on its wheels";
     EXPECT_NEAR(at.x, 0, 0.5f) << "on its lane";
     for (const auto& axle : v.axleInfos)
         for (engine::WheelCollider* w : {axle.leftWheel.get(), axle.rightWheel.get()}) {
