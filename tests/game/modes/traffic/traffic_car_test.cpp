@@ -60,9 +60,13 @@ TEST_F(TrafficCar, NothingWithin150OrAnUnknownLaneRemovesItAtItsFirstStep) {
         auto& v = car(lane);
         engine::Ref<engine::GameObject> ref(v.gameObject());
         started();
-        EXPECT_FALSE(v.targetWP) << lane;
-        if (std::string(lane) == "laneX") {
-            EXPECT_TRUE(v.targetsWPList.empty());
+        // The first physics step may have taken the car away already: read it only while the
+        // handle says it is there.
+        if (ref) {
+            EXPECT_FALSE(v.targetWP) << lane;
+            if (std::string(lane) == "laneX") {
+                EXPECT_TRUE(v.targetsWPList.empty());
+            }
         }
         e.runSeconds(0.05);
         EXPECT_FALSE(ref) << lane;
