@@ -99,10 +99,10 @@ CurlHttp::~CurlHttp() {
     curl_multi_cleanup(multi_);
 }
 
-std::shared_ptr<HttpRequest> CurlHttp::send(HttpRequestSpec spec, engine::Owner owner,
+std::shared_ptr<HttpRequest> CurlHttp::send(HttpCall call, engine::Owner owner,
                                             HttpCallback cb) {
-    auto req = std::make_shared<HttpRequest>(spec);
-    if (!startsWithHttps(spec.url)) {
+    auto req = std::make_shared<HttpRequest>(call);
+    if (!startsWithHttps(call.url)) {
         HttpResponse r;
         r.outcome = HttpOutcome::NetworkError;
         r.error = "refused: only https addresses are fetched";
@@ -115,9 +115,9 @@ std::shared_ptr<HttpRequest> CurlHttp::send(HttpRequestSpec spec, engine::Owner 
     t->owner = owner;
     t->callback = std::move(cb);
     t->cap = config_.maxBodyBytes;
-    t->picture = spec.picture;
+    t->picture = call.picture;
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(e, CURLOPT_URL, call.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
@@ -135,22 +135,22 @@ std::shared_ptr<HttpRequest> CurlHttp::send(HttpRequestSpec spec, engine::Owner 
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
-    for (const HttpHeader& h : spec.headers)
+    for (const HttpHeader& h : call.headers)
         t->headers = curl_slist_append(t->headers, (h.name + ": " + h.value).c_str());
-    if (spec.file) {
+    if (call.file) {
         t->mime = curl_mime_init(e);
         curl_mimepart* part = curl_mime_addpart(t->mime);
-        curl_mime_name(part, spec.file->field.c_str());
-        curl_mime_filename(part, spec.file->fileName.c_str());
-        curl_mime_type(part, spec.file->contentType.c_str());
-        curl_mime_data(part, spec.file->bytes.data(), spec.file->bytes.size());
+        curl_mime_name(part, call.file->field.c_str());
+        curl_mime_filename(part, call.file->fileName.c_str());
+        curl_mime_type(part, call.file->contentType.c_str());
+        curl_mime_data(part, call.file->bytes.data(), call.file->bytes.size());
         curl_easy_setopt(e, CURLOPT_MIMEPOST, t->mime);
-    } else if (spec.method == "POST" || spec.method == "PUT") {
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
-        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, spec.body.c_str());
-        if (spec.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, spec.method.c_str());
-    } else if (spec.method != "GET") {
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, spec.method.c_str());
+    } else if (call.method == "POST" || call.method == "PUT") {
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(call.body.size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, call.body.c_str());
+        if (call.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, call.method.c_str());
+    } else if (call.method != "GET") {
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, call.method.c_str());
     }
     // Expect: 100-continue only slows small posts down.
     t->headers = curl_slist_append(t->headers, "Expect:");

@@ -27,7 +27,7 @@ class CurlHttp : public Http {
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
-    std::shared_ptr<HttpRequest> send(HttpRequestSpec spec, engine::Owner owner,
+    std::shared_ptr<HttpRequest> send(HttpCall call, engine::Owner owner,
                                       HttpCallback cb = {}) override;
     // Moves the transfers on and hands finished ones to the queue (the pump calls it).
     void pump();

@@ -57,22 +57,22 @@ void EmbeddedHttp::handlePost(std::string path, PostHandler handler) {
     posts_[std::move(path)] = std::move(handler);
 }
 
-HttpResponse EmbeddedHttp::answer(const HttpRequestSpec& spec) const {
+HttpResponse EmbeddedHttp::answer(const HttpCall& call) const {
     HttpResponse r;
-    if (spec.url.rfind("https://", 0) != 0) {
+    if (call.url.rfind("https://", 0) != 0) {
         r.error = "refused: only https addresses are fetched";
         return r;
     }
-    if (spec.url.rfind(base_, 0) != 0) {
+    if (call.url.rfind(base_, 0) != 0) {
         r.error = "could not resolve the host of the address (offline game)";
         return r;
     }
-    std::string path = spec.url.substr(base_.size());
-    if (spec.method == "POST") {
+    std::string path = call.url.substr(base_.size());
+    if (call.method == "POST") {
         size_t q = path.find_first_of("?#");
         auto it = posts_.find(q == std::string::npos ? path : path.substr(0, q));
-        r = it == posts_.end() ? status(404, "no handler for this address") : it->second(spec);
-    } else if (spec.method != "GET") {
+        r = it == posts_.end() ? status(404, "no handler for this address") : it->second(call);
+    } else if (call.method != "GET") {
         r = status(405, "method not allowed");
     } else {
         std::filesystem::path rel;
@@ -93,22 +93,22 @@ HttpResponse EmbeddedHttp::answer(const HttpRequestSpec& spec) const {
     }
     r.headers.push_back({"Date", httpDate(clock_.utcNow())});
     r.headers.push_back({"Content-Length", std::to_string(r.body.size())});
-    if (spec.picture) decodePicture(r);
+    if (call.picture) decodePicture(r);
     return r;
 }
 
-std::shared_ptr<HttpRequest> EmbeddedHttp::send(HttpRequestSpec spec, engine::Owner owner,
+std::shared_ptr<HttpRequest> EmbeddedHttp::send(HttpCall call, engine::Owner owner,
                                                 HttpCallback cb) {
-    auto req = std::make_shared<HttpRequest>(spec);
-    sent_.push_back({spec.method, spec.url, queue_.drains()});
+    auto req = std::make_shared<HttpRequest>(call);
+    sent_.push_back({call.method, call.url, queue_.drains()});
     HttpResponse r;
     if (faults_.offline) {
         r.error = "no connection (the embedded web server is offline)";
-    } else if (!faults_.failCall.empty() && spec.url.find(faults_.failCall) != std::string::npos) {
+    } else if (!faults_.failCall.empty() && call.url.find(faults_.failCall) != std::string::npos) {
         r = status(500, "injected failure");
         r.headers.push_back({"Date", httpDate(clock_.utcNow())});
     } else {
-        r = answer(spec);
+        r = answer(call);
     }
     queue_.post(std::move(owner), [req, r = std::move(r), cb] { req->finish(r, cb); },
                 faults_.latencyFrames);

@@ -21,7 +21,7 @@ namespace services {
 
 class EmbeddedHttp : public Http {
   public:
-    using PostHandler = std::function<HttpResponse(const HttpRequestSpec&)>;
+    using PostHandler = std::function<HttpResponse(const HttpCall&)>;
     struct Sent {
         std::string method, url;
         uint64_t drain;  // the queue's drain count when it was sent (the frame, near enough)
@@ -29,7 +29,7 @@ class EmbeddedHttp : public Http {
 
     EmbeddedHttp(engine::Completions& queue, const engine::Clock& clock, std::string baseUrl,
                  std::filesystem::path root, Faults faults = {});
-    std::shared_ptr<HttpRequest> send(HttpRequestSpec spec, engine::Owner owner,
+    std::shared_ptr<HttpRequest> send(HttpCall call, engine::Owner owner,
                                       HttpCallback cb = {}) override;
 
     // path: the part of the address after the base ("upload", "uploader4/upload.php").
@@ -40,7 +40,7 @@ class EmbeddedHttp : public Http {
     const std::string& baseUrl() const { return base_; }
 
     // The answer on the spot (no queue, no faults); what send() hands over later.
-    HttpResponse answer(const HttpRequestSpec& spec) const;
+    HttpResponse answer(const HttpCall& call) const;
 
   private:
     engine::Completions& queue_;

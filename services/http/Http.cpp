@@ -59,14 +59,14 @@ void HttpRequest::finish(HttpResponse r, const HttpCallback& cb) {
 }
 
 std::shared_ptr<HttpRequest> Http::get(std::string url, engine::Owner owner, HttpCallback cb) {
-    HttpRequestSpec s;
+    HttpCall s;
     s.url = std::move(url);
     return send(std::move(s), std::move(owner), std::move(cb));
 }
 
 std::shared_ptr<HttpRequest> Http::getPicture(std::string url, engine::Owner owner,
                                               HttpCallback cb) {
-    HttpRequestSpec s;
+    HttpCall s;
     s.url = std::move(url);
     s.picture = true;
     return send(std::move(s), std::move(owner), std::move(cb));
@@ -74,7 +74,7 @@ std::shared_ptr<HttpRequest> Http::getPicture(std::string url, engine::Owner own
 
 std::shared_ptr<HttpRequest> Http::postFile(std::string url, HttpFilePart part,
                                             engine::Owner owner, HttpCallback cb) {
-    HttpRequestSpec s;
+    HttpCall s;
     s.method = "POST";
     s.url = std::move(url);
     s.file = std::move(part);

@@ -52,7 +52,7 @@ struct HttpFilePart {
     std::string bytes;
 };
 
-struct HttpRequestSpec {
+struct HttpCall {
     std::string method = "GET";
     std::string url;
     std::vector<HttpHeader> headers;
@@ -65,11 +65,11 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 
 class HttpRequest : public engine::Request {
   public:
-    explicit HttpRequest(HttpRequestSpec spec) : spec_(std::move(spec)) {}
+    explicit HttpRequest(HttpCall call) : call_(std::move(call)) {}
     bool done() const override { return done_; }
     void cancel() override;
     const HttpResponse& response() const { return response_; }
-    const HttpRequestSpec& spec() const { return spec_; }
+    const HttpCall& call() const { return call_; }
 
     // For the implementations: hand the answer over (game thread).
     void finish(HttpResponse r, const HttpCallback& cb);
@@ -77,7 +77,7 @@ class HttpRequest : public engine::Request {
     bool cancelled() const { return response_.outcome == HttpOutcome::Cancelled && done_; }
 
   private:
-    HttpRequestSpec spec_;
+    HttpCall call_;
     HttpResponse response_;
     bool done_ = false;
     std::function<void()> onCancel_;
@@ -86,7 +86,7 @@ class HttpRequest : public engine::Request {
 class Http {
   public:
     virtual ~Http() = default;
-    virtual std::shared_ptr<HttpRequest> send(HttpRequestSpec spec, engine::Owner owner,
+    virtual std::shared_ptr<HttpRequest> send(HttpCall call, engine::Owner owner,
                                               HttpCallback cb = {}) = 0;
 
     std::shared_ptr<HttpRequest> get(std::string url, engine::Owner owner, HttpCallback cb = {});

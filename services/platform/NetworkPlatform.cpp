@@ -18,14 +18,14 @@ void NetworkPlatform::signIn(engine::Owner owner, std::function<void(SignInStatu
             if (done) done(s);
             return;
         }
-        HttpRequestSpec spec;
-        spec.method = "POST";
-        spec.url = url_ + "/v1/platform/signin";
-        spec.headers.push_back({"Content-Type", "application/json"});
-        spec.body = nlohmann::json{{"id", local_->profile().userId},
+        HttpCall call;
+        call.method = "POST";
+        call.url = url_ + "/v1/platform/signin";
+        call.headers.push_back({"Content-Type", "application/json"});
+        call.body = nlohmann::json{{"id", local_->profile().userId},
                                    {"secret", local_->profileSecret()}}
                         .dump();
-        http_.send(std::move(spec), owner, [this, done](const HttpResponse& r) {
+        http_.send(std::move(call), owner, [this, done](const HttpResponse& r) {
             std::string token;
             if (r.ok()) {
                 auto j = nlohmann::json::parse(r.body, nullptr, false);

@@ -28,15 +28,15 @@ class EmbeddedWeb : public ::testing::Test {
     }
     ~EmbeddedWeb() override { fs::remove_all(root_.parent_path()); }
 
-    services::HttpResponse fetch(services::EmbeddedHttp& web, services::HttpRequestSpec spec) {
+    services::HttpResponse fetch(services::EmbeddedHttp& web, services::HttpCall call) {
         services::HttpResponse got;
-        auto req = web.send(spec, {}, [&](const services::HttpResponse& r) { got = r; });
+        auto req = web.send(call, {}, [&](const services::HttpResponse& r) { got = r; });
         EXPECT_TRUE(servicetest::runUntil(engine_, [&] { return req->done(); }));
         return got;
     }
     services::HttpResponse get(services::EmbeddedHttp& web, const std::string& path,
                                bool picture = false) {
-        services::HttpRequestSpec s;
+        services::HttpCall s;
         s.url = "https://pictures.test/" + path;
         s.picture = picture;
         return fetch(web, s);
@@ -75,7 +75,7 @@ TEST_F(EmbeddedWeb, AddressesCannotLeaveTheFolder) {
         EXPECT_EQ(r.outcome, HttpOutcome::HttpError) << path;
         EXPECT_EQ(r.body.find("private"), std::string::npos) << path;
     }
-    services::HttpRequestSpec other;
+    services::HttpCall other;
     other.url = "https://elsewhere.test/notes.txt";
     EXPECT_EQ(fetch(w, other).outcome, HttpOutcome::NetworkError);
     other.url = "http://pictures.test/notes.txt";
@@ -85,14 +85,14 @@ TEST_F(EmbeddedWeb, AddressesCannotLeaveTheFolder) {
 TEST_F(EmbeddedWeb, PostsGoToTheirHandler) {
     auto w = web();
     std::string seen;
-    w.handlePost("upload", [&](const services::HttpRequestSpec& s) {
+    w.handlePost("upload", [&](const services::HttpCall& s) {
         seen = s.file ? s.file->fileName + ":" + s.file->bytes : "none";
         services::HttpResponse r;
         r.status = 201;
         services::classifyStatus(r);
         return r;
     });
-    services::HttpRequestSpec s;
+    services::HttpCall s;
     s.method = "POST";
     s.url = "https://pictures.test/upload";
     s.file = services::HttpFilePart{"picture", "card.png", "image/png", "PNGDATA"};

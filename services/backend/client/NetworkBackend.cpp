@@ -53,20 +53,20 @@ template <class T, class J, class Parse>
 void NetworkBackend::call(const char* name, const std::string& path, const J& body,
                           Session session, bool needsSession, engine::Owner owner, OnResult<T> ok,
                           OnError err, Parse parse) {
-    HttpRequestSpec spec;
-    spec.method = "POST";
-    spec.url = base_ + path;
+    HttpCall request;
+    request.method = "POST";
+    request.url = base_ + path;
     try {
-        spec.body = json(body).dump();
+        request.body = json(body).dump();
     } catch (const json::exception&) {
         return refuse(std::move(owner), std::move(err), name, "malformed request",
                       "a text in the request is not UTF-8");
     }
-    spec.headers.push_back({"Content-Type", "application/json"});
+    request.headers.push_back({"Content-Type", "application/json"});
     const std::string& ticket = session == Session::Install ? installTicket_ : cloudTicket_;
-    if (needsSession && !ticket.empty()) spec.headers.push_back({"X-Session", ticket});
+    if (needsSession && !ticket.empty()) request.headers.push_back({"X-Session", ticket});
     std::string call = name;
-    http_.send(std::move(spec), std::move(owner), [=](const HttpResponse& r) {
+    http_.send(std::move(request), std::move(owner), [=](const HttpResponse& r) {
         BackendError e;
         if (r.networkError() || r.outcome == HttpOutcome::BadContent) {
             e.message = "network error";
