@@ -12,6 +12,7 @@ PACKAGES=(
   libcpp-httplib-dev libssl-dev openssl redis-server libhiredis-dev
   clang libclang-rt-14-dev
   librecast-dev
+  libenet-dev
 )
 
 missing=()

@@ -12,6 +12,9 @@
 #include "services/http/EmbeddedHttp.h"
 #include "services/platform/EmbeddedPlatform.h"
 #include "services/platform/NetworkPlatform.h"
+#include "services/rooms/client/EmbeddedRooms.h"
+#include "services/rooms/client/NetworkRooms.h"
+#include "services/rooms/client/Rooms.h"
 
 namespace services {
 
@@ -39,6 +42,8 @@ Services& Services::of(engine::Engine& engine) {
 
 void Services::configure(Settings settings) {
     settings_ = std::move(settings);
+    rooms_.reset();
+    roomHub_.reset();
     platform_.reset();
     backend_.reset();
     backendHttp_.reset();
@@ -128,6 +133,47 @@ Platform& Services::platform() {
 EmbeddedPlatform* Services::embeddedPlatform() {
     if (auto* n = dynamic_cast<NetworkPlatform*>(&platform())) return &n->local();
     return dynamic_cast<EmbeddedPlatform*>(&platform());
+}
+
+}  // namespace services
+
+namespace services {
+
+std::vector<std::string> Services::networkTrackScenes() const {
+    std::vector<std::string> out;
+    std::string list = settings_.text("rooms.scenes");
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = std::min(list.find(',', start), list.size());
+        std::string name = list.substr(start, end - start);
+        while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        if (!name.empty()) out.push_back(name);
+        start = end + 1;
+    }
+    return out;
+}
+
+Rooms& Services::rooms() {
+    if (rooms_) return *rooms_;
+    auto& queue = engine_.system<engine::Completions>();
+    RoomsConfig rc;
+    rc.sendRate = static_cast<double>(settings_.number("rooms.sendRate"));
+    rc.failCall = settings_.text("rooms.failCall");
+    if (settings_.text("rooms.mode") == "network") {
+        rooms_ = makeNetworkRooms(queue, settings_.text("rooms.server"),
+                                  static_cast<int>(settings_.number("rooms.connectTimeoutMs")), rc);
+    } else {
+        if (settings_.text("rooms.mode") != "embedded")
+            engine::log("settings: rooms.mode is neither embedded nor network; using embedded");
+        EmbeddedRoomHub::Config hc;
+        hc.scenes = networkTrackScenes();
+        hc.faults = Faults::fromSettings(settings_, "rooms");
+        roomHub_ = std::make_unique<EmbeddedRoomHub>(hc);
+        rooms_ = roomHub_->endpoint(queue, rc);
+    }
+    rooms_->setSceneLoader([this](const std::string& scene) { engine_.loadScene(scene); });
+    return *rooms_;
 }
 
 }  // namespace services

@@ -6,6 +6,8 @@
 //   auto& svc = services::Services::of(engine);
 //   svc.http().getPicture(url, engine::Owner::of(this), [](const services::HttpResponse& r) {...});
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/system.h"
 #include "services/settings/Settings.h"
@@ -22,6 +24,8 @@ class Backend;
 class EmbeddedBackend;
 class Platform;
 class EmbeddedPlatform;
+class Rooms;
+class EmbeddedRoomHub;
 
 class Services : public engine::EngineSystem {
   public:
@@ -43,6 +47,12 @@ class Services : public engine::EngineSystem {
     // network.
     Platform& platform();
     EmbeddedPlatform* embeddedPlatform();
+    // Network rides: the in-process hub (the player alone in a room) unless rooms.mode is
+    // network. The room master's scene loads reach the engine's scene loader.
+    Rooms& rooms();
+    EmbeddedRoomHub* embeddedRoomHub() { return roomHub_.get(); }
+    // The scenes of the lobby's network tracks 0, 1 and 2 (rooms.scenes).
+    std::vector<std::string> networkTrackScenes() const;
     // The key the embedded platform signs its tokens with and the embedded backend checks
     // them by: random for each run of the program, never stored or shown.
     const std::string& localPlatformKey() const { return platformKey_; }
@@ -54,6 +64,8 @@ class Services : public engine::EngineSystem {
     std::unique_ptr<Http> backendHttp_;  // the network backend's own client
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<EmbeddedRoomHub> roomHub_;
+    std::unique_ptr<Rooms> rooms_;
     std::string platformKey_;
 };
 

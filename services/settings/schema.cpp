@@ -38,6 +38,18 @@ const Schema& gameSchema() {
         {"platform.offline", T::Flag, "false", "embedded: every call fails as offline"},
         {"platform.failCall", T::Text, "", "embedded: this call fails"},
         {"platform.latencyFrames", T::Number, "0", "embedded: frames before an answer"},
+        // Network rides: rooms, scene sync, network objects, streams and chat.
+        {"rooms.mode", T::Text, "embedded", "embedded (the player alone, in the process) or "
+                                            "network (moped-rooms)"},
+        {"rooms.server", T::Text, "127.0.0.1:7781", "network: moped-rooms as host:port"},
+        {"rooms.scenes", T::Text, "netride3,netride5,netride6",
+         "the network track scenes for the lobby's tracks 0, 1 and 2, comma-separated"},
+        {"rooms.sendRate", T::Number, "20", "stream records a second of each network object"},
+        {"rooms.connectTimeoutMs", T::Number, "5000", "network: connect time-out"},
+        {"rooms.offline", T::Flag, "false", "embedded: every connection fails as offline"},
+        {"rooms.failCall", T::Text, "", "this call fails (connect, createRoom, joinRoom, "
+                                        "joinRandomRoom)"},
+        {"rooms.latencyFrames", T::Number, "0", "embedded: frames before an answer"},
         // Pages opened in the browser.
         {"links.licence", T::Text, "https://moped.invalid/licence", "the licence agreement"},
         {"links.privacy", T::Text, "https://moped.invalid/privacy", "the privacy text"},

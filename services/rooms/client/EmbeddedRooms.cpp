@@ -1,0 +1,100 @@
+#include "services/rooms/client/EmbeddedRooms.h"
+
+#include "engine/core/log.h"
+
+namespace services {
+
+class EmbeddedRoomHub::Link : public RoomLink {
+  public:
+    Link(EmbeddedRoomHub& hub, engine::Completions& queue) : hub_(hub), queue_(queue) {}
+    ~Link() override { close(); }
+
+    void open(Rooms& rooms) override {
+        rooms_ = &rooms;
+        if (hub_.config_.faults.offline) {
+            later([](Rooms& r) { r.linkDown("offline"); });
+            return;
+        }
+        peer_ = hub_.nextPeer_++;
+        hub_.links_[peer_] = this;
+        hub_.hub_->connected(peer_);
+        later([](Rooms& r) { r.linkUp(); });
+    }
+    void send(const std::string& packet, bool) override {
+        if (peer_) hub_.hub_->received(peer_, packet);
+    }
+    void close() override {
+        if (!peer_) return;
+        auto peer = peer_;
+        peer_ = 0;
+        hub_.links_.erase(peer);
+        // A closed connection is a leave, not a drop: the game disconnects on purpose.
+        hub_.hub_->received(peer, R"({"op":"leave"})");
+        hub_.hub_->disconnected(peer);
+    }
+    void drop() {
+        if (!peer_) return;
+        auto peer = peer_;
+        peer_ = 0;
+        hub_.links_.erase(peer);
+        hub_.hub_->disconnected(peer);
+        later([](Rooms& r) { r.linkDown("connection lost"); });
+    }
+    void redirect(const std::string& address) override {
+        engine::log("rooms: the embedded hub has no other server (" + address + ")");
+    }
+    void deliver(const std::string& packet) {
+        later([packet](Rooms& r) { r.deliver(packet); });
+    }
+    Rooms* rooms() const { return rooms_; }
+
+  private:
+    template <class F>
+    void later(F f) {
+        std::weak_ptr<int> life = life_;
+        queue_.post({}, [this, life, f] {
+            if (!life.expired() && rooms_) f(*rooms_);
+        }, hub_.config_.faults.latencyFrames);
+    }
+
+    EmbeddedRoomHub& hub_;
+    engine::Completions& queue_;
+    Rooms* rooms_ = nullptr;
+    rooms::PeerId peer_ = 0;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+EmbeddedRoomHub::EmbeddedRoomHub(Config config) : config_(std::move(config)) {
+    rooms::HubConfig h;
+    h.address = "embedded";
+    h.scenes = config_.scenes;
+    h.nowMs = config_.nowMs;
+    hub_ = std::make_unique<rooms::RoomHub>(h, *this);
+}
+
+EmbeddedRoomHub::~EmbeddedRoomHub() {
+    // Endpoints may outlive the hub only as far as their links let go of it.
+    for (auto& [peer, link] : std::map<rooms::PeerId, Link*>(links_)) link->drop();
+}
+
+std::unique_ptr<Rooms> EmbeddedRoomHub::endpoint(engine::Completions& queue, RoomsConfig config) {
+    auto link = std::make_unique<Link>(*this, queue);
+    std::weak_ptr<int> life = life_;
+    // The hub's dropped players expire as frames pass.
+    queue.addPump([this, life] {
+        if (!life.expired()) hub_->tick();
+    });
+    return std::make_unique<Rooms>(queue, std::move(link), std::move(config));
+}
+
+void EmbeddedRoomHub::dropConnection(Rooms& endpoint) {
+    for (auto& [peer, link] : links_)
+        if (link->rooms() == &endpoint) return link->drop();
+}
+
+void EmbeddedRoomHub::send(rooms::PeerId peer, const std::string& packet, bool) {
+    auto it = links_.find(peer);
+    if (it != links_.end()) it->second->deliver(packet);
+}
+
+}  // namespace services

@@ -1,0 +1,106 @@
+// The embedded hub's own faults and what a receiver checks again of what arrives.
+#include <gtest/gtest.h>
+
+#include "services/rooms/client/EmbeddedRooms.h"
+#include "services/rooms/common/RoomRules.h"
+#include "tests/services/rooms/rooms_world.h"
+
+using namespace roomstest;
+
+namespace {
+
+struct Fixture {
+    engine::Completions queue;
+    services::EmbeddedRoomHub hub{{{"netride3"}, {}, {}}};
+    std::vector<std::string> seen;
+    std::unique_ptr<services::Rooms> rooms;
+
+    explicit Fixture(services::Faults f = {}, std::string failCall = {}) {
+        hub.faults() = f;
+        rooms = hub.endpoint(queue, {20, failCall});
+        services::RoomEvents e;
+        e.connectedToMaster = [this] { seen.push_back("connected"); };
+        e.disconnected = [this](const std::string& why) { seen.push_back("disconnected: " + why); };
+        e.joinedRoom = [this] { seen.push_back("joined"); };
+        e.createRoomFailed = [this](const std::string&) { seen.push_back("failed create"); };
+        e.joinRoomFailed = [this](const std::string&) { seen.push_back("failed join"); };
+        e.objectSpawned = [this](const services::NetObject& o) { seen.push_back("spawned " + o.templateName); };
+        e.chatLine = [this](const services::RoomChatLine& l) { seen.push_back(l.sender + ": " + l.text); };
+        rooms->listen({}, e);
+    }
+    int frames(int n = 1) {
+        int ran = 0;
+        for (int i = 0; i < n; ++i) ran += queue.drain();
+        return ran;
+    }
+};
+
+TEST(EmbeddedRooms, InjectedFaults) {
+    struct Case {
+        const char* what;
+        services::Faults faults;
+        std::string failCall;
+        std::vector<std::string> expect;
+    };
+    const Case cases[] = {
+        {"offline", {true, "", 0}, "", {"disconnected: offline"}},
+        {"connect fails", {}, "connect", {"disconnected: connect failed"}},
+        {"create fails", {}, "createRoom", {"connected", "failed create", "failed join"}},
+        {"join fails", {}, "joinRoom", {"connected", "joined", "failed join"}},
+    };
+    for (auto& c : cases) {
+        Fixture f(c.faults, c.failCall);
+        f.rooms->connect("Rider");
+        f.frames(3);
+        if (f.rooms->connected()) {
+            f.rooms->createRoom("Room 1234", {});
+            f.rooms->joinRoom("Room 1234");
+            f.frames(3);
+        }
+        EXPECT_EQ(f.seen, c.expect) << c.what;
+    }
+}
+
+TEST(EmbeddedRooms, AnswersWaitTheInjectedFrames) {
+    Fixture f({false, "", 5});
+    f.rooms->connect("Rider");
+    int frames = 0;
+    while (f.seen.empty() && frames < 100) frames += 1, f.frames();
+    // The link's answer, then the welcome after it: two waits of five frames.
+    EXPECT_GE(frames, 10);
+    EXPECT_LE(frames, 12);
+    EXPECT_EQ(f.seen, std::vector<std::string>{"connected"});
+}
+
+TEST(EmbeddedRooms, AReceiverChecksWhatArrivesAgain) {
+    Fixture f;
+    f.rooms->connect("Rider");
+    f.frames(3);
+    f.rooms->createRoom("Check", {});
+    f.frames(3);
+    ASSERT_TRUE(f.rooms->inRoom());
+    f.seen.clear();
+    // What a faulty or hostile server might send.
+    f.rooms->deliver(R"({"op":"spawned","view":9,"owner":2,"template":"evil","pos":[0,0,0],"rot":[0,0,0,1]})");
+    f.rooms->deliver(R"({"op":"spawned","view":9,"owner":2,"template":"mopo1","pos":[0,null,0],"rot":[0,0,0,1]})");
+    f.rooms->deliver(R"({"op":"spawned","view":9,"owner":2,"template":"mopo1","pos":[0,1e300,0],"rot":[0,0,0,1]})");
+    f.rooms->deliver(R"({"op":"chat","channel":"ride","sender":"Bob\nRider","text":")" + std::string(500, 'y') + R"("})");
+    f.rooms->deliver("not json at all");
+    f.rooms->deliver(R"({"op":"props","actor":"one"})");
+    EXPECT_TRUE(f.rooms->objects().empty());
+    ASSERT_EQ(f.seen.size(), 1u);
+    EXPECT_EQ(f.seen[0], "BobRider: " + std::string(200, 'y'));
+}
+
+TEST(RoomRules, TemplatesAndText) {
+    for (auto* ok : {"mopo0", "mopo9", "mopo10", "mopo31", "lisacoinmulti"}) EXPECT_TRUE(services::rooms::allowedTemplate(ok)) << ok;
+    for (auto* bad : {"evil", "mopo", "mopo32", "mopo-1", "mopo07", "mopo1x", "Mopo1", ""})
+        EXPECT_FALSE(services::rooms::allowedTemplate(bad)) << bad;
+    // Capped at a byte count without splitting a letter; control characters and broken
+    // sequences dropped.
+    EXPECT_EQ(services::rooms::capText("R\xC3\xA4ik\xC3\xA4", 5), "R\xC3\xA4ik");
+    EXPECT_EQ(services::rooms::capText("R\xC3\xA4ik\xC3\xA4", 6), "R\xC3\xA4ik");
+    EXPECT_EQ(services::rooms::capText("a\tb\x01\xFF" "c", 10), "abc");
+}
+
+}  // namespace
