@@ -58,7 +58,8 @@ TEST_F(Pause, TheMapPauseStartsTheRideCoinsAgainTheSettingsPauseKeepsThem) {
     pause();
     EXPECT_FLOAT_EQ(bike().roundcoins, 0);
     EXPECT_TRUE(named("mapcamera").activeSelf());
-    EXPECT_EQ(named("hiddens").getComponent<engine::Text>()->text, "0 hiddens left");
+    // The ridden track hides two items.
+    EXPECT_EQ(named("hiddens").getComponent<engine::Text>()->text, "2 hiddens left");
     EXPECT_EQ(named("mapcamera").getComponent<engine::Camera>()->orthographicSize, 400);
     resume();
     EXPECT_TRUE(named("mapcamera").activeSelf());  // stays on after the resume

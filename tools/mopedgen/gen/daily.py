@@ -5,12 +5,14 @@ from .common import obj, comp
 
 
 def meter():
-    bar = obj("meterbar", obj("meterfill", comps=[comp("RectTransform", size=[90, 10]),
-                                                  comp("Image", color=[1.0, 0.75, 0.1, 1])]),
+    bar = obj("meterbar", obj("meterfill", id="meterknob",
+                              comps=[comp("RectTransform", size=[10, 14]),
+                                     comp("Image", color=[1.0, 0.75, 0.1, 1])]),
               pos=(0, -38, 0),
               comps=[comp("RectTransform", size=[90, 10]),
                      comp("Image", color=[0.1, 0.1, 0.1, 0.6]),
-                     comp("Slider", minValue=0, maxValue=5000, interactable=False)])
+                     comp("Slider", minValue=0, maxValue=5000, interactable=False,
+                          handle={"ref": "meterknob"})])
     caption = obj("metercaption", pos=(0, -52, 0),
                   comps=[comp("RectTransform", size=[140, 20]),
                          comp("Text", text="Daily wheelie", fontSize=14)])

@@ -1,0 +1,16 @@
+#include "game/modes/props/rengaspyorii.h"
+
+#include "engine/assets/fields.h"
+
+namespace game {
+
+void rengaspyorii::update() {
+    if (ready == 1) obj().rotate({1, 0, 0}, engine::Space::Self);
+}
+
+REGISTER_COMPONENT(rengaspyorii) {
+    c.field("ready", &rengaspyorii::ready);
+    c.method("stoppaamut", &rengaspyorii::stoppaamut);
+}
+
+}  // namespace game
