@@ -22,6 +22,13 @@ class RenderSettings : public SceneSystem {
     float fogDensity = 0.01f;
     float fogStartDistance = 0, fogEndDistance = 300;
     Color ambientLight{0.25f, 0.25f, 0.3f, 1};
+    // The sky's light from above; the ground's bounce from below is the sky's times groundBounce
+    // tinted by groundColor. Exposure scales the lit picture before the tone curve.
+    Color groundColor{0.55f, 0.5f, 0.42f, 1};
+    float groundBounce = 0.45f;
+    float exposure = 1.0f;
+    // Edge smoothing of the camera pictures (a post pass); the graphics level switches it.
+    bool antiAliasing = true;
     float shadowDistance = 60;  // metres from the camera the sun's shadow map covers
     int shadowMapSize = 1024;
 };

@@ -18,6 +18,9 @@ void SceneRenderSettings::setup() {
     r.fogStartDistance = fogStartDistance;
     r.fogEndDistance = fogEndDistance;
     r.ambientLight = ambientLight;
+    r.groundColor = groundColor;
+    r.groundBounce = groundBounce;
+    r.exposure = exposure;
     r.shadowDistance = shadowDistance;
 }
 
@@ -29,6 +32,9 @@ REGISTER_COMPONENT(SceneRenderSettings) {
     c.field("fogStartDistance", &SceneRenderSettings::fogStartDistance);
     c.field("fogEndDistance", &SceneRenderSettings::fogEndDistance);
     c.field("ambientLight", &SceneRenderSettings::ambientLight);
+    c.field("groundColor", &SceneRenderSettings::groundColor);
+    c.field("groundBounce", &SceneRenderSettings::groundBounce);
+    c.field("exposure", &SceneRenderSettings::exposure);
     c.field("shadowDistance", &SceneRenderSettings::shadowDistance);
 }
 

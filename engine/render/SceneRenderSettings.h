@@ -14,6 +14,9 @@ class SceneRenderSettings : public Component {
     float fogDensity = 0.01f;
     float fogStartDistance = 0, fogEndDistance = 300;
     Color ambientLight{0.25f, 0.25f, 0.3f, 1};
+    Color groundColor{0.55f, 0.5f, 0.42f, 1};
+    float groundBounce = 0.45f;
+    float exposure = 1.0f;
     float shadowDistance = 60;
 
     void setup() override;

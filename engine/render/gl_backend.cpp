@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -171,6 +172,10 @@ class GlBackend : public RenderBackend {
     void drawQuads(const std::vector<QuadBatch>& batches, const FrameDrawList& list,
                    const CameraPass& p);
     void drawShafts(const CameraPass& p, GLuint fbo, int vx, int vy, int vw, int vh);
+    void drawSmoothing(const CameraPass& p, GLuint fbo, int vx, int vy, int vw, int vh);
+    // Copies the pass's target aside (for the post passes that read the picture) and leaves
+    // its frame buffer bound with the pass's viewport.
+    void copyAside(const CameraPass& p, GLuint fbo, int vx, int vy, int vw, int vh);
     void drawOverlay(const FrameDrawList& list);
     void setFog(const Program& prog, const FrameDrawList& list, Vec3 eye);
     void drawInstanced(const DrawBatch& b);
@@ -184,7 +189,7 @@ class GlBackend : public RenderBackend {
     bool vsync_ = false, errorLogged_ = false;
     int w_ = 0, h_ = 0;
     std::shared_ptr<bool> alive_;
-    Program lit_, depth_, quad_, screen_, shafts_;
+    Program lit_, depth_, quad_, screen_, shafts_, smooth_;
     GLuint instanceVbo_ = 0, streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0, emptyVao_ = 0;
     GLuint white_ = 0, shadowFbo_ = 0, shadowTex_ = 0, copyFbo_ = 0, copyTex_ = 0;
     int shadowSize_ = 0, copyW_ = 0, copyH_ = 0;
@@ -202,7 +207,7 @@ GlBackend::~GlBackend() {
         glDeleteTextures(3, texs);
         GLuint fbos[] = {shadowFbo_, copyFbo_};
         glDeleteFramebuffers(2, fbos);
-        for (Program* p : {&lit_, &depth_, &quad_, &screen_, &shafts_}) glDeleteProgram(p->id);
+        for (Program* p : {&lit_, &depth_, &quad_, &screen_, &shafts_, &smooth_}) glDeleteProgram(p->id);
         *alive_ = false;
         SDL_GL_DeleteContext(context_);
     }
@@ -262,6 +267,7 @@ bool GlBackend::start(const RenderConfig& c, std::string& why) {
     quad_ = link(glsl::kQuadVertex, glsl::kQuadFragment, err);
     screen_ = link(glsl::kScreenVertex, glsl::kScreenFragment, err);
     shafts_ = link(glsl::kPostVertex, glsl::kShaftsFragment, err);
+    smooth_ = link(glsl::kPostVertex, glsl::kSmoothFragment, err);
     if (!err.empty()) {
         why = "shaders do not build: " + err;
         return false;
@@ -494,6 +500,13 @@ void GlBackend::drawBatches(const std::vector<DrawBatch>& batches, const FrameDr
     glUniformMatrix4fv(lit_.loc("uShadowVP"), 1, GL_FALSE, p.shadowViewProjection.m);
     const RenderSettings& s = list.settings;
     glUniform3f(lit_.loc("uAmbient"), s.ambientLight.r, s.ambientLight.g, s.ambientLight.b);
+    // The ground's bounce: the sky's light off the ground's colour (linear), times its share.
+    auto bounce = [&](float sky, float ground) {
+        return sky * std::pow(std::max(ground, 0.0f), 2.2f) * s.groundBounce * 2.0f;
+    };
+    glUniform3f(lit_.loc("uGround"), bounce(s.ambientLight.r, s.groundColor.r),
+                bounce(s.ambientLight.g, s.groundColor.g), bounce(s.ambientLight.b, s.groundColor.b));
+    glUniform1f(lit_.loc("uExposure"), std::max(0.01f, s.exposure));
     setFog(lit_, list, p.eye);
     std::vector<float> dd, dc, pp, pc, sd;
     for (const LightData& l : list.lights) {
@@ -529,6 +542,7 @@ void GlBackend::drawBatches(const std::vector<DrawBatch>& batches, const FrameDr
         glUniform4f(lit_.loc("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
         glUniform3f(lit_.loc("uEmission"), m.emission.r, m.emission.g, m.emission.b);
         glUniform2f(lit_.loc("uTiling"), m.tiling.x, m.tiling.y);
+        glUniform3f(lit_.loc("uSurface"), m.metallic, m.roughness, m.clearcoat);
         glUniform1i(lit_.loc("uUnlit"), m.unlit ? 1 : 0);
         glUniform1i(lit_.loc("uShadowOn"), p.shadows && b.receiveShadows && !m.unlit ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, texture(m.texture.get()));
@@ -552,8 +566,7 @@ void GlBackend::drawQuads(const std::vector<QuadBatch>& batches, const FrameDraw
     }
 }
 
-void GlBackend::drawShafts(const CameraPass& p, GLuint fbo, int vx, int vy, int vw, int vh) {
-    // The pass's picture is copied aside, then smeared toward the sun and added back.
+void GlBackend::copyAside(const CameraPass& p, GLuint fbo, int vx, int vy, int vw, int vh) {
     int tw = p.targetWidth, th = p.targetHeight;
     if (copyW_ != tw || copyH_ != th) {
         if (!copyTex_) glGenTextures(1, &copyTex_);
@@ -572,6 +585,24 @@ void GlBackend::drawShafts(const CameraPass& p, GLuint fbo, int vx, int vy, int 
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(vx, vy, vw, vh);
     glDisable(GL_DEPTH_TEST);
+    glBindTexture(GL_TEXTURE_2D, copyTex_);
+    glBindVertexArray(emptyVao_);
+}
+
+void GlBackend::drawSmoothing(const CameraPass& p, GLuint fbo, int vx, int vy, int vw, int vh) {
+    copyAside(p, fbo, vx, vy, vw, vh);
+    glDisable(GL_BLEND);
+    glUseProgram(smooth_.id);
+    glUniform1i(smooth_.loc("uScene"), 0);
+    glUniform4f(smooth_.loc("uRect"), p.rect.x, p.rect.y, p.rect.w, p.rect.h);
+    glUniform2f(smooth_.loc("uTexel"), 1.0f / static_cast<float>(std::max(1, p.targetWidth)),
+                1.0f / static_cast<float>(std::max(1, p.targetHeight)));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlBackend::drawShafts(const CameraPass& p, GLuint fbo, int vx, int vy, int vw, int vh) {
+    // The pass's picture is copied aside, then smeared toward the sun and added back.
+    copyAside(p, fbo, vx, vy, vw, vh);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glUseProgram(shafts_.id);
@@ -583,7 +614,6 @@ void GlBackend::drawShafts(const CameraPass& p, GLuint fbo, int vx, int vy, int 
     glUniform1f(shafts_.loc("uDecay"), p.shafts.decay);
     glUniform1f(shafts_.loc("uIntensity"), p.shafts.intensity);
     glUniform1f(shafts_.loc("uThreshold"), p.shafts.threshold);
-    glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
@@ -618,6 +648,8 @@ void GlBackend::drawPass(const FrameDrawList& list, const CameraPass& p) {
     drawQuads(p.particles, list, p);
     glDepthMask(GL_TRUE);
     if (p.shafts.on) drawShafts(p, t.fbo, vx, vy, vw, vh);
+    if (list.settings.antiAliasing && p.clear == ClearFlags::SolidColor)
+        drawSmoothing(p, t.fbo, vx, vy, vw, vh);
     glDisable(GL_SCISSOR_TEST);
     if (p.target) p.target->drawnFrame = Engine::exists() ? Engine::current().time().frameCount : 0;
 }

@@ -11,4 +11,5 @@ extern const char* const kScreenVertex;
 extern const char* const kScreenFragment;
 extern const char* const kPostVertex;
 extern const char* const kShaftsFragment;
+extern const char* const kSmoothFragment;
 }  // namespace engine::glsl

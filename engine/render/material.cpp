@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -53,6 +54,9 @@ std::shared_ptr<Material> readMaterial(const std::filesystem::path& file, const 
             auto t = j["tiling"].get<std::vector<float>>();
             if (t.size() == 2) m->tiling = {t[0], t[1]};
         }
+        m->metallic = std::clamp(j.value("metallic", 0.0f), 0.0f, 1.0f);
+        m->roughness = std::clamp(j.value("roughness", 0.6f), 0.02f, 1.0f);
+        m->clearcoat = std::clamp(j.value("clearcoat", 0.0f), 0.0f, 1.0f);
         m->unlit = j.value("unlit", false);
         m->transparent = j.value("transparent", false);
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/math/quat.h"
+#include "engine/render/mesh_tools.h"
 
 namespace engine::shapes {
 
@@ -227,9 +228,53 @@ Vec3 vec3(const nlohmann::json& j, const char* key, Vec3 d) {
     return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
 }
 
-// A model put together from primitives, each placed, turned and sized, each on the sub-mesh it
+std::vector<Vec2> points2(const nlohmann::json& p, const char* key) {
+    std::vector<Vec2> out;
+    for (const auto& q : p.at(key)) {
+        if (!q.is_array() || q.size() != 2) throw std::invalid_argument(std::string(key) + " needs pairs");
+        out.push_back({q[0].get<float>(), q[1].get<float>()});
+    }
+    return out;
+}
+
+std::vector<Vec3> points3(const nlohmann::json& p, const char* key) {
+    std::vector<Vec3> out;
+    for (const auto& q : p.at(key)) {
+        if (!q.is_array() || q.size() != 3) throw std::invalid_argument(std::string(key) + " needs triples");
+        out.push_back({q[0].get<float>(), q[1].get<float>(), q[2].get<float>()});
+    }
+    return out;
+}
+
+// One part's shape: a named primitive, or one made by the modelling tools
+//   {"shape": "lathe", "profile": [[radius, y], ...], "segments": 24, "crease": 40}
+//   {"shape": "sweep", "path": [[x, y, z], ...], "radius": r | "section": [[x, y], ...],
+//    "sides": 10, "steps": 6, "caps": true}
+//   {"shape": "extrude", "outline": [[x, y], ...], "depth": d, "bevel": b, "bevelSteps": 2}
+Mesh partShape(const nlohmann::json& p) {
+    const std::string kind = p.at("shape").get<std::string>();
+    auto num = [&](const char* k, float d) { return p.contains(k) ? p.at(k).get<float>() : d; };
+    auto count = [&](const char* k, int d) { return p.contains(k) ? p.at(k).get<int>() : d; };
+    if (kind == "lathe")
+        return shapes::lathe(points2(p, "profile"), count("segments", 24), num("crease", 40));
+    if (kind == "sweep") {
+        std::vector<Vec2> section = p.contains("section") ? points2(p, "section")
+                                                          : shapes::circleSection(num("radius", 0.02f),
+                                                                                  count("sides", 10));
+        return shapes::sweep(section, points3(p, "path"), count("steps", 6), p.value("caps", true));
+    }
+    if (kind == "extrude")
+        return shapes::extrude(points2(p, "outline"), num("depth", 0.1f), num("bevel", 0),
+                               count("bevelSteps", 2), num("crease", 50));
+    std::shared_ptr<Mesh> prim = primitiveMesh(kind);
+    if (!prim) throw std::invalid_argument("unknown part shape");
+    return std::move(*prim);
+}
+
+// A model put together from parts, each placed, turned and sized, each on the sub-mesh it
 // names (one material slot per sub-mesh, so a rider's jacket, gloves and boots take their own).
-Mesh assembled(const nlohmann::json& parts) {
+// "smooth": degrees smooths the normals where parts meet.
+Mesh assembled(const nlohmann::json& parts, float smoothDegrees) {
     if (!parts.is_array() || parts.empty()) throw std::invalid_argument("parts needs a list");
     int subMeshes = 0;
     for (const auto& p : parts) subMeshes = std::max(subMeshes, p.value("subMesh", 0) + 1);
@@ -240,8 +285,8 @@ Mesh assembled(const nlohmann::json& parts) {
         sub.firstIndex = static_cast<uint32_t>(out.indices.size());
         for (const auto& p : parts) {
             if (p.value("subMesh", 0) != s) continue;
-            std::shared_ptr<Mesh> prim = primitiveMesh(p.at("shape").get<std::string>());
-            if (!prim) throw std::invalid_argument("unknown part shape");
+            const Mesh shaped = partShape(p);
+            const Mesh* prim = &shaped;
             const Vec3 at = vec3(p, "position", {});
             const Quat turn = Quat::euler(vec3(p, "rotation", {}));
             const Vec3 size = vec3(p, "scale", {1, 1, 1});
@@ -259,8 +304,29 @@ Mesh assembled(const nlohmann::json& parts) {
         sub.indexCount = static_cast<uint32_t>(out.indices.size()) - sub.firstIndex;
         out.subMeshes.push_back(sub);
     }
+    if (smoothDegrees > 0) shapes::smoothNormals(out, smoothDegrees);
     out.changed();
     return out;
+}
+
+// A model made in the space of an ancestor (a moped's own metres) for an object placed, turned
+// and scaled below it: `into` is the inverse of that placement, a 3x3 matrix by rows then the
+// offset. The positions are taken through it, and the normals such that the object's own
+// placement turns them back true.
+void placeInto(Mesh& m, const std::vector<float>& a) {
+    if (a.size() != 12) throw std::invalid_argument("into needs 12 numbers");
+    for (float v : a)
+        if (!std::isfinite(v)) throw std::invalid_argument("into needs finite numbers");
+    auto apply = [&](Vec3 p) {
+        return Vec3{a[0] * p.x + a[1] * p.y + a[2] * p.z, a[3] * p.x + a[4] * p.y + a[5] * p.z,
+                    a[6] * p.x + a[7] * p.y + a[8] * p.z};
+    };
+    for (Vec3& p : m.positions) p = apply(p) + Vec3{a[9], a[10], a[11]};
+    for (Vec3& n : m.normals) {
+        Vec3 t = apply(n).normalized();
+        n = t.sqrLength() > 0 ? t : Vec3::up();
+    }
+    m.changed();
 }
 
 }  // namespace
@@ -284,9 +350,10 @@ std::shared_ptr<Mesh> generateMesh(const nlohmann::json& j, const std::string& n
     else if (kind == "wheel")
         m = shapes::torus(num("radius", 0.5f), num("tube", 0.15f));
     else if (kind == "parts")
-        m = assembled(j.at("parts"));
+        m = assembled(j.at("parts"), num("smooth", 0));
     else
         throw std::invalid_argument("unknown mesh kind \"" + kind + "\"");
+    if (j.contains("into")) placeInto(m, j.at("into").get<std::vector<float>>());
     m.name = name;
     return std::make_shared<Mesh>(std::move(m));
 }

@@ -36,6 +36,8 @@ namespace engine {
 // The named primitives ("box", "cube", "sphere", "cylinder", "capsule", "plane", "quad",
 // "wheel", "torus"); nullptr for other names.
 std::shared_ptr<Mesh> primitiveMesh(const std::string& name);
-// {"generate": "road"|"ramp"|"terrain"|<primitive>, sizes...}; throws on a bad description.
+// {"generate": "road"|"ramp"|"terrain"|"parts"|<primitive>, sizes...}; throws on a bad
+// description. "into": 12 numbers (a 3x3 matrix by rows, then an offset) takes a model made in an
+// ancestor's space into the space of the object that draws it.
 std::shared_ptr<Mesh> generateMesh(const nlohmann::json& j, const std::string& name);
 }  // namespace engine

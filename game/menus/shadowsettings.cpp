@@ -87,6 +87,8 @@ void shadowsettings::applyScene(int level) {
         lightOn(*this, graphics::sun2).setEnabled(false);
         lightOn(*this, graphics::sun).color = engine::Color::white();
     };
+    // Edges are smoothed from level 1 up.
+    engine::RenderSettings::of(scene()).antiAliasing = level >= 1;
     if (level >= 2) {
         quietly([&] { lightOn(*this, graphics::sun2).setEnabled(true); });
         farClip();

@@ -206,8 +206,12 @@ def placeholder_scene(name):
 
 
 # The garage's room: its floor, walls and the stand the moped leans on.
-GARAGE_COLOURS = {"garagefloor": (0.42, 0.42, 0.44), "garagewall": (0.62, 0.6, 0.56),
-                  "garagestand": (0.12, 0.12, 0.13)}
+GARAGE_COLOURS = {
+    "garagefloor": {"color": [1, 1, 1, 1], "texture": "garagefloor", "tiling": [5, 5],
+                    "roughness": 0.55},
+    "garagewall": {"color": [0.92, 0.9, 0.86, 1], "texture": "concrete", "tiling": [4, 1],
+                   "roughness": 0.9},
+    "garagestand": {"color": [0.12, 0.12, 0.13, 1], "metallic": 0.8, "roughness": 0.45}}
 
 
 def materials():

@@ -8,8 +8,15 @@ MAP_IDS = [0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 999, 1001
 
 
 # The tracks' surfaces.
-TRACK_COLOURS = {"trackgrass": (0.33, 0.55, 0.25), "trackroad": (0.3, 0.3, 0.32),
-                 "trackramp": (0.75, 0.55, 0.3), "trackkerb": (0.85, 0.85, 0.85)}
+TRACK_COLOURS = {
+    "trackgrass": {"color": [1, 1, 1, 1], "texture": "grass", "tiling": [100, 100],
+                   "roughness": 0.95},
+    "trackroad": {"color": [1, 1, 1, 1], "texture": "asphaltlines", "tiling": [48, 1],
+                  "roughness": 0.85},
+    "trackramp": {"color": [1, 1, 1, 1], "texture": "concrete", "tiling": [2, 2],
+                  "roughness": 0.8},
+    "trackkerb": {"color": [1, 1, 1, 1], "texture": "kerb", "tiling": [95, 1],
+                  "roughness": 0.7}}
 
 
 def track(map_id, detailed):
