@@ -6,12 +6,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/modes/props/enemymopoa.h"
+#include "game/modes/props/jalankulkija.h"
 #include "game/modes/props/katumies.h"
 #include "game/modes/props/kustomointi.h"
 #include "game/modes/props/mopospawnii.h"
 #include "game/modes/props/randomparent.h"
 #include "game/modes/props/rengaspyorii.h"
+#include "game/modes/tasks/taskmanager.h"
 #include "tests/game/modes/world_fixture.h"
 
 namespace {
@@ -93,6 +96,43 @@ TEST_F(Props, AKnockedDownPedestrianCriesAndCounts) {
         EXPECT_EQ(k->getComponentInChildren<game::kustomointi>()->onkoragdol, 1);
     }
     EXPECT_EQ(e.prefs().getInt("kaato"), 5);
+}
+
+// Only the player's moped knocks a pedestrian down; the lying one wears the same outfit, and the
+// task button and the knock-down count hear of it once.
+TEST_F(Props, TheMopedKnocksAPedestrianDownInItsOutfit) {
+    auto* tasks = scene().create("taskmanager")->addComponent<game::taskmanager>();
+    e.random().queue({0, 0, 2, 1, 3, 5, 4, 12});
+    engine::GameObject* p = scene().instantiate("pedestrian");
+    p->setPosition({0, 0, 10});
+    e.frame();
+    tasks->tasknumber = 3;
+    auto body = [&](const char* name) {
+        engine::GameObject* o = scene().create(name);
+        o->addComponent<engine::Rigidbody>()->useGravity = false;
+        o->addComponent<engine::BoxCollider>()->size = {0.6f, 1.2f, 1.8f};
+        o->setPosition({0, 0.8f, 10});
+        return o;
+    };
+    engine::GameObject* car = body("car");
+    steps(3);
+    EXPECT_FALSE(p->destroyed()) << "a body other than the moped passes";
+    scene().destroy(car);
+    body("mopo");
+    e.random().queue(0);  // the cry
+    steps(3);
+    EXPECT_TRUE(p->destroyed());
+    engine::GameObject* down = scene().find("katumies").get();
+    ASSERT_TRUE(down);
+    engine::GameObject& lying = *down->child(0);
+    EXPECT_EQ(shownFrom(lying, 29, 4), std::vector<int>{31});
+    EXPECT_EQ(shownFrom(lying, 35, 4), std::vector<int>{36});
+    EXPECT_EQ(shownFrom(*lying.child(2), 46, 15), std::vector<int>{50});
+    EXPECT_EQ(e.prefs().getInt("kaato"), 1);
+    EXPECT_FLOAT_EQ(tasks->taskmeter, 1);
+    steps(10);
+    EXPECT_EQ(e.prefs().getInt("kaato"), 1);
+    EXPECT_EQ(scene().findAll("katumies").size(), 1u);
 }
 
 TEST_F(Props, PassingMopedsRideByAndOnlyTheFastOnePlaysItsFlyBy) {

@@ -1,4 +1,5 @@
-"""World props: pedestrians with drawn outfits (and their knocked-down variant), mopeds riding
+"""World props: pedestrians with drawn outfits (knocked down, the moped leaves them lying in the
+same outfit, crying, counted and told to the task button), mopeds riding
 past after a random delay, a wheel that keeps turning, props that show one random variant,
 details the low graphics levels drop, and the navigation surface a ride adds at its start.
 They dress the harbour yard of the second ride."""
@@ -131,7 +132,7 @@ def pedestrian(name="pedestrian", pos=None, rot=None):
     return obj(name, *pedestrian_children(), pos=pos, rot=rot,
                comps=[comp("CapsuleCollider", radius=0.3, height=1.8, center=[0, 0.9, 0],
                            isTrigger=True),
-                      comp("kustomointi")])
+                      comp("kustomointi"), comp("jalankulkija")])
 
 
 def knocked_down():
