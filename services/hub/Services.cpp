@@ -140,18 +140,7 @@ EmbeddedPlatform* Services::embeddedPlatform() {
 namespace services {
 
 std::vector<std::string> Services::networkTrackScenes() const {
-    std::vector<std::string> out;
-    std::string list = settings_.text("rooms.scenes");
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t end = std::min(list.find(',', start), list.size());
-        std::string name = list.substr(start, end - start);
-        while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        if (!name.empty()) out.push_back(name);
-        start = end + 1;
-    }
-    return out;
+    return settings_.textList("rooms.scenes");
 }
 
 Rooms& Services::rooms() {

@@ -1,5 +1,7 @@
 #include "services/settings/Settings.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -151,6 +153,21 @@ long long Settings::number(std::string_view name) const {
 
 bool Settings::flag(std::string_view name) const {
     return text(name) == "true";
+}
+
+std::vector<std::string> Settings::textList(std::string_view name) const {
+    std::vector<std::string> out;
+    std::string list = text(name);
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = std::min(list.find(',', start), list.size());
+        std::string item = list.substr(start, end - start);
+        auto first = item.find_first_not_of(" \t");
+        auto last = item.find_last_not_of(" \t");
+        if (first != std::string::npos) out.push_back(item.substr(first, last - first + 1));
+        start = end + 1;
+    }
+    return out;
 }
 
 }  // namespace services

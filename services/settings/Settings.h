@@ -51,6 +51,9 @@ class Settings {
     std::string text(std::string_view name) const;
     long long number(std::string_view name) const;
     bool flag(std::string_view name) const;
+    // A comma-separated text setting as its items, blanks around each trimmed, empty ones left
+    // out.
+    std::vector<std::string> textList(std::string_view name) const;
     // Sets a known setting (tests and tools); an unknown name or a value of the wrong type is
     // refused with a log line naming the setting.
     bool set(std::string_view name, std::string value, const Log& log = {});

@@ -32,6 +32,7 @@ class EmbeddedRoomHub::Link : public RoomLink {
         hub_.hub_->received(peer, R"({"op":"leave"})");
         hub_.hub_->disconnected(peer);
     }
+    void lose() override { drop(); }
     void drop() {
         if (!peer_) return;
         auto peer = peer_;
@@ -46,7 +47,6 @@ class EmbeddedRoomHub::Link : public RoomLink {
     void deliver(const std::string& packet) {
         later([packet](Rooms& r) { r.deliver(packet); });
     }
-    Rooms* rooms() const { return rooms_; }
 
   private:
     template <class F>
@@ -85,11 +85,6 @@ std::unique_ptr<Rooms> EmbeddedRoomHub::endpoint(engine::Completions& queue, Roo
         if (!life.expired()) hub_->tick();
     });
     return std::make_unique<Rooms>(queue, std::move(link), std::move(config));
-}
-
-void EmbeddedRoomHub::dropConnection(Rooms& endpoint) {
-    for (auto& [peer, link] : links_)
-        if (link->rooms() == &endpoint) return link->drop();
 }
 
 void EmbeddedRoomHub::send(rooms::PeerId peer, const std::string& packet, bool) {

@@ -29,9 +29,6 @@ class EmbeddedRoomHub : public rooms::HubTransport {
     std::unique_ptr<Rooms> endpoint(engine::Completions& queue, RoomsConfig config = {});
     rooms::RoomHub& hub() { return *hub_; }
     Faults& faults() { return config_.faults; }
-    // Ends an endpoint's connection as a lost network would (the player drops, keeping the
-    // place for the room's time-to-live).
-    void dropConnection(Rooms& endpoint);
 
     void send(rooms::PeerId peer, const std::string& packet, bool reliable) override;
 

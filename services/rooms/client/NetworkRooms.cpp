@@ -64,6 +64,12 @@ class EnetLink : public RoomLink {
         rooms_ = nullptr;
     }
 
+    void lose() override {
+        if (peer_) enet_peer_reset(peer_);  // the server hears nothing and times the player out
+        peer_ = nullptr;
+        fail("connection lost");
+    }
+
     void redirect(const std::string& address) override {
         if (!host_) return;
         if (peer_) {

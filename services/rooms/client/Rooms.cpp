@@ -106,6 +106,10 @@ void Rooms::sendPacket(const std::string& packet, bool reliable) {
     if (linkOpen_) link_->send(packet, reliable);
 }
 
+void Rooms::loseConnection() {
+    if (linkOpen_) link_->lose();
+}
+
 void Rooms::connect(const std::string& nickname) {
     nickname_ = capText(nickname, rooms::kMaxNickname);
     if (linkOpen_) return;

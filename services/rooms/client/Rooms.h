@@ -107,6 +107,8 @@ class RoomLink {
     virtual void open(Rooms& rooms) = 0;  // connect; then rooms.linkUp() or linkDown()
     virtual void send(const std::string& packet, bool reliable) = 0;
     virtual void close() = 0;  // no linkDown afterwards
+    // Ends the connection as a lost network would: no goodbye to the server; then linkDown().
+    virtual void lose() = 0;
     // Moves to another server of the same lobby ("host:port"); then linkUp() again.
     virtual void redirect(const std::string& address) = 0;
 };
@@ -191,6 +193,9 @@ class Rooms {
     // A packet as it is, past every check of this side: tools and tests of what the server
     // refuses.
     void sendPacket(const std::string& packet, bool reliable);
+    // The connection ends as a lost network would (tools and tests): the server keeps the
+    // player's place for the room's time-to-live.
+    void loseConnection();
 
     // From the link, on the game thread.
     void linkUp();

@@ -15,7 +15,7 @@ namespace {
 class RoomsContract : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
-        world = embeddedWorld();
+        world = GetParam() == "embedded" ? embeddedWorld() : networkWorld();
         if (!world) GTEST_SKIP() << "no Redis or moped-rooms on this machine";
     }
     // `a` makes a room and `others` join it.
@@ -122,7 +122,7 @@ TEST_P(RoomsContract, AStreamRecordOlderThanOneAppliedIsNotApplied) {
 TEST_P(RoomsContract, ADroppedPlayerKeepsThePlaceUntilTheTimeToLive) {
     auto a = world->player("A"), b = world->player("B");
     room(*a, "Drop", {b.get()}, {2, world->playerTtlMs(), true, true});
-    world->drop(*b);
+    (*b)->loseConnection();
     ASSERT_TRUE(world->until([&] { return !(*a)->players()[1].active; }));
     EXPECT_EQ((*a)->players().size(), 2u);
     EXPECT_FALSE(a->saw("gone B"));
@@ -235,7 +235,7 @@ TEST_P(RoomsContract, JoinsThatCanNotSucceedFail) {
     EXPECT_TRUE(world->until([&] { return (*b)->inRoom() && (*b)->roomName() == "Twice"; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, RoomsContract, ::testing::Values("embedded"),
+INSTANTIATE_TEST_SUITE_P(Worlds, RoomsContract, ::testing::Values("embedded", "network"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -76,7 +76,7 @@ class EmbeddedWorld : public World {
         for (auto* p : players) p->queue.drain();
     }
     void advance(int ms) override { now_ += ms; }
-    void drop(Player& p) override { hub_->dropConnection(*p.rooms); }
+    
     services::EmbeddedRoomHub& hub() { return *hub_; }
 
   private:

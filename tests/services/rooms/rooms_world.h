@@ -39,8 +39,6 @@ class World {
     virtual void step() = 0;
     // Lets `ms` of the hub's clock pass.
     virtual void advance(int ms) = 0;
-    // Ends a player's connection as a lost network does.
-    virtual void drop(Player& p) = 0;
     // Several servers: start one more (its index), kill one without a goodbye.
     virtual bool multiServer() const { return false; }
     virtual int startServer() { return -1; }
@@ -55,6 +53,8 @@ class World {
 };
 
 std::unique_ptr<World> embeddedWorld();
+// Two moped-rooms processes on one Redis (more can start); null when they can not start.
+std::unique_ptr<World> networkWorld();
 
 
 }  // namespace roomstest
