@@ -221,6 +221,24 @@ class ClassBuilder {
         return *this;
     }
 
+    // A value held by a part of C (a member object that owns it): `at` returns a reference to
+    // it, as in c.field("rpm", [](C& c) -> float& { return c.engine.rpm; }).
+    template <class At>
+    requires std::is_invocable_v<At, C&> && std::is_lvalue_reference_v<std::invoke_result_t<At, C&>>
+    ClassBuilder& field(std::string name, At at) {
+        using T = std::remove_reference_t<std::invoke_result_t<At, C&>>;
+        info_.fields.push_back(
+            FieldInfo{std::move(name),
+                      [at](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                          FieldCodec<T>::read(at(static_cast<C&>(c)), j, ctx);
+                      },
+                      [at](const Component& s, Component& d, const CloneMap& m) {
+                          FieldCodec<T>::copy(at(static_cast<C&>(d)),
+                                              at(const_cast<C&>(static_cast<const C&>(s))), m);
+                      }});
+        return *this;
+    }
+
     // void f(), void f(int), void f(float), void f(std::string) and the same returning Sequence.
     template <class R, class B, class... P>
     requires std::is_base_of_v<B, C> ClassBuilder& method(std::string name, R (B::*fn)(P...)) {

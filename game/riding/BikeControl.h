@@ -142,6 +142,16 @@ class BikeControl : public engine::Component {
 
     // Frame step: balance, lean and steering while riding, level body transforms otherwise.
     void update() override;
+    // Its parts, in its order: the rev lamp's colour, the throttle handle's turn, the
+    // burnout, wheelie and stoppie intents from throttle, brake and lean (`ground`: on the
+    // ground as the frame began), the braking burnout, the handlebar and body lean, and the
+    // attitude (air or balance model).
+    void revLamp();
+    void throttleHandle();
+    void stuntIntents(bool ground);
+    void brakingBurnout();
+    void handlebarAndLean(float dt, bool ground);
+    void attitude(float dt);
     // The wheelie and stoppie angles of one grounded frame (the balance model by physics mode).
     void balanceModel(float dt);
     // Shows the angles on the body transforms and forces the roll back (grounded frames).
@@ -210,6 +220,10 @@ class BikeControl : public engine::Component {
     void ekakertapaalle();
     void ekakertapaaltapois();
     void savetaodo();
+    // The crash hand-over: the rider takes the crash speed (`keuliko` 1: an over-rotated
+    // wheelie of `wheelie` degrees) and starts its fall; outside the full crash scenes and
+    // network rides the ride ends.
+    void riderCrash(float atSpeed, int keuliko, float wheelie);
 
     // The registry entries of this block (BikeControl_stunts.cpp).
     static void registerStunts(engine::ClassBuilder<BikeControl>& c);
@@ -240,7 +254,6 @@ class BikeControl : public engine::Component {
     void coinCounter(bool animate);
     void coinSound();
     void experience(float amount);
-    void riderCrash(float atSpeed, int keuliko, float wheelie);
     void dailyTaskProgress();
     void showCrashMenu();
     void chat(const std::string& line);

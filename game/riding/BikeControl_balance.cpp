@@ -45,42 +45,53 @@ void BikeControl::update() {
         return;
     }
     const float dt = time().deltaTime;
-    const float v = speed;
-    const float L = kallistusarvo2;
-    const float S = kallistusarvo;
+    // Grounded as the frame began: the air test below may change it for the later steps.
     const bool ground = onflyy != 1;
-
-    // RPM lamp.
-    if (rpmmeter)
-        if (auto* lamp = rpmmeter->getComponent<engine::Image>())
-            lamp->color = motorRPM > 5000   ? engine::Color{1, 0, 0, 0.5f}
-                          : motorRPM > 3000 ? engine::Color{1, 1, 0, 0.5f}
-                                            : engine::Color{0, 1, 0, 0.5f};
-
+    revLamp();
     engineBlowUp();
-
-    if (v < 5) {
+    if (speed < 5) {
         stunt = 0;
         if (trickmenu)
             if (auto* menu = trickmenu->getComponent<game::trickmenu>()) menu->sulje();
     }
+    throttleHandle();
+    stuntIntents(ground);
+    if (myRigidbody) myRigidbody->angularDrag = suttaa == 1 ? 3.0f : 10.0f;
+    groundAirTest();
+    upsideDownCheck();
+    brakingBurnout();
+    handlebarAndLean(dt, ground);
+    attitude(dt);
+}
 
-    if (kaasukahva) {
-        engine::Vec3 e = kaasukahva->localEulerAngles();
-        kaasukahva->setLocalEulerAngles({accelFwd > 0 ? accel * 100 - 90 : -90, e.y, e.z});
-    }
+void BikeControl::revLamp() {
+    if (!rpmmeter) return;
+    if (auto* lamp = rpmmeter->getComponent<engine::Image>())
+        lamp->color = motorRPM > 5000   ? engine::Color{1, 0, 0, 0.5f}
+                      : motorRPM > 3000 ? engine::Color{1, 1, 0, 0.5f}
+                                        : engine::Color{0, 1, 0, 0.5f};
+}
 
-    // Intents: burnout, wheelie and stoppie.
-    if (accelBack < -0.9f && L < -0.5f && (realistic == 1 || realistic == 2)) suttaa = 1;
+void BikeControl::throttleHandle() {
+    if (!kaasukahva) return;
+    engine::Vec3 e = kaasukahva->localEulerAngles();
+    kaasukahva->setLocalEulerAngles({accelFwd > 0 ? accel * 100 - 90 : -90, e.y, e.z});
+}
+
+void BikeControl::stuntIntents(bool ground) {
+    const float v = speed;
+    const float leanStick = kallistusarvo2;  // +1 pushed forward, -1 pulled back
+    // Burnout, wheelie (`shift`) and stoppie (`shift2`) from throttle, brake and lean.
+    if (accelBack < -0.9f && leanStick < -0.5f && (realistic == 1 || realistic == 2)) suttaa = 1;
     if (accelFwd > 0.1f)
         accel = accelFwd;
     else
         brake = false;
     if (accelFwd > 0.8f && v < suttausvauhtia && Wheelie < 1 && Endo < 1 && ground &&
-        currentGear <= 1 && !NeutralGear && L > -0.5f)
+        currentGear <= 1 && !NeutralGear && leanStick > -0.5f)
         suttaa = 1;
-    if (accelFwd > 0.7f && Wheelie < 1 && Endo < 1 && ground && L > 0.6f && !NeutralGear &&
-        isongrass == 1)
+    if (accelFwd > 0.7f && Wheelie < 1 && Endo < 1 && ground && leanStick > 0.6f &&
+        !NeutralGear && isongrass == 1)
         suttaa = 1;
     if (accelFwd > 0.8f && Endo < 1 && ground && suttaa == 0 &&
         (realistic == 0 || (suttausvauhtia < v && v < maxkekespeed)))
@@ -89,73 +100,71 @@ void BikeControl::update() {
         shift = accelFwd > 0.1f;
     else if (v < 5 || suttaa == 1)
         shift = false;
-    if (accelBack < -0.8f && Wheelie < 1 && ground && suttaa == 0 && L > 0.8f && v > 10)
+    if (accelBack < -0.8f && Wheelie < 1 && ground && suttaa == 0 && leanStick > 0.8f && v > 10)
         shift2 = true;
-    else if (Endo > 5 && L > 0.8f && accelBack < -0.8f)
+    else if (Endo > 5 && leanStick > 0.8f && accelBack < -0.8f)
         shift2 = true;
-    else if (accelFwd > 0.8f && Wheelie < 1 && ground && L > 0.8f && Endo < 1 && currentGear <= 1)
+    else if (accelFwd > 0.8f && Wheelie < 1 && ground && leanStick > 0.8f && Endo < 1 &&
+             currentGear <= 1)
         suttaa = 1;
     else
         shift2 = false;
     if (accelBack == 0 && shift2) shift2 = false;
+}
 
-    if (myRigidbody) myRigidbody->angularDrag = suttaa == 1 ? 3.0f : 10.0f;
-
-    groundAirTest();
-    upsideDownCheck();
-
-    // Braking burnout: throttle and full brake together spin the rear wheel on the spot.
+void BikeControl::brakingBurnout() {
+    // Throttle and full brake together spin the rear wheel on the spot.
     if (accelFwd > 0.5f && painaajarruanyttt == 1 && Wheelie < 1 && Endo < 1) {
         suttaa = 1;
-        brake = v < 1;
+        brake = speed < 1;
         // The gearbox checks its gear against the speed (by name, as its buttons reach it).
         if (automaatti == 0 || automaatti == 2) obj().sendMessage("tarkastanopeus");
     } else if (brake) {
         brake = false;
     }
+}
 
+void BikeControl::handlebarAndLean(float dt, bool ground) {
+    const float steerInput = kallistusarvo;  // -1..1, tilt or stick
     steer2 = lerpAngle(steer2, -steer * bikeSetting.maxSteerAngle, dt * 10);
-
-    // Body lean and handlebar.
     engine::GameObject* bar = bikeSetting.bikeSteer.get();
     if (Wheelie > 10 && ground) {
         MotorRotation = lerpAngle(MotorRotation, steer2 * bikeSetting.maxTurn, dt * 5);
         if (bar)
             bar->setLocalRotation(engine::slerp(
                 bar->localRotation(),
-                engine::Quat::euler(static_cast<float>(keulankulma), S * -30, 0), 0.2f));
+                engine::Quat::euler(static_cast<float>(keulankulma), steerInput * -30, 0), 0.2f));
         if (currentwheelie) currentwheelie->text = engine::formatPattern(mytime, "#") + "m.";
     } else if (suttaa == 1) {
         MotorRotation = lerpAngle(MotorRotation, steer2 * bikeSetting.maxTurn, dt * 5);
-        if (bar) bar->setLocalRotation(SteerRotation * engine::Quat::euler(0, S * 30, 0));
+        if (bar) bar->setLocalRotation(SteerRotation * engine::Quat::euler(0, steerInput * 30, 0));
     } else if (ground) {
-        MotorRotation =
-            lerpAngle(MotorRotation,
-                      steer2 * bikeSetting.maxTurn * 2 * engine::mathf::clamp01(v / 50), dt * 5);
+        MotorRotation = lerpAngle(
+            MotorRotation, steer2 * bikeSetting.maxTurn * 2 * engine::mathf::clamp01(speed / 50),
+            dt * 5);
         float wheelSteer =
             !wheels.empty() && wheels[0].collider ? wheels[0].collider->steerAngle : 0.0f;
         if (bar)
             bar->setLocalRotation(SteerRotation * engine::Quat::euler(0, wheelSteer * 1.5f, 0));
     }
+}
 
+void BikeControl::attitude(float dt) {
     const float roll = obj().eulerAngles().z;
     flipRotate = roll > 90 && roll < 270 ? 180.0f : 0.0f;
-
     Wheelie = engine::mathf::clamp(Wheelie, 0.0f, bikeSetting.maxWheelie);
-
     // In the air the flight step owns the attitude.
     if (onflyy == 1) {
         airAttitude();
         return;
     }
-
     balanceModel(dt);
     bodyRotation();
 }
 
 void BikeControl::balanceModel(float dt) {
     const float v = speed;
-    const float L = kallistusarvo2;
+    const float leanStick = kallistusarvo2;  // +1 pushed forward, -1 pulled back
     const float n = nollalaskuri;
     const bool physicsModes12 = realistic == 1 || realistic == 2;
 
@@ -171,13 +180,13 @@ void BikeControl::balanceModel(float dt) {
             } else {
                 float k = kaasulaskuri3 * keulintavaihekerroin * bikeSetting.speedWheelie *
                           perSpeed(dt, v);
-                float t = -0.3f * L * accelFwd;
-                Wheelie += L > 0.7f ? k + 0.1f * t : k + t;
+                float t = -0.3f * leanStick * accelFwd;
+                Wheelie += leanStick > 0.7f ? k + 0.1f * t : k + t;
             }
         } else {
             float f = keulintavaihekerroin * (motorRPM <= 3000 ? 0.6f : 1.0f);
             float lift = accelFwd * kaasulaskuri3 * f * bikeSetting.speedWheelie * perSpeed(dt, v);
-            Wheelie += L > 0.7f ? lift / 10 : lift;
+            Wheelie += leanStick > 0.7f ? lift / 10 : lift;
         }
         return;
     }
@@ -187,7 +196,7 @@ void BikeControl::balanceModel(float dt) {
         if (Wheelie > 1)
             Wheelie = moveToZero(Wheelie, bikeSetting.speedWheelie * 2 * dt * 11.3f);
         else
-            Endo += L + bikeSetting.speedWheelie2 * dt / endomaara * jarrulaskuri;
+            Endo += leanStick + bikeSetting.speedWheelie2 * dt / endomaara * jarrulaskuri;
         return;
     }
 
@@ -196,9 +205,9 @@ void BikeControl::balanceModel(float dt) {
         float g;
         if (accelFwd > 0.05f)
             g = 5;
-        else if (L > 0.5f)
+        else if (leanStick > 0.5f)
             g = Endo > 70 && v > 20 ? 0.1f : 0.5f;
-        else if (L >= -0.5f)
+        else if (leanStick >= -0.5f)
             g = 2;
         else
             g = 5;
@@ -209,10 +218,10 @@ void BikeControl::balanceModel(float dt) {
     // Braking drop.
     if (accelBack <= -0.2f) {
         float g;
-        if (Wheelie > 70 && v > 20 && L < -0.5f)
+        if (Wheelie > 70 && v > 20 && leanStick < -0.5f)
             g = 0.2f * n;
         else if (Wheelie > 50 && v > 10)
-            g = L < -0.5f ? 0.5f : 2;
+            g = leanStick < -0.5f ? 0.5f : 2;
         else
             g = 5;
         Wheelie = moveToZero(Wheelie, g);
@@ -220,8 +229,8 @@ void BikeControl::balanceModel(float dt) {
     }
 
     // Back to level; leaning back holds a high wheelie longer.
-    const bool back = L < -0.5f;
-    const bool forward = L > 0.5f;
+    const bool back = leanStick < -0.5f;
+    const bool forward = leanStick > 0.5f;
     float g;
     if (realistic == 2) {
         if (Wheelie > 90 && v > 20 && back) {

@@ -70,14 +70,19 @@ bool BikeControl::fullCrashScene() {
 
 void BikeControl::riderCrash(float atSpeed, int keuliko, float wheelie) {
     // The rider takes the crash speed (and, for an over-rotation, the wheelie) before its
-    // crash sequence starts; a moped without its rider skips the hand-over.
+    // crash sequence starts; a moped without its rider skips the hand-over. Every crash,
+    // contact, obstacle volume or over-rotation, hands over here.
     engine::GameObject* rider = bikeSetting.bikerMan.get();
     if (!rider) rider = find(names::player).get();
-    if (auto* anim = rider ? rider->getComponent<BikeAnimation>() : nullptr) {
-        anim->kaatumisvauhti = atSpeed;
-        if (keuliko == 1) {
-            anim->keuliko = 1;
-            anim->Wheelie = wheelie;
+    if (!rider) {
+        engine::log("crash: the moped has no rider");
+    } else {
+        if (auto* anim = rider->getComponent<BikeAnimation>()) {
+            anim->kaatumisvauhti = atSpeed;
+            if (keuliko == 1) {
+                anim->keuliko = 1;
+                anim->Wheelie = wheelie;
+            }
         }
         rider->sendMessage("kaatuunytt");
     }

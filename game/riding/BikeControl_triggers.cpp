@@ -3,12 +3,9 @@
 // modes' objects carry the names and tags of the table below; a volume that matches several
 // rows gets every one of them, in the table's order.
 #include <array>
-#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "engine/assets/fields.h"
-#include "engine/assets/load_context.h"
-#include "engine/assets/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
@@ -45,25 +42,6 @@ struct TriggerRow {
     }
 };
 
-// The rider's crash: its crash speed and the start of its fall. The rider's component is
-// reached through the class registry and a message, so a rider model without one still lets
-// the moped crash.
-void handRiderTheCrash(BikeControl& b) {
-    engine::GameObject* rider = b.bikeSetting.bikerMan.get();
-    if (!rider) {
-        engine::log("obstacle crash: the moped has no rider");
-        return;
-    }
-    if (engine::Component* anim = rider->getComponent("BikeAnimation")) {
-        const engine::ClassInfo* cls = engine::Registry::get().find("BikeAnimation");
-        if (const engine::FieldInfo* f = cls ? cls->field("kaatumisvauhti") : nullptr) {
-            engine::LoadContext ctx(&b.engine(), "obstacle crash");
-            f->read(*anim, nlohmann::json(b.speed), ctx);
-        }
-    }
-    rider->sendMessage("kaatuunytt");
-}
-
 void obstacleCrash(BikeControl& b, engine::GameObject&) {
     // The wheelie in progress reaches only the experience; its coins are lost with the crash.
     // Until the start-up has found the calculator (1 s into the ride) there is none to tell,
@@ -74,7 +52,7 @@ void obstacleCrash(BikeControl& b, engine::GameObject&) {
     else
         engine::log("obstacle crash: no experience calculator yet");
     b.mytime = 0;
-    handRiderTheCrash(b);
+    b.riderCrash(b.speed, 0, 0);
     if (b.ismultiplayer != 0) {
         b.huoneenkka = 0;
         // until the multiplayer service exists: the room score stays as it is

@@ -88,6 +88,10 @@ TEST_F(Town, InstantiateRemapsReferencesInsideTheCloneAndKeepsOutsideOnes) {
     EXPECT_EQ(p->targets[0].get(), a);
     EXPECT_EQ(p->targets[1].get(), lid);
     EXPECT_EQ(p->onPress.target.get(), lid);
+    // Values held by a part of the component are read and remapped like its own.
+    EXPECT_EQ(p->hinge.turns, 4);
+    EXPECT_EQ(p->hinge.pin.get(), lid);
+    EXPECT_EQ(proto.getComponent<Probe>()->hinge.pin.get(), proto.children()[0]);
     EXPECT_EQ(proto.getComponent<Probe>()->target.get(), proto.children()[0]);
 
     // Cloning a live object: the reference to the mayor (outside the tree) stays.

@@ -62,6 +62,8 @@ REGISTER_COMPONENT(Probe) {
     c.field("targets", &Probe::targets);
     c.field("spawn", &Probe::spawn);
     c.field("onPress", &Probe::onPress);
+    c.field("turns", [](Probe& p) -> int& { return p.hinge.turns; });
+    c.field("pin", [](Probe& p) -> engine::Ref<engine::GameObject>& { return p.hinge.pin; });
     c.method("ping", &Probe::ping);
     c.method("add", &Probe::add);
     c.method("setSpeed", &Probe::setSpeed);

@@ -37,6 +37,11 @@ struct Probe : engine::Component {
     engine::Template spawn;
     engine::Binding onPress;
     std::string seenName;  // the object's name as start() saw it
+    // A part of the probe that owns values registered under the probe's own names.
+    struct Hinge {
+        int turns = 0;
+        engine::Ref<engine::GameObject> pin;
+    } hinge;
 
     void note(const std::string& what) const;
     void setup() override { note("setup"); }
