@@ -88,7 +88,7 @@ struct Ride {
 void RidePhysicsStep(benchmark::State& state) {
     Ride ride;
     engine::PhysicsWorld& w = engine::PhysicsWorld::of(ride.e.scene());
-    ride.bike->accelFwd = 0.6f;
+    ride.bike->input.accelFwd = 0.6f;
     for (auto _ : state) {
         ride.bike->fixedUpdate();
         w.simulate(0.02f);

@@ -101,7 +101,7 @@ static void BusiestTrafficRide(benchmark::State& state) {
             cars.emplace_back(car);
         }
         cam->gyropower = std::clamp((3 - at.x) * 0.1f, -0.5f, 0.5f);
-        b->accelFwd = std::clamp((27 - b->speed) / 4, 0.0f, 1.0f);
+        b->input.accelFwd = std::clamp((27 - b->speed) / 4, 0.0f, 1.0f);
         e.frame();
     }
     state.counters["game_s_per_s"] =

@@ -37,7 +37,7 @@ void freeze(const showoptions2& from, bool hideRig) {
     b.wheelieoli = b.Wheelie;
     b.ready = 0;
     b.olipaussil = 1;
-    b.accelFwd = 0;
+    b.input.accelFwd = 0;
     if (hideRig) o->child(0)->setActive(false);
     b.setEnabled(false);
     engine::need(o->getComponent<engine::Rigidbody>(), "the moped has no body").isKinematic =

@@ -141,7 +141,7 @@ void BikeAnimation::onAnimatorIK(engine::Animator& a) {
     }
     if (IKPoints.leftHand) goal(IKGoal::LeftHand, *IKPoints.leftHand);
     if (forward && IKPoints.rightHand) {
-        const bool open = BikeScript->Wheelie < 20 && BikeScript->accelFwd > 0.1f;
+        const bool open = BikeScript->Wheelie < 20 && BikeScript->input.accelFwd > 0.1f;
         if (engine::GameObject* t = open ? IKPoints.rightHandc.get() : IKPoints.rightHand.get())
             goal(IKGoal::RightHand, *t);
     }

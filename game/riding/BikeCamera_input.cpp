@@ -67,8 +67,8 @@ void BikeCamera::touchInput() {
 void BikeCamera::throttleStick(float amount) {
     BikeControl& b = *bikeScript;
     if (amount < 0) {
-        b.accelFwd = 0;
-        b.accelBack = amount;
+        b.input.accelFwd = 0;
+        b.input.accelBack = amount;
         BikeAccelBack(amount);
         return;
     }
@@ -77,7 +77,7 @@ void BikeCamera::throttleStick(float amount) {
         ottilahot = 0;
         tell(b, "loysaanyt");
     }
-    b.accelFwd = amount;
+    b.input.accelFwd = amount;
     BikeAccelBack(0);
 }
 
@@ -90,16 +90,16 @@ void BikeCamera::gamepadInput() {
             float a = input.getAxis("Vertical");
             gyropowerb = a;
             if (a < 0) {
-                b.accelFwd = 0;
-                b.accelBack = a;
+                b.input.accelFwd = 0;
+                b.input.accelBack = a;
             } else {
                 if (a > 0.9f && onkokytkinpohjas == 1) ottilahot = 1;
                 if (a == 0 && ottilahot == 1) {
                     ottilahot = 0;
                     tell(b, "loysaanyt");
                 }
-                b.accelFwd = a;
-                b.accelBack = painaatakajarruanyt == 1 ? -1.0f : 0.0f;
+                b.input.accelFwd = a;
+                b.input.accelBack = painaatakajarruanyt == 1 ? -1.0f : 0.0f;
             }
             gamepadViewButtons();
             if (input.getAxis("Debug Next") > 0) {
@@ -189,9 +189,9 @@ void BikeCamera::writeHud() {
 
 void BikeCamera::BikeAccelForward(float amount) {
     BikeControl& b = *bikeScript;
-    if (amount == 1 && b.accelFwd == 0) tell(b, "paastaakytkimen2");
-    b.accelFwd = amount;
-    b.jarrutti = 0;
+    if (amount == 1 && b.input.accelFwd == 0) tell(b, "paastaakytkimen2");
+    b.input.accelFwd = amount;
+    b.input.jarrutti = 0;
     if (ready != 1) return;
     if (amount > 0.9f && ottilahot == 0) {
         ottilahot = 1;
@@ -227,38 +227,38 @@ void BikeCamera::BikeAccelBack(float amount) {
         soittaa = 0;
         if (myaudio && myaudio->isPlaying()) myaudio->stop();
     }
-    b.accelBack = amount;
+    b.input.accelBack = amount;
     if (amount < -0.9f) {
         painaatakajarruanyt = 1;
-        b.painaajarruanyttt = 1;
-        b.jarrutti = 1;
+        b.input.painaajarruanyttt = 1;
+        b.input.jarrutti = 1;
     } else {
         painaatakajarruanyt = 0;
-        b.painaajarruanyttt = 0;
+        b.input.painaajarruanyttt = 0;
     }
 }
 
 void BikeCamera::takajarruu() {
     if (nappiskaasu == 1)
-        bikeScript->accelBack = -1;
+        bikeScript->input.accelBack = -1;
     else
-        bikeScript->painaatakajarrua = 1;
+        bikeScript->input.painaatakajarrua = 1;
 }
 
 void BikeCamera::takajarrupois() {
     if (nappiskaasu == 1)
-        bikeScript->accelBack = 0;
+        bikeScript->input.accelBack = 0;
     else
-        bikeScript->painaatakajarrua = 0;
+        bikeScript->input.painaatakajarrua = 0;
 }
 
 void BikeCamera::BikeHandBrake(int on) {
-    bikeScript->brake2 = on != 0;
+    bikeScript->input.brake2 = on != 0;
 }
 
 void BikeCamera::BikeShift(int on) {
     bikeScript->shift = on != 0;
-    bikeScript->nojaataakse = on != 0 ? 1 : 0;
+    bikeScript->input.nojaataakse = on != 0 ? 1 : 0;
 }
 
 void BikeCamera::BikeShift2(int on) {
@@ -289,12 +289,12 @@ void BikeCamera::clutchii2() {
 
 void BikeCamera::nojaataakse() {
     nojaanyt = 1;
-    bikeScript->nojaataakse = 1;
+    bikeScript->input.nojaataakse = 1;
 }
 
 void BikeCamera::nojaataakse2() {
     nojaanyt = 0;
-    bikeScript->nojaataakse = 0;
+    bikeScript->input.nojaataakse = 0;
 }
 
 void BikeCamera::nitro(float) {

@@ -15,8 +15,8 @@ REGISTER_COMPONENT(BikeControl) {
     c.field("onflyy", &B::onflyy);
     c.field("ready", &B::ready);
     c.field("roundcoins", &B::roundcoins);
-    c.field("accelFwd", &B::accelFwd);
-    c.field("accelBack", &B::accelBack);
+    c.field("accelFwd", [](B& b) -> float& { return b.input.accelFwd; });
+    c.field("accelBack", [](B& b) -> float& { return b.input.accelBack; });
     c.field("speedarvo", &B::speedarvo);
     c.field("haastebonus", &B::haastebonus);
     c.field("olipaussil", &B::olipaussil);
@@ -37,8 +37,8 @@ REGISTER_COMPONENT(BikeControl) {
     c.field("crash", &B::crash);
     c.field("steer", &B::steer);
     c.field("Backward", &B::Backward);
-    c.field("kallistusarvo", &B::kallistusarvo);
-    c.field("kallistusarvo2", &B::kallistusarvo2);
+    c.field("kallistusarvo", [](B& b) -> float& { return b.input.kallistusarvo; });
+    c.field("kallistusarvo2", [](B& b) -> float& { return b.input.kallistusarvo2; });
     c.field("keulintavaihekerroin", &B::keulintavaihekerroin);
     c.field("acc", &B::acc);
     c.field("maxkaasuarvo3", &B::maxkaasuarvo3);

@@ -16,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ui_types.h"
+#include "game/riding/BikeInput.h"
 #include "game/riding/BikeRecords.h"
 
 namespace engine {
@@ -29,6 +30,9 @@ class BikeCamera;
 
 class BikeControl : public engine::Component {
   public:
+    // The rider's throttle, brake, steering, lean and buttons, as the input router wrote them.
+    BikeInput input;
+
     // --- riding state read and written by the rest of the game ---
     float speed = 0;
     float Wheelie = 0;
@@ -37,8 +41,6 @@ class BikeControl : public engine::Component {
     int onflyy = 0;
     int ready = 0;
     float roundcoins = 0;
-    float accelFwd = 0;
-    float accelBack = 0;
     int speedarvo = 60;
     int haastebonus = 0;
     int olipaussil = 0;
@@ -60,8 +62,6 @@ class BikeControl : public engine::Component {
     bool crash = false;
     float steer = 0;
     bool Backward = false;
-    float kallistusarvo = 0;
-    float kallistusarvo2 = 0;
     float keulintavaihekerroin = 1;
     int acc = 50;
     float maxkaasuarvo3 = 2;
@@ -111,12 +111,7 @@ class BikeControl : public engine::Component {
 
     // --- balance, lean and steering (BikeControl_balance.cpp) ---
     // Flags the ride camera writes when the player brakes, leans back or asks for a stoppie.
-    int jarrutti = 0;
-    int painaajarruanyttt = 0;
-    int painaatakajarrua = 0;
-    bool brake2 = false;
     bool shift2 = false;
-    int nojaataakse = 0;
     int mycameraangle = 0;
     // The frame step's own state: steering angle, body lean and the mode-2 roll sum.
     float steer2 = 0;

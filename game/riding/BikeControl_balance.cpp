@@ -75,46 +75,46 @@ void BikeControl::revLamp() {
 void BikeControl::throttleHandle() {
     if (!kaasukahva) return;
     engine::Vec3 e = kaasukahva->localEulerAngles();
-    kaasukahva->setLocalEulerAngles({accelFwd > 0 ? accel * 100 - 90 : -90, e.y, e.z});
+    kaasukahva->setLocalEulerAngles({input.accelFwd > 0 ? accel * 100 - 90 : -90, e.y, e.z});
 }
 
 void BikeControl::stuntIntents(bool ground) {
     const float v = speed;
-    const float leanStick = kallistusarvo2;  // +1 pushed forward, -1 pulled back
+    const float leanStick = input.kallistusarvo2;  // +1 pushed forward, -1 pulled back
     // Burnout, wheelie (`shift`) and stoppie (`shift2`) from throttle, brake and lean.
-    if (accelBack < -0.9f && leanStick < -0.5f && (realistic == 1 || realistic == 2)) suttaa = 1;
-    if (accelFwd > 0.1f)
-        accel = accelFwd;
+    if (input.accelBack < -0.9f && leanStick < -0.5f && (realistic == 1 || realistic == 2)) suttaa = 1;
+    if (input.accelFwd > 0.1f)
+        accel = input.accelFwd;
     else
         brake = false;
-    if (accelFwd > 0.8f && v < suttausvauhtia && Wheelie < 1 && Endo < 1 && ground &&
+    if (input.accelFwd > 0.8f && v < suttausvauhtia && Wheelie < 1 && Endo < 1 && ground &&
         currentGear <= 1 && !NeutralGear && leanStick > -0.5f)
         suttaa = 1;
-    if (accelFwd > 0.7f && Wheelie < 1 && Endo < 1 && ground && leanStick > 0.6f &&
+    if (input.accelFwd > 0.7f && Wheelie < 1 && Endo < 1 && ground && leanStick > 0.6f &&
         !NeutralGear && isongrass == 1)
         suttaa = 1;
-    if (accelFwd > 0.8f && Endo < 1 && ground && suttaa == 0 &&
+    if (input.accelFwd > 0.8f && Endo < 1 && ground && suttaa == 0 &&
         (realistic == 0 || (suttausvauhtia < v && v < maxkekespeed)))
         shift = true;
     else if (Wheelie > 1)
-        shift = accelFwd > 0.1f;
+        shift = input.accelFwd > 0.1f;
     else if (v < 5 || suttaa == 1)
         shift = false;
-    if (accelBack < -0.8f && Wheelie < 1 && ground && suttaa == 0 && leanStick > 0.8f && v > 10)
+    if (input.accelBack < -0.8f && Wheelie < 1 && ground && suttaa == 0 && leanStick > 0.8f && v > 10)
         shift2 = true;
-    else if (Endo > 5 && leanStick > 0.8f && accelBack < -0.8f)
+    else if (Endo > 5 && leanStick > 0.8f && input.accelBack < -0.8f)
         shift2 = true;
-    else if (accelFwd > 0.8f && Wheelie < 1 && ground && leanStick > 0.8f && Endo < 1 &&
+    else if (input.accelFwd > 0.8f && Wheelie < 1 && ground && leanStick > 0.8f && Endo < 1 &&
              currentGear <= 1)
         suttaa = 1;
     else
         shift2 = false;
-    if (accelBack == 0 && shift2) shift2 = false;
+    if (input.accelBack == 0 && shift2) shift2 = false;
 }
 
 void BikeControl::brakingBurnout() {
     // Throttle and full brake together spin the rear wheel on the spot.
-    if (accelFwd > 0.5f && painaajarruanyttt == 1 && Wheelie < 1 && Endo < 1) {
+    if (input.accelFwd > 0.5f && input.painaajarruanyttt == 1 && Wheelie < 1 && Endo < 1) {
         suttaa = 1;
         brake = speed < 1;
         // The gearbox checks its gear against the speed (by name, as its buttons reach it).
@@ -125,7 +125,7 @@ void BikeControl::brakingBurnout() {
 }
 
 void BikeControl::handlebarAndLean(float dt, bool ground) {
-    const float steerInput = kallistusarvo;  // -1..1, tilt or stick
+    const float steerInput = input.kallistusarvo;  // -1..1, tilt or stick
     steer2 = lerpAngle(steer2, -steer * bikeSetting.maxSteerAngle, dt * 10);
     engine::GameObject* bar = bikeSetting.bikeSteer.get();
     if (Wheelie > 10 && ground) {
@@ -164,12 +164,12 @@ void BikeControl::attitude(float dt) {
 
 void BikeControl::balanceModel(float dt) {
     const float v = speed;
-    const float leanStick = kallistusarvo2;  // +1 pushed forward, -1 pulled back
+    const float leanStick = input.kallistusarvo2;  // +1 pushed forward, -1 pulled back
     const float n = nollalaskuri;
     const bool physicsModes12 = realistic == 1 || realistic == 2;
 
     // Throttle lift.
-    if (suttaa == 0 && accelFwd > 0.1f && !NeutralGear &&
+    if (suttaa == 0 && input.accelFwd > 0.1f && !NeutralGear &&
         ((shift && v > 5 && automaatti == 1) ||
          (v > 3 && motorRPM < 5190 && automaatti != 1 && (shift || Wheelie > 1)))) {
         if (Endo > 1) {
@@ -180,12 +180,12 @@ void BikeControl::balanceModel(float dt) {
             } else {
                 float k = kaasulaskuri3 * keulintavaihekerroin * bikeSetting.speedWheelie *
                           perSpeed(dt, v);
-                float t = -0.3f * leanStick * accelFwd;
+                float t = -0.3f * leanStick * input.accelFwd;
                 Wheelie += leanStick > 0.7f ? k + 0.1f * t : k + t;
             }
         } else {
             float f = keulintavaihekerroin * (motorRPM <= 3000 ? 0.6f : 1.0f);
-            float lift = accelFwd * kaasulaskuri3 * f * bikeSetting.speedWheelie * perSpeed(dt, v);
+            float lift = input.accelFwd * kaasulaskuri3 * f * bikeSetting.speedWheelie * perSpeed(dt, v);
             Wheelie += leanStick > 0.7f ? lift / 10 : lift;
         }
         return;
@@ -203,7 +203,7 @@ void BikeControl::balanceModel(float dt) {
     // Stoppie fade.
     if (Endo > 0) {
         float g;
-        if (accelFwd > 0.05f)
+        if (input.accelFwd > 0.05f)
             g = 5;
         else if (leanStick > 0.5f)
             g = Endo > 70 && v > 20 ? 0.1f : 0.5f;
@@ -216,7 +216,7 @@ void BikeControl::balanceModel(float dt) {
     }
 
     // Braking drop.
-    if (accelBack <= -0.2f) {
+    if (input.accelBack <= -0.2f) {
         float g;
         if (Wheelie > 70 && v > 20 && leanStick < -0.5f)
             g = 0.2f * n;
@@ -303,12 +303,12 @@ void BikeControl::bodyRotation() {
 
 void BikeControl::registerBalance(engine::ClassBuilder<BikeControl>& c) {
     using B = BikeControl;
-    c.field("jarrutti", &B::jarrutti);
-    c.field("painaajarruanyttt", &B::painaajarruanyttt);
-    c.field("painaatakajarrua", &B::painaatakajarrua);
-    c.field("brake2", &B::brake2);
+    c.field("jarrutti", [](B& b) -> int& { return b.input.jarrutti; });
+    c.field("painaajarruanyttt", [](B& b) -> int& { return b.input.painaajarruanyttt; });
+    c.field("painaatakajarrua", [](B& b) -> int& { return b.input.painaatakajarrua; });
+    c.field("brake2", [](B& b) -> bool& { return b.input.brake2; });
     c.field("shift2", &B::shift2);
-    c.field("nojaataakse", &B::nojaataakse);
+    c.field("nojaataakse", [](B& b) -> int& { return b.input.nojaataakse; });
     c.field("mycameraangle", &B::mycameraangle);
     c.field("steer2", &B::steer2);
     c.field("MotorRotation", &B::MotorRotation);

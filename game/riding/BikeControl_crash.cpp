@@ -310,7 +310,7 @@ void BikeControl::kaatuunyt() {
 void BikeControl::kaatuustunt() {
     shift2 = false;
     shift = false;
-    accelFwd = 0;
+    input.accelFwd = 0;
     ready = 0;
 }
 

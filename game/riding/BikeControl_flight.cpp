@@ -57,9 +57,9 @@ void BikeControl::groundAirTest() {
 void BikeControl::airAttitude() {
     Wheelie = engine::mathf::moveToZero(Wheelie, 0.1f);
     const bool bothUp = !wheelDown(wheels, 0) && !wheelDown(wheels, 1);
-    if (bothUp && kallistusarvo2 < -0.1f)
+    if (bothUp && input.kallistusarvo2 < -0.1f)
         pyorii = 1;
-    else if (bothUp && kallistusarvo2 > 0.1f)
+    else if (bothUp && input.kallistusarvo2 > 0.1f)
         pyorii = -1;
     else
         pyorii = 0;

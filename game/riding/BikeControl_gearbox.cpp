@@ -243,7 +243,7 @@ void BikeControl::paastaakytkimen() {
     if (motorRPM > 5000 && Endo < 1) {
         suttaa = 1;
         if (speed < bikeSetting.LimitForwardSpeed - 5) kick(myRigidbody.get(), 8000);
-    } else if (motorRPM <= 5000 && accelFwd > 0.3f) {
+    } else if (motorRPM <= 5000 && input.accelFwd > 0.3f) {
         shifting = true;
         shift = true;
         Wheelie = 10;
@@ -252,7 +252,7 @@ void BikeControl::paastaakytkimen() {
 }
 
 void BikeControl::paastaakytkimen2() {
-    if (speed < bikeSetting.LimitForwardSpeed - 15 && kallistusarvo2 < -0.5f)
+    if (speed < bikeSetting.LimitForwardSpeed - 15 && input.kallistusarvo2 < -0.5f)
         kick(myRigidbody.get(), 8000);
 }
 

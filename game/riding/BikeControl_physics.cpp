@@ -49,15 +49,15 @@ void BikeControl::fixedUpdate() {
     brakeLight();
     throttleRamp();
     spinScoring();
-    if (onflyy == 1) obj().rotate(engine::Vec3::up(), kallistusarvo * 5);
+    if (onflyy == 1) obj().rotate(engine::Vec3::up(), input.kallistusarvo * 5);
     if ((pyorii == 1 || pyorii == -1) && ready == 1)
-        obj().rotate(engine::Vec3::right(), kallistusarvo2 * 5);
+        obj().rotate(engine::Vec3::right(), input.kallistusarvo2 * 5);
     wheelieRiseValues();
     riderPose();
     burnoutEnd();
     steeringValue();
-    if (brake && (kallistusarvo < -0.2f || kallistusarvo > 0.2f) && rb)
-        rb->addTorque({0, kallistusarvo * 30000, 0});
+    if (brake && (input.kallistusarvo < -0.2f || input.kallistusarvo > 0.2f) && rb)
+        rb->addTorque({0, input.kallistusarvo * 30000, 0});
     if (suttaa == 1 && speed > 3 && automaatti == 0) tarkastanopeus();
     burnoutDistance();
     if (speed < 5 && Endo > 1 && Endo < 80)
@@ -122,16 +122,16 @@ void BikeControl::brakeLight() {
 }
 
 void BikeControl::throttleRamp() {
-    if (accelFwd > 0.1f && speed > 2) {
+    if (input.accelFwd > 0.1f && speed > 2) {
         if (kaasulaskuri3 < maxkaasuarvo3) {
             if (Wheelie > 1 || suttaa == 1 || NeutralGear)
-                kaasulaskuri3 = kaasulaskuri3 + kaasulaskuri3 * 0.2f + accelFwd * 0.02f;
+                kaasulaskuri3 = kaasulaskuri3 + kaasulaskuri3 * 0.2f + input.accelFwd * 0.02f;
         } else {
             kaasulaskuri3 = maxkaasuarvo3;
         }
         return;
     }
-    const bool leanBack = kallistusarvo2 < -0.5f;
+    const bool leanBack = input.kallistusarvo2 < -0.5f;
     if (Wheelie > 60)
         kaasulaskuri3 = leanBack ? 0.3f : 0.1f;
     else
@@ -139,11 +139,11 @@ void BikeControl::throttleRamp() {
 }
 
 void BikeControl::wheelieRiseValues() {
-    const bool leanBack = kallistusarvo2 < -0.5f;
-    if (accelFwd > 0.1f) {
+    const bool leanBack = input.kallistusarvo2 < -0.5f;
+    if (input.accelFwd > 0.1f) {
         jarrulaskuri = 1;
         nollalaskuri = Wheelie > 80 ? 0.05f : Wheelie > 40 ? 0.1f : leanBack ? 0.5f : 2.0f;
-    } else if (accelFwd < 0.1f) {
+    } else if (input.accelFwd < 0.1f) {
         float inc;
         if (realistic != 0)
             inc = Wheelie > 90   ? (leanBack ? 0.05f : 0.01f)
@@ -159,7 +159,7 @@ void BikeControl::wheelieRiseValues() {
             nollalaskuri = 5;
         if (jarrulaskuri > 1) jarrulaskuri -= 0.05f;
     }
-    if (accelBack == -1 && jarrulaskuri < 3) jarrulaskuri += 0.01f;
+    if (input.accelBack == -1 && jarrulaskuri < 3) jarrulaskuri += 0.01f;
 }
 
 void BikeControl::riderPose() {
@@ -176,8 +176,8 @@ void BikeControl::riderPose() {
     if (!rider) return;
     if (randomstunt >= 0 && randomstunt <= 2) {
         const float h = randomstunt == 2 ? 0.2f : 0.0f;
-        const engine::Vec3 target{alkupaikka.x + kallistusarvo * 0.03f, alkupaikka.y + h,
-                                  alkupaikka.z + 0.03f + kallistusarvo2 * 0.1f};
+        const engine::Vec3 target{alkupaikka.x + input.kallistusarvo * 0.03f, alkupaikka.y + h,
+                                  alkupaikka.z + 0.03f + input.kallistusarvo2 * 0.1f};
         rider->setLocalPosition(slerpPoint(rider->localPosition(), target, 0.5f));
     }
     if (randomstunt != 4) {
@@ -189,17 +189,17 @@ void BikeControl::riderPose() {
 
 void BikeControl::steeringValue() {
     if (bikecamru) {
-        kallistusarvo = bikecamru->gyropower;
-        kallistusarvo2 = bikecamru->gyropowerc;
+        input.kallistusarvo = bikecamru->gyropower;
+        input.kallistusarvo2 = bikecamru->gyropowerc;
     }
     if (Wheelie > 0 && tarisee != 0) {
         const float t = static_cast<float>(time().time);
         const float p = 1 - std::fabs(engine::mathf::repeat(t * 5, 2) - 1);
-        steer = kallistusarvo + (p - 0.5f);
+        steer = input.kallistusarvo + (p - 0.5f);
     } else if (Wheelie > 0) {
-        steer = engine::mathf::lerp(steer, kallistusarvo, kaantymisarvo * 0.1f);
+        steer = engine::mathf::lerp(steer, input.kallistusarvo, kaantymisarvo * 0.1f);
     } else {
-        steer = engine::mathf::lerp(steer, kallistusarvo, kaantymisarvo);
+        steer = engine::mathf::lerp(steer, input.kallistusarvo, kaantymisarvo);
     }
 }
 
@@ -208,17 +208,17 @@ void BikeControl::driveForce() {
     if (!rb) return;
     const bool frontDown =
         !wheels.empty() && wheels[0].collider && wheels[0].collider->isGrounded();
-    if (speed > 1 && accelBack == 0 && speed < bikeSetting.LimitForwardSpeed - 10 &&
-        accelFwd > 0.1f && !NeutralGear && Endo < 1 && frontDown) {
+    if (speed > 1 && input.accelBack == 0 && speed < bikeSetting.LimitForwardSpeed - 10 &&
+        input.accelFwd > 0.1f && !NeutralGear && Endo < 1 && frontDown) {
         float k = 300;
         if (suttaa == 1)
             k = 250;
-        else if (kallistusarvo2 < -0.5f && Wheelie > 60)
+        else if (input.kallistusarvo2 < -0.5f && Wheelie > 60)
             k = speed > 50 ? 50.0f : 100.0f;
-        rb->addRelativeForce({0, 0, accelFwd * k * static_cast<float>(acc)});
+        rb->addRelativeForce({0, 0, input.accelFwd * k * static_cast<float>(acc)});
     }
-    if (speed > 3 && accelBack == 0 && speed < bikeSetting.LimitForwardSpeed - 10 &&
-        accelFwd == 0 && !NeutralGear)
+    if (speed > 3 && input.accelBack == 0 && speed < bikeSetting.LimitForwardSpeed - 10 &&
+        input.accelFwd == 0 && !NeutralGear)
         rb->addRelativeForce({0, 0, onkakstahti == 1 ? motorRPM * 4 : motorRPM});
 }
 
@@ -258,7 +258,7 @@ void BikeControl::centreOfMass() {
 }
 
 void BikeControl::gearChoice() {
-    accel = accelFwd > 0.1f ? accelFwd : accelBack;
+    accel = input.accelFwd > 0.1f ? input.accelFwd : input.accelBack;
     const int last = static_cast<int>(bikeSetting.gears.size()) - 1;
     if (currentGear == 0 && accel > 0) {
         if (speed < 5) ShiftUp();
@@ -268,7 +268,7 @@ void BikeControl::gearChoice() {
         if (NeutralGear) {
             // revving in neutral changes nothing
         } else if (automaatti == 1) {
-            if (!(suttaa == 1 && accelFwd > 0)) ShiftUp();
+            if (!(suttaa == 1 && input.accelFwd > 0)) ShiftUp();
         } else if (automaatti == 0) {
             if (accel > 0) {
                 tarkastanopeus();

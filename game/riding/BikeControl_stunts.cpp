@@ -144,7 +144,7 @@ void BikeControl::spinScoring() {
 }
 
 void BikeControl::burnoutEnd() {
-    if (suttaa == 1 && accelFwd < 0.1f) {
+    if (suttaa == 1 && input.accelFwd < 0.1f) {
         if (slip > 0.4f) slip -= 0.05f;
         suttauslopetuslaskuri += 1;
     } else {
@@ -224,9 +224,9 @@ void BikeControl::wheelieScoring() {
         eturengasoliylhaal = 1;
         if (grounded) mytime += speed * 0.005f;
         if (Wheelie > 90)
-            obj().rotate(engine::Vec3::up(), kallistusarvo * 1.4f);
+            obj().rotate(engine::Vec3::up(), input.kallistusarvo * 1.4f);
         else if (Wheelie > 80)
-            obj().rotate(engine::Vec3::up(), kallistusarvo * 0.8f);
+            obj().rotate(engine::Vec3::up(), input.kallistusarvo * 0.8f);
         return;
     }
     if (eturengasoliylhaal == 1) {

@@ -44,7 +44,7 @@ void BikeControl::wheelPass1(WheelComponent& w) {
         if (auto* model = w.wheel->getComponent<engine::Collider>()) model->setEnabled(crash);
 
     // 2. brakes
-    const bool heldStoppie = Endo > 30 && kallistusarvo2 > 0.5f;
+    const bool heldStoppie = Endo > 30 && input.kallistusarvo2 > 0.5f;
     if (brake || accel < 0) {
         if (brake && accel > 0) slip = 0.4f;
         wantedRPM = 0;
@@ -71,7 +71,7 @@ void BikeControl::wheelPass1(WheelComponent& w) {
 
     // 4. grip
     const float stiffness = slip != 0 ? bikeSetting.stiffness / slip : bikeSetting.stiffness;
-    if (suttaa == 1 || accelFwd > 0.8f) {
+    if (suttaa == 1 || input.accelFwd > 0.8f) {
         if (rear) {
             if (accel == -1) wc.forwardFriction.stiffness = stiffness;
             wc.sidewaysFriction.stiffness = stiffness;
@@ -140,9 +140,9 @@ void BikeControl::wheelGround(WheelComponent& w, bool touching, const engine::Wh
             shift = false;
             burnoutWheelDistance();
             if (rear) setEmission(pc2.get(), true);
-            if (accelFwd > 0.1f) {
+            if (input.accelFwd > 0.1f) {
                 if (slip < 1.4f)
-                    slip = accelFwd * (0.4f + kaasulaskuri3 * 0.1f);
+                    slip = input.accelFwd * (0.4f + kaasulaskuri3 * 0.1f);
                 else
                     slip = 1.4f;
             } else {
@@ -164,14 +164,14 @@ void BikeControl::wheelGround(WheelComponent& w, bool touching, const engine::Wh
                 }
                 setEmission(pc.get(), true);
             };
-            if (accelBack < -0.9f && speed > 20 && Endo < 1 && Wheelie < 1 &&
-                kallistusarvo2 < -0.5f) {
+            if (input.accelBack < -0.9f && speed > 20 && Endo < 1 && Wheelie < 1 &&
+                input.kallistusarvo2 < -0.5f) {
                 skid(speed * 0.01f);
             } else if ((brake || std::fabs(hit.sidewaysSlip) > 0.6f) && speed > 1) {
                 skid(engine::mathf::clamp01(speed / 60));
-            } else if (accelFwd > 0 && suttaa == 1) {
+            } else if (input.accelFwd > 0 && suttaa == 1) {
                 skid(motorRPM * 0.0002f);
-            } else if (accelFwd <= 0) {
+            } else if (input.accelFwd <= 0) {
                 setEmission(pc.get(), false);
                 if (sound) sound->volume = 0;
             }
@@ -198,15 +198,15 @@ float BikeControl::engineRevolutions() {
                         : 0.0f;
     if (freeRevving) {
         if (accel > 0)
-            motorRPM += accelFwd * 100 * kiekkakerroin;
+            motorRPM += input.accelFwd * 100 * kiekkakerroin;
         else if (motorRPM > 2500)
             motorRPM -= 100;
         else if (motorRPM > 1000)
             motorRPM -= 30;
-    } else if (speed > 1 && accelFwd > 0) {
-        motorRPM += g * (0.6f + 0.6f * accelFwd) * 7.01f;
+    } else if (speed > 1 && input.accelFwd > 0) {
+        motorRPM += g * (0.6f + 0.6f * input.accelFwd) * 7.01f;
     } else if (speed > 5 && motorRPM > 1000) {
-        motorRPM -= accelBack == 0 ? 30.0f : 100.0f;
+        motorRPM -= input.accelBack == 0 ? 30.0f : 100.0f;
     } else {
         motorRPM = bikeSetting.idleRPM;
     }
@@ -241,7 +241,7 @@ void BikeControl::wheelPass2(WheelComponent& w, float torque) {
         d = speed * 2.5f / maxSteer;
     else if (Wheelie > 1)
         d = speed * 1.5f / maxSteer;
-    else if (suttaa == 1 && accelFwd > 0.91f)
+    else if (suttaa == 1 && input.accelFwd > 0.91f)
         d = 5 / maxSteer;
     else
         d = speed / maxSteer;

@@ -30,7 +30,7 @@ float turbogaugeneedle::nextBoost(float boost, float throttle, float maxpaine, i
 void turbogaugeneedle::update() {
     if (toimii != 1) return;
     if (BikeControl* bike = mopoa ? mopoa->getComponent<BikeControl>() : nullptr)
-        kaasua = bike->accelFwd;
+        kaasua = bike->input.accelFwd;
     else
         destroy(gameObject());  // the moped went; this frame still shows the last throttle
     motorrpm = nextBoost(motorrpm, kaasua, maxpaine, mittarinnum);

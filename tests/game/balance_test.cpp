@@ -18,8 +18,8 @@ struct Balance : ::testing::Test, ControlsFixture {
         moped->automaatti = 0;
         moped->speed = 30;
         moped->motorRPM = 4000;
-        moped->accelFwd = 1;
-        moped->accelBack = 0;
+        moped->input.accelFwd = 1;
+        moped->input.accelBack = 0;
         moped->NeutralGear = false;
         moped->currentGear = 2;
         moped->shift = true;
@@ -29,7 +29,7 @@ struct Balance : ::testing::Test, ControlsFixture {
         moped->Endo = 0;
         moped->kaasulaskuri3 = 0.5f;
         moped->keulintavaihekerroin = 1;
-        moped->kallistusarvo2 = lean;
+        moped->input.kallistusarvo2 = lean;
         moped->bikeSetting.speedWheelie = 30;
         moped->bikeSetting.maxWheelie = 80;
     }
@@ -79,7 +79,7 @@ TEST_F(Balance, ReleasedThrottleReturnsSlowerWhileLeaningBack) {
     };
     for (const Case& c : cases) {
         riding(c.mode, c.lean);
-        moped->accelFwd = 0;
+        moped->input.accelFwd = 0;
         moped->Wheelie = c.wheelie;
         moped->nollalaskuri = c.n;
         if (c.wheelie > 90) moped->speed = 25;
@@ -97,7 +97,7 @@ TEST_F(Balance, ModeTwoHoldStaysFiniteStandingStill) {
     build();
     for (float v : {0.0f, -3.0f, 0.5f, 15.0f}) {
         riding(2, -1);
-        moped->accelFwd = 0;
+        moped->input.accelFwd = 0;
         moped->speed = v;
         moped->Wheelie = 85;
         moped->nollalaskuri = 1;
@@ -111,7 +111,7 @@ TEST_F(Balance, ModeTwoHoldStaysFiniteStandingStill) {
 TEST_F(Balance, StoppieFirstBringsTheWheelieDownThenGrows) {
     build();
     riding(0, 1);
-    moped->accelFwd = 0;
+    moped->input.accelFwd = 0;
     moped->shift2 = true;
     moped->Wheelie = 20;
     moped->balanceModel(kFrame);
@@ -135,7 +135,7 @@ TEST_F(Balance, BurnoutAndIntentsFromTheFrameStep) {
     moped->speed = 5;
     moped->suttausvauhtia = 20;
     moped->currentGear = 1;
-    moped->accelFwd = 0.9f;
+    moped->input.accelFwd = 0.9f;
     moped->shift = false;
     moped->update();
     EXPECT_EQ(moped->suttaa, 1) << "below the burnout speed in first gear: a burnout";
@@ -144,7 +144,7 @@ TEST_F(Balance, BurnoutAndIntentsFromTheFrameStep) {
 
     riding(0, 0);
     moped->suttausvauhtia = 20;
-    moped->accelFwd = 0.9f;
+    moped->input.accelFwd = 0.9f;
     moped->shift = false;
     moped->update();
     EXPECT_TRUE(moped->shift) << "above it, in gear 2: the wheelie intent";
@@ -154,7 +154,7 @@ TEST_F(Balance, BurnoutAndIntentsFromTheFrameStep) {
 TEST_F(Balance, ModeTwoWheelieSteeredTooLongFallsOver) {
     build();
     riding(2, 0);
-    moped->accelFwd = 0.5f;
+    moped->input.accelFwd = 0.5f;
     moped->Wheelie = 30;
     moped->steer = 1;
     int frames = 0;
@@ -176,7 +176,7 @@ TEST_F(Balance, ModeTwoWheelieSteeredTooLongFallsOver) {
 TEST_F(Balance, LeanFollowsTheSteeringAndBodiesShowTheAngles) {
     build();
     riding(0, 0);
-    moped->accelFwd = 0;
+    moped->input.accelFwd = 0;
     moped->shift = false;
     moped->Wheelie = 0;
     moped->speed = 50;
@@ -198,7 +198,7 @@ TEST_F(Balance, RollIsForcedBackEachGroundedFrame) {
     auto* rb = mopedObj->getComponent<engine::Rigidbody>();
     rb->isKinematic = false;
     riding(0, 0);
-    moped->accelFwd = 0;
+    moped->input.accelFwd = 0;
     mopedObj->setEulerAngles({0, 40, 25});
     moped->update();
     e.runFrames(2);

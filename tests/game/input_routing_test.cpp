@@ -39,7 +39,7 @@ TEST_F(InputRouting, TouchSticksAndTilt) {
         {"button throttle leaves the stick alone",
          [](InputRouting& t) {
              t.cam->nappiskaasu = 1;
-             t.moped->accelFwd = 0.3f;
+             t.moped->input.accelFwd = 0.3f;
              t.input.touchDown(0, at(-400, 0, -0.8f));
          },
          0.3f, 0, 0, 0},
@@ -67,12 +67,12 @@ TEST_F(InputRouting, TouchSticksAndTilt) {
         cam->onkoinvertedpois = cam->nappiskaasu = cam->gyrokaannos = cam->joystick = 0;
         cam->sensitivy = 1;
         cam->gyropowerc = 0;
-        moped->accelFwd = moped->accelBack = 0;
+        moped->input.accelFwd = moped->input.accelBack = 0;
         input.setAcceleration({0, 0, -1});
         c.act(*this);
         e.runFrames(2);
-        EXPECT_NEAR(moped->accelFwd, c.accelFwd, 1e-5f) << c.what;
-        EXPECT_NEAR(moped->accelBack, c.accelBack, 1e-5f) << c.what;
+        EXPECT_NEAR(moped->input.accelFwd, c.accelFwd, 1e-5f) << c.what;
+        EXPECT_NEAR(moped->input.accelBack, c.accelBack, 1e-5f) << c.what;
         EXPECT_NEAR(cam->gyropower, c.gyropower, 1e-5f) << c.what;
         EXPECT_NEAR(cam->gyropowerc, c.gyropowerc, 1e-5f) << c.what;
         input.now().touchUp(0, {0, 0}).touchUp(1, {0, 0});
@@ -84,12 +84,12 @@ TEST_F(InputRouting, ThrottleStickAtRestReleasesBrakeAndThrottle) {
     build();
     input.touchDown(0, at(-400, 0, 0.95f));  // full brake
     e.runFrames(2);
-    EXPECT_EQ(moped->painaajarruanyttt, 1);
+    EXPECT_EQ(moped->input.painaajarruanyttt, 1);
     input.now().touchUp(0, at(-400, 0, 0.95f));
     e.runFrames(2);
-    EXPECT_EQ(moped->accelFwd, 0);
-    EXPECT_EQ(moped->accelBack, 0);
-    EXPECT_EQ(moped->painaajarruanyttt, 0);
+    EXPECT_EQ(moped->input.accelFwd, 0);
+    EXPECT_EQ(moped->input.accelBack, 0);
+    EXPECT_EQ(moped->input.painaajarruanyttt, 0);
 
     // With the clutch held a full throttle arms the snap; letting go fires the release once.
     cam->onkokytkinpohjas = 1;
@@ -127,8 +127,8 @@ TEST_P(GamepadPresets, WriteThrottleAndBrake) {
         input.now();
         s.act(input, pad);
         e.runFrames(2);
-        EXPECT_NEAR(moped->accelFwd, s.accelFwd, 1e-5f) << s.what;
-        EXPECT_NEAR(moped->accelBack, s.accelBack, 1e-5f) << s.what;
+        EXPECT_NEAR(moped->input.accelFwd, s.accelFwd, 1e-5f) << s.what;
+        EXPECT_NEAR(moped->input.accelBack, s.accelBack, 1e-5f) << s.what;
     }
     input.now().setAxis(pad, PadAxis::LeftX, 0.6f);
     e.runFrames(1);
@@ -190,8 +190,8 @@ TEST_F(InputRouting, BrakeSquealBySpeed) {
             EXPECT_EQ(src.clip, *c.clip) << c.speed;
             EXPECT_NEAR(src.volume, c.volume, 1e-5f) << c.speed;
         }
-        EXPECT_EQ(moped->painaajarruanyttt, c.fullBrake) << c.amount;
-        EXPECT_EQ(moped->accelBack, c.amount);
+        EXPECT_EQ(moped->input.painaajarruanyttt, c.fullBrake) << c.amount;
+        EXPECT_EQ(moped->input.accelBack, c.amount);
         cam->BikeAccelBack(0);
         EXPECT_FALSE(src.isPlaying()) << "a released brake stops the squeal";
     }
@@ -199,16 +199,16 @@ TEST_F(InputRouting, BrakeSquealBySpeed) {
 
 TEST_F(InputRouting, ClutchPopAndThrottleSnapFireOnce) {
     build();
-    moped->accelFwd = 0;
-    moped->jarrutti = 1;
+    moped->input.accelFwd = 0;
+    moped->input.jarrutti = 1;
     cam->BikeAccelForward(1);
     EXPECT_EQ(cam->ottilahot, 1);
-    EXPECT_EQ(moped->jarrutti, 0);
+    EXPECT_EQ(moped->input.jarrutti, 0);
     cam->BikeAccelForward(1);
     EXPECT_EQ(cam->ottilahot, 1);
     cam->BikeAccelForward(0);
     EXPECT_EQ(cam->ottilahot, 0);
-    EXPECT_EQ(moped->accelFwd, 0);
+    EXPECT_EQ(moped->input.accelFwd, 0);
 }
 
 TEST_F(InputRouting, HudSpeedAndGearTexts) {
@@ -248,20 +248,20 @@ TEST_F(InputRouting, HudSpeedAndGearTexts) {
 TEST_F(InputRouting, ButtonsWriteTheMopedsFlags) {
     build();
     cam->nojaataakse();
-    EXPECT_EQ(moped->nojaataakse, 1);
+    EXPECT_EQ(moped->input.nojaataakse, 1);
     cam->nojaataakse2();
-    EXPECT_EQ(moped->nojaataakse, 0);
+    EXPECT_EQ(moped->input.nojaataakse, 0);
     cam->BikeShift2(1);
     EXPECT_TRUE(moped->shift2);
     cam->BikeHandBrake(1);
-    EXPECT_TRUE(moped->brake2);
+    EXPECT_TRUE(moped->input.brake2);
     cam->takajarruu();
-    EXPECT_EQ(moped->painaatakajarrua, 1);
+    EXPECT_EQ(moped->input.painaatakajarrua, 1);
     cam->nappikaasu();
     cam->takajarruu();
-    EXPECT_EQ(moped->accelBack, -1);
+    EXPECT_EQ(moped->input.accelBack, -1);
     cam->takajarrupois();
-    EXPECT_EQ(moped->accelBack, 0);
+    EXPECT_EQ(moped->input.accelBack, 0);
     moped->motorRPM = 4000;
     cam->clutchii();
     EXPECT_TRUE(moped->NeutralGear);

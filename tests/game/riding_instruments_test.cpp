@@ -167,13 +167,13 @@ TEST_F(TurboGauge, BoostRisesWithTheThrottleToTheTunedLimitAndFalls) {
     fit(5, 2, 1.0f);
     ASSERT_EQ(needle->toimii, 1);
     EXPECT_EQ(needle->mittarinnum, 2);
-    bike->accelFwd = 1;
+    bike->input.accelFwd = 1;
     e.runFrames(10);
     EXPECT_FLOAT_EQ(needle->motorrpm, 50);
     expectYaw(needle->obj(), 50 - 150);
     e.runFrames(20);
     EXPECT_FLOAT_EQ(needle->motorrpm, 90) << "held at 90 once reached";
-    bike->accelFwd = 0;
+    bike->input.accelFwd = 0;
     e.runFrames(4);
     EXPECT_FLOAT_EQ(needle->motorrpm, 78);
     e.runFrames(40);
@@ -182,7 +182,7 @@ TEST_F(TurboGauge, BoostRisesWithTheThrottleToTheTunedLimitAndFalls) {
 
 TEST_F(TurboGauge, FirstGaugeModelHasItsOwnScale) {
     fit(6, 1, 0.5f);
-    bike->accelFwd = 0.4f;
+    bike->input.accelFwd = 0.4f;
     e.runFrames(30);
     EXPECT_FLOAT_EQ(needle->motorrpm, 25);  // 0.5 x 50
     expectYaw(needle->obj(), 25 - 42);
@@ -190,7 +190,7 @@ TEST_F(TurboGauge, FirstGaugeModelHasItsOwnScale) {
 
 TEST_F(TurboGauge, WithoutTheTurboUpgradeTheNeedleRests) {
     fit(4, 2, 1.0f);
-    bike->accelFwd = 1;
+    bike->input.accelFwd = 1;
     e.runFrames(10);
     EXPECT_EQ(needle->toimii, 0);
     EXPECT_EQ(needle->motorrpm, 0);

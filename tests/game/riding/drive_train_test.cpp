@@ -45,8 +45,8 @@ TEST_F(DriveTrain, AutomaticClimbsTheGearsToTheTopSpeedAndHoldsUnderIt) {
     float rpmBefore = b.motorRPM;
     int sinceAir = 100;
     drive(9, [&](game::BikeControl& m) {  // the first ramp is 190 m ahead
-        m.accelFwd = 1;
-        m.accelBack = 0;
+        m.input.accelFwd = 1;
+        m.input.accelBack = 0;
         watchRoll(m);
         if (m.currentGear > gearBefore && rpmBefore <= m.bikeSetting.shiftUpRPM)
             upAboveShiftRpm = false;
@@ -77,8 +77,8 @@ TEST_F(DriveTrain, HeldThrottleStaysInFirstAtItsTopSpeed) {
         game::BikeControl& b = ride(7, mode, {60, 50, 30, 30, 20});  // gear 1 tops at 15
         float fastest = 0;
         drive(10, [&](game::BikeControl& m) {
-            m.accelFwd = 1;
-            m.accelBack = 0;
+            m.input.accelFwd = 1;
+            m.input.accelBack = 0;
             fastest = std::max(fastest, m.speed);
         });
         EXPECT_EQ(b.currentGear, 1) << "mode " << mode;
@@ -94,8 +94,8 @@ TEST_F(DriveTrain, HeldThrottleStaysInFirstAtItsTopSpeed) {
 TEST_F(DriveTrain, FullBrakeFromSixtyStopsInAStraightLine) {
     game::BikeControl& b = ride(7, 1, {100, 60, 30, 30, 20});
     drive(3, [&](game::BikeControl& m) {
-        m.accelFwd = m.speed < 60 ? 1.0f : 0.0f;
-        m.accelBack = 0;
+        m.input.accelFwd = m.speed < 60 ? 1.0f : 0.0f;
+        m.input.accelBack = 0;
     });
     ASSERT_GE(b.speed, 55);
     const engine::Vec3 from = findMoped()->position();
@@ -106,8 +106,8 @@ TEST_F(DriveTrain, FullBrakeFromSixtyStopsInAStraightLine) {
     const double t0 = e.time().time;
     // A brake held at a standstill engages reverse: the stop is where the speed first drops.
     drive(8, [&](game::BikeControl& m) {
-        m.accelFwd = 0;
-        m.accelBack = stoppedAfter < 0 ? -1.0f : 0.0f;
+        m.input.accelFwd = 0;
+        m.input.accelBack = stoppedAfter < 0 ? -1.0f : 0.0f;
         watchRoll(m);
         if (stoppedAfter < 0 && m.speed < 0.5f) {
             stoppedAfter = static_cast<float>(e.time().time - t0);
@@ -142,7 +142,7 @@ TEST_F(DriveTrain, CoastingKeepsRollingAndSlowsDown) {
 TEST_F(DriveTrain, NothingMovesBeforeReady) {
     setStats({});
     game::BikeControl& b = spawn(7, 1);
-    b.accelFwd = 1;
+    b.input.accelFwd = 1;
     e.runFrames(20);
     EXPECT_FLOAT_EQ(b.speed, 0);
     EXPECT_FLOAT_EQ(b.motorRPM, 0);
@@ -156,7 +156,7 @@ TEST_F(DriveTrain, FreeRevvingPastTheCapFallsBackTo5200) {
     bool fellBack = false;
     float before = b.motorRPM;
     drive(1.5, [&](game::BikeControl& m) {
-        m.accelFwd = 1;
+        m.input.accelFwd = 1;
         highest = std::max(highest, m.motorRPM);
         fellBack = fellBack || (before > 5300 && m.motorRPM == 5200);
         before = m.motorRPM;
@@ -184,8 +184,8 @@ TEST_F(DriveTrain, TheDriveTorqueFollowsTheEfficiencyTable) {
         SCOPED_TRACE(start);
         b.motorRPM = start;
         b.wantedRPM = 1e6f;
-        b.accelFwd = 1;
-        b.accelBack = 0;
+        b.input.accelFwd = 1;
+        b.input.accelBack = 0;
         rear->collider->motorTorque = 0;
         b.fixedUpdate();
         const float rpm = start + rise > 5500 ? 5200.0f : start + rise;

@@ -53,11 +53,11 @@ TEST_F(Flight, AirAttitudeLowersTheWheelieAndAllowsFlips) {
     for (int i = 0; i < 30 && b.onflyy == 0; ++i) e.frame();
     ASSERT_EQ(b.onflyy, 1);
     b.Wheelie = 30;
-    b.kallistusarvo2 = -0.5f;
+    b.input.kallistusarvo2 = -0.5f;
     b.airAttitude();
     EXPECT_FLOAT_EQ(b.Wheelie, 29.9f);
     EXPECT_EQ(b.pyorii, 1);
-    b.kallistusarvo2 = 0.5f;
+    b.input.kallistusarvo2 = 0.5f;
     b.airAttitude();
     EXPECT_EQ(b.pyorii, -1);
 }

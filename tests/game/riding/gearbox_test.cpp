@@ -193,7 +193,7 @@ TEST_F(Gearbox, ClutchCapsAndKicks) {
     // Low revolutions with throttle: front lift.
     b.suttaa = 0;
     b.motorRPM = 3000;
-    b.accelFwd = 0.5f;
+    b.input.accelFwd = 0.5f;
     b.paastaakytkimen();
     EXPECT_TRUE(b.shift);
     EXPECT_TRUE(b.shifting);

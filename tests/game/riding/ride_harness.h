@@ -91,14 +91,14 @@ class RideHarness : public ::testing::Test {
     }
     void throttle(double seconds, float amount = 1) {
         drive(seconds, [amount](game::BikeControl& b) {
-            b.accelFwd = amount;
-            b.accelBack = 0;
+            b.input.accelFwd = amount;
+            b.input.accelBack = 0;
         });
     }
     void brakeFor(double seconds, float amount = -1) {
         drive(seconds, [amount](game::BikeControl& b) {
-            b.accelFwd = 0;
-            b.accelBack = amount;
+            b.input.accelFwd = 0;
+            b.input.accelBack = amount;
         });
     }
     void coast(double seconds) { throttle(seconds, 0); }

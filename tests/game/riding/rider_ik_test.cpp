@@ -54,7 +54,7 @@ TEST_F(RiderIK, RightHandGripFollowsThrottleAndWheelie) {
     steer.findChild("righthandc")->setLocalPosition({0.3f, 0, 0.2f});
     auto& animator = *rider().getComponent<engine::Animator>();
     for (const Case& c : cases) {
-        bike().accelFwd = c.accel;
+        bike().input.accelFwd = c.accel;
         bike().Wheelie = c.wheelie;
         anim().onAnimatorIK(animator);
         EXPECT_LT(gap(ik().getIKPosition(IKGoal::RightHand), steer.findChild(c.grip)->position()),

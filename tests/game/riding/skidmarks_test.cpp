@@ -25,8 +25,8 @@ class SkidMarks : public ride_test::RideHarness {
     }
     void burnout(double seconds) {
         drive(seconds, [](game::BikeControl& b) {
-            b.accelFwd = 1;
-            b.accelBack = 0;
+            b.input.accelFwd = 1;
+            b.input.accelBack = 0;
             b.suttaa = 1;
         });
     }

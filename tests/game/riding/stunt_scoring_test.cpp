@@ -112,7 +112,7 @@ TEST_F(StuntRide, BurnoutPaysOnTheTwentyFirstReleasedStep) {
     b.suttaa = 1;
     b.suttauslaskuri = 3;
     b.suttauslaskuri2 = 10;
-    b.accelFwd = 0;
+    b.input.accelFwd = 0;
     for (int i = 0; i < 20; ++i) b.burnoutEnd();
     EXPECT_EQ(b.suttaa, 1);
     b.burnoutEnd();
@@ -130,7 +130,7 @@ TEST_F(StuntRide, BurnoutOnTheSpotEndsWithoutPayout) {
     b.suttauslaskuri = 0;
     b.suttauslaskuri2 = 4;  // the wheels spun, the moped never moved
     b.laskeekiekkaa = 30;
-    b.accelFwd = 0;
+    b.input.accelFwd = 0;
     for (int i = 0; i < 21; ++i) b.burnoutEnd();
     EXPECT_EQ(b.suttaa, 0);
     EXPECT_FLOAT_EQ(b.slip, 0.4f);

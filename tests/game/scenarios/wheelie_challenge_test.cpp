@@ -24,7 +24,7 @@ TEST_F(WheelieChallenge, OneLevelRiddenToItsCheckpoint) {
     bool spawned = false;
     for (int i = 0; i < 900 && findMoped()->position().z < -35; ++i) {
         auto& b = bike();
-        b.accelFwd = 1;
+        b.input.accelFwd = 1;
         // The rider's wheelie as the balance step holds it, from the start trigger on.
         if (findMoped()->position().z > -127) b.Wheelie = 15;
         e.frame();

@@ -76,8 +76,8 @@ TEST_F(TrafficRoadScenario, AMinuteOnTheEndlessRoad) {
             steer = std::clamp(std::atan2(d.x, d.z) * 57.3f / 15.0f, -1.0f, 1.0f);
         }
         cam->gyropower = steer;
-        b.accelFwd = std::clamp((kPace - b.speed) / 4, 0.0f, 1.0f);
-        b.accelBack = b.speed > kPace + 2 ? -1.0f : 0.0f;
+        b.input.accelFwd = std::clamp((kPace - b.speed) / 4, 0.0f, 1.0f);
+        b.input.accelBack = b.speed > kPace + 2 ? -1.0f : 0.0f;
         e.frame();
         maxSpeed = std::max(maxSpeed, b.speed);
         ASSERT_EQ(b.ready, 1) << "the moped rides on at " << e.time().time;
