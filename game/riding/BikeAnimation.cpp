@@ -110,7 +110,7 @@ void BikeAnimation::update() {
     if (!a || !a->enabled() || !BikeScript) return;
     steer = BikeScript->steer;
     speed = BikeScript->speed;
-    if (BikeScript->currentGear <= 0 && BikeScript->Backward) speed = -BikeScript->speed;
+    if (BikeScript->gearbox.currentGear <= 0 && BikeScript->Backward) speed = -BikeScript->speed;
     a->setFloat("speed", speed);
     a->setFloat("right", steer);
 }

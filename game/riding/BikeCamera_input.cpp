@@ -168,7 +168,7 @@ engine::Sequence BikeCamera::takaisin() {
 
 void BikeCamera::writeHud() {
     BikeControl& b = *bikeScript;
-    gearst = b.currentGear;
+    gearst = b.gearbox.currentGear;
     if (fastUnitSpeedometer(mopo))
         setText(BikeUI.speedText, engine::formatPattern(b.speed * 1.5f, "#"));
     else
@@ -179,7 +179,7 @@ void BikeCamera::writeHud() {
             gear = engine::formatInt(gearst);
         else
             gear = b.speed > 1 ? "R" : "N";
-    } else if (b.NeutralGear) {
+    } else if (b.gearbox.NeutralGear) {
         gear = "N";
     } else {
         gear = gearst == 0 ? "R" : engine::formatInt(gearst);
@@ -275,7 +275,7 @@ void BikeCamera::shiftiidown() {
 
 void BikeCamera::clutchii() {
     BikeControl& b = *bikeScript;
-    b.NeutralGear = true;
+    b.gearbox.NeutralGear = true;
     onkokytkinpohjas = 1;
     b.shift = false;
     if (b.motorRPM > 2000) b.motorRPM = 1000;
@@ -284,7 +284,7 @@ void BikeCamera::clutchii() {
 void BikeCamera::clutchii2() {
     tell(*bikeScript, "paastaakytkimen");
     onkokytkinpohjas = 0;
-    bikeScript->NeutralGear = false;
+    bikeScript->gearbox.NeutralGear = false;
 }
 
 void BikeCamera::nojaataakse() {

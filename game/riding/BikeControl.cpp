@@ -27,9 +27,9 @@ REGISTER_COMPONENT(BikeControl) {
     c.field("bikeWheels", &B::bikeWheels);
 
     c.field("motorRPM", &B::motorRPM);
-    c.field("currentGear", &B::currentGear);
-    c.field("NeutralGear", &B::NeutralGear);
-    c.field("automaatti", &B::automaatti);
+    c.field("currentGear", [](B& b) -> int& { return b.gearbox.currentGear; });
+    c.field("NeutralGear", [](B& b) -> bool& { return b.gearbox.NeutralGear; });
+    c.field("automaatti", [](B& b) -> int& { return b.gearbox.automaatti; });
     c.field("accel", &B::accel);
     c.field("shift", &B::shift);
     c.field("shifting", &B::shifting);
@@ -39,10 +39,10 @@ REGISTER_COMPONENT(BikeControl) {
     c.field("Backward", &B::Backward);
     c.field("kallistusarvo", [](B& b) -> float& { return b.input.kallistusarvo; });
     c.field("kallistusarvo2", [](B& b) -> float& { return b.input.kallistusarvo2; });
-    c.field("keulintavaihekerroin", &B::keulintavaihekerroin);
+    c.field("keulintavaihekerroin", [](B& b) -> float& { return b.gearbox.keulintavaihekerroin; });
     c.field("acc", &B::acc);
     c.field("maxkaasuarvo3", &B::maxkaasuarvo3);
-    c.field("shiftDelay", &B::shiftDelay);
+    c.field("shiftDelay", [](B& b) -> float& { return b.gearbox.shiftDelay; });
     c.field("maxkekespeed", &B::maxkekespeed);
     c.field("maxkekevaihe", &B::maxkekevaihe);
     c.field("kuolematon", &B::kuolematon);

@@ -16,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ui_types.h"
+#include "game/riding/BikeGearbox.h"
 #include "game/riding/BikeInput.h"
 #include "game/riding/BikeRecords.h"
 
@@ -50,11 +51,11 @@ class BikeControl : public engine::Component {
     engine::Vec3 ketjunalkuarvo{};
     BikeWheels bikeWheels;
 
-    // --- drive train and gearbox ---
+    // Gear, gearbox mode, shift delay and the gear's wheelie factor, with the gear changes.
+    BikeGearbox gearbox;
+
+    // --- drive train ---
     float motorRPM = 0;
-    int currentGear = 0;
-    bool NeutralGear = true;
-    int automaatti = 0;
     float accel = 0;
     bool shift = false;
     bool shifting = false;
@@ -62,10 +63,8 @@ class BikeControl : public engine::Component {
     bool crash = false;
     float steer = 0;
     bool Backward = false;
-    float keulintavaihekerroin = 1;
     int acc = 50;
     float maxkaasuarvo3 = 2;
-    float shiftDelay = 0;
     int maxkekespeed = 60;
     int maxkekevaihe = 1;
     int kuolematon = 0;
@@ -302,10 +301,6 @@ class BikeControl : public engine::Component {
     engine::Sequence paukkuviive();
     engine::Sequence paukkuviive2();
     engine::Sequence paukkee2();
-    // Wheelie factor only, from the table the gear changes of modes 0 and 1 use.
-    void applyWheelieFactor(int gear);
-    // Power, top speed and wheelie factor without a gear row.
-    void applyBaseValues();
 
     // --- start-up: saved choices, records and the HUD and scene objects of the ride ---
     int onkojarruvalo = 0;
@@ -422,7 +417,6 @@ class BikeControl : public engine::Component {
     float engineRevolutions();
     void wheelPass2(WheelComponent& w, float torque);
     void enginePitch();
-    void popBackfire(bool second);
     void rideBinding(bool network);
     void riderSearch(bool network);
     void sprocketVariant();

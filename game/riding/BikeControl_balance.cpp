@@ -88,10 +88,10 @@ void BikeControl::stuntIntents(bool ground) {
     else
         brake = false;
     if (input.accelFwd > 0.8f && v < suttausvauhtia && Wheelie < 1 && Endo < 1 && ground &&
-        currentGear <= 1 && !NeutralGear && leanStick > -0.5f)
+        gearbox.currentGear <= 1 && !gearbox.NeutralGear && leanStick > -0.5f)
         suttaa = 1;
     if (input.accelFwd > 0.7f && Wheelie < 1 && Endo < 1 && ground && leanStick > 0.6f &&
-        !NeutralGear && isongrass == 1)
+        !gearbox.NeutralGear && isongrass == 1)
         suttaa = 1;
     if (input.accelFwd > 0.8f && Endo < 1 && ground && suttaa == 0 &&
         (realistic == 0 || (suttausvauhtia < v && v < maxkekespeed)))
@@ -105,7 +105,7 @@ void BikeControl::stuntIntents(bool ground) {
     else if (Endo > 5 && leanStick > 0.8f && input.accelBack < -0.8f)
         shift2 = true;
     else if (input.accelFwd > 0.8f && Wheelie < 1 && ground && leanStick > 0.8f && Endo < 1 &&
-             currentGear <= 1)
+             gearbox.currentGear <= 1)
         suttaa = 1;
     else
         shift2 = false;
@@ -118,7 +118,7 @@ void BikeControl::brakingBurnout() {
         suttaa = 1;
         brake = speed < 1;
         // The gearbox checks its gear against the speed (by name, as its buttons reach it).
-        if (automaatti == 0 || automaatti == 2) obj().sendMessage("tarkastanopeus");
+        if (gearbox.automaatti == 0 || gearbox.automaatti == 2) obj().sendMessage("tarkastanopeus");
     } else if (brake) {
         brake = false;
     }
@@ -169,22 +169,22 @@ void BikeControl::balanceModel(float dt) {
     const bool physicsModes12 = realistic == 1 || realistic == 2;
 
     // Throttle lift.
-    if (suttaa == 0 && input.accelFwd > 0.1f && !NeutralGear &&
-        ((shift && v > 5 && automaatti == 1) ||
-         (v > 3 && motorRPM < 5190 && automaatti != 1 && (shift || Wheelie > 1)))) {
+    if (suttaa == 0 && input.accelFwd > 0.1f && !gearbox.NeutralGear &&
+        ((shift && v > 5 && gearbox.automaatti == 1) ||
+         (v > 3 && motorRPM < 5190 && gearbox.automaatti != 1 && (shift || Wheelie > 1)))) {
         if (Endo > 1) {
             Endo = moveToZero(Endo, bikeSetting.speedWheelie2 * 2 * dt * 2.3f);
         } else if (physicsModes12) {
             if (motorRPM > 5200) {
                 Wheelie = moveToZero(Wheelie, 2);
             } else {
-                float k = kaasulaskuri3 * keulintavaihekerroin * bikeSetting.speedWheelie *
+                float k = kaasulaskuri3 * gearbox.keulintavaihekerroin * bikeSetting.speedWheelie *
                           perSpeed(dt, v);
                 float t = -0.3f * leanStick * input.accelFwd;
                 Wheelie += leanStick > 0.7f ? k + 0.1f * t : k + t;
             }
         } else {
-            float f = keulintavaihekerroin * (motorRPM <= 3000 ? 0.6f : 1.0f);
+            float f = gearbox.keulintavaihekerroin * (motorRPM <= 3000 ? 0.6f : 1.0f);
             float lift = input.accelFwd * kaasulaskuri3 * f * bikeSetting.speedWheelie * perSpeed(dt, v);
             Wheelie += leanStick > 0.7f ? lift / 10 : lift;
         }

@@ -58,7 +58,7 @@ void BikeControl::fixedUpdate() {
     steeringValue();
     if (brake && (input.kallistusarvo < -0.2f || input.kallistusarvo > 0.2f) && rb)
         rb->addTorque({0, input.kallistusarvo * 30000, 0});
-    if (suttaa == 1 && speed > 3 && automaatti == 0) tarkastanopeus();
+    if (suttaa == 1 && speed > 3 && gearbox.automaatti == 0) tarkastanopeus();
     burnoutDistance();
     if (speed < 5 && Endo > 1 && Endo < 80)
         Endo = engine::mathf::moveTowards(Endo, 0, bikeSetting.speedWheelie2 * kStep * 3);
@@ -124,7 +124,7 @@ void BikeControl::brakeLight() {
 void BikeControl::throttleRamp() {
     if (input.accelFwd > 0.1f && speed > 2) {
         if (kaasulaskuri3 < maxkaasuarvo3) {
-            if (Wheelie > 1 || suttaa == 1 || NeutralGear)
+            if (Wheelie > 1 || suttaa == 1 || gearbox.NeutralGear)
                 kaasulaskuri3 = kaasulaskuri3 + kaasulaskuri3 * 0.2f + input.accelFwd * 0.02f;
         } else {
             kaasulaskuri3 = maxkaasuarvo3;
@@ -209,7 +209,7 @@ void BikeControl::driveForce() {
     const bool frontDown =
         !wheels.empty() && wheels[0].collider && wheels[0].collider->isGrounded();
     if (speed > 1 && input.accelBack == 0 && speed < bikeSetting.LimitForwardSpeed - 10 &&
-        input.accelFwd > 0.1f && !NeutralGear && Endo < 1 && frontDown) {
+        input.accelFwd > 0.1f && !gearbox.NeutralGear && Endo < 1 && frontDown) {
         float k = 300;
         if (suttaa == 1)
             k = 250;
@@ -218,7 +218,7 @@ void BikeControl::driveForce() {
         rb->addRelativeForce({0, 0, input.accelFwd * k * static_cast<float>(acc)});
     }
     if (speed > 3 && input.accelBack == 0 && speed < bikeSetting.LimitForwardSpeed - 10 &&
-        input.accelFwd == 0 && !NeutralGear)
+        input.accelFwd == 0 && !gearbox.NeutralGear)
         rb->addRelativeForce({0, 0, onkakstahti == 1 ? motorRPM * 4 : motorRPM});
 }
 
@@ -260,16 +260,16 @@ void BikeControl::centreOfMass() {
 void BikeControl::gearChoice() {
     accel = input.accelFwd > 0.1f ? input.accelFwd : input.accelBack;
     const int last = static_cast<int>(bikeSetting.gears.size()) - 1;
-    if (currentGear == 0 && accel > 0) {
+    if (gearbox.currentGear == 0 && accel > 0) {
         if (speed < 5) ShiftUp();
-    } else if (currentGear == 1 && accel < 0) {
+    } else if (gearbox.currentGear == 1 && accel < 0) {
         if (speed < 1) ShiftDown();
-    } else if (motorRPM > bikeSetting.shiftUpRPM && speed > 10 && !brake && currentGear < last) {
-        if (NeutralGear) {
+    } else if (motorRPM > bikeSetting.shiftUpRPM && speed > 10 && !brake && gearbox.currentGear < last) {
+        if (gearbox.NeutralGear) {
             // revving in neutral changes nothing
-        } else if (automaatti == 1) {
+        } else if (gearbox.automaatti == 1) {
             if (!(suttaa == 1 && input.accelFwd > 0)) ShiftUp();
-        } else if (automaatti == 0) {
+        } else if (gearbox.automaatti == 0) {
             if (accel > 0) {
                 tarkastanopeus();
             } else {
@@ -278,12 +278,12 @@ void BikeControl::gearChoice() {
             }
         }
     } else if (bikeSetting.automaticGear && motorRPM < bikeSetting.shiftDownRPM &&
-               currentGear >= 2 && automaatti != 2) {
+               gearbox.currentGear >= 2 && gearbox.automaatti != 2) {
         ShiftDown();
     }
     if (speed < 1) Backward = true;
-    if (currentGear != 0) Backward = false;
-    if (currentGear == 0 && Backward && !bikeSetting.gears.empty() &&
+    if (gearbox.currentGear != 0) Backward = false;
+    if (gearbox.currentGear == 0 && Backward && !bikeSetting.gears.empty() &&
         speed < -10 * bikeSetting.gears[0])
         accel = -accel;
 }

@@ -70,8 +70,8 @@ void BikeControl::setup() {
         wc.mass = bikeWheels.setting.Weight;
     }
 
-    NeutralGear = false;
-    currentGear = 1;
+    gearbox.NeutralGear = false;
+    gearbox.currentGear = 1;
     applyGearRow(1);
 }
 

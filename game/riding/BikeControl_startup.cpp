@@ -110,7 +110,7 @@ void BikeControl::start() {
         if (auto loading = find(names::loading)) destroy(loading.get());
         if (auto cam = lookUp(*this, names::mainCamera))
             bikecamru = cam->getComponent<BikeCamera>();
-        automaatti = p.getInt(keys::gearss);
+        gearbox.automaatti = p.getInt(keys::gearss);
         isbuttonson = p.getInt(keys::isbuttonson);
         mycameraangle = p.getInt(keys::cameraSwitch);
         hyppyennatys = p.getFloat(keys::hyppyennatys);
@@ -146,8 +146,8 @@ void BikeControl::start() {
         }
     }
 
-    NeutralGear = false;
-    currentGear = 1;
+    gearbox.NeutralGear = false;
+    gearbox.currentGear = 1;
     applyGearRow(1);
     time().timeScale = 1;
 

@@ -164,7 +164,7 @@ void BikeControl::burnoutEnd() {
     suttauslopetuslaskuri = 0;
     slip = 0.4f;
     suttaa = 0;
-    if (automaatti == 0) tarkastanopeus2();
+    if (gearbox.automaatti == 0) tarkastanopeus2();
     laskeekiekkaa = 0;
     suttauslaskuri = 0;
     suttauslaskuri2 = 0;
@@ -220,7 +220,7 @@ void BikeControl::plateScrape() {
 
 void BikeControl::wheelieScoring() {
     if (Wheelie > 1 && ready == 1) {
-        if (eturengasoliylhaal == 0) alkukeulintavaihe = currentGear == 1 ? 1 : 0;
+        if (eturengasoliylhaal == 0) alkukeulintavaihe = gearbox.currentGear == 1 ? 1 : 0;
         eturengasoliylhaal = 1;
         if (grounded) mytime += speed * 0.005f;
         if (Wheelie > 90)
@@ -234,7 +234,7 @@ void BikeControl::wheelieScoring() {
         if (currentwheelie) currentwheelie->text = "";
         laskeekiekkaa = 0;
         const int top = static_cast<int>(bikeSetting.gears.size()) - 1;
-        if (alkukeulintavaihe == 1 && currentGear == top && currentGear >= 3) {
+        if (alkukeulintavaihe == 1 && gearbox.currentGear == top && gearbox.currentGear >= 3) {
             addCoins(500);
             if (auto* b = spawner(bikespawn)) {
                 b->coins = 500;

@@ -65,7 +65,7 @@ void BikeControl::wheelPass1(WheelComponent& w) {
     // 3. spring: the rear squats under throttle
     if (rear) {
         engine::JointSpring s = wc.suspensionSpring;
-        s.targetPosition = accel > 0.1f && !NeutralGear ? 1.0f : 0.8f;
+        s.targetPosition = accel > 0.1f && !gearbox.NeutralGear ? 1.0f : 0.8f;
         wc.suspensionSpring = s;
     }
 
@@ -192,9 +192,9 @@ void BikeControl::wheelGround(WheelComponent& w, bool touching, const engine::Wh
 }
 
 float BikeControl::engineRevolutions() {
-    const bool freeRevving = suttaa == 1 || NeutralGear;
-    const float g = currentGear >= 0 && currentGear < static_cast<int>(bikeSetting.gears.size())
-                        ? bikeSetting.gears[static_cast<size_t>(currentGear)]
+    const bool freeRevving = suttaa == 1 || gearbox.NeutralGear;
+    const float g = gearbox.currentGear >= 0 && gearbox.currentGear < static_cast<int>(bikeSetting.gears.size())
+                        ? bikeSetting.gears[static_cast<size_t>(gearbox.currentGear)]
                         : 0.0f;
     if (freeRevving) {
         if (accel > 0)
@@ -223,10 +223,10 @@ void BikeControl::wheelPass2(WheelComponent& w, float torque) {
     if (w.drive) {
         if (std::fabs(wc.rpm()) > std::fabs(wantedRPM)) {
             wc.motorTorque = 0;
-        } else if (brake || accel == 0 || NeutralGear) {
+        } else if (brake || accel == 0 || gearbox.NeutralGear) {
             wc.motorTorque = 0;
-        } else if ((currentGear > 0 && speed < bikeSetting.LimitForwardSpeed) ||
-                   (currentGear == 0 && speed < bikeSetting.LimitBackwardSpeed)) {
+        } else if ((gearbox.currentGear > 0 && speed < bikeSetting.LimitForwardSpeed) ||
+                   (gearbox.currentGear == 0 && speed < bikeSetting.LimitBackwardSpeed)) {
             wc.motorTorque = torque + 0.9f * wc.motorTorque;
         } else {
             wc.motorTorque = 0;

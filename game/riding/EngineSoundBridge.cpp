@@ -20,7 +20,7 @@ void EngineSoundBridge::start() {
         stockAudio = source;
         source->setEnabled(false);
     }
-    lastGear = control->currentGear;
+    lastGear = control->gearbox.currentGear;
     mixer = obj().getComponentInChildren<engine::EngineSoundKit>();
     control->lowPitch = 1;
     control->highPitch = 3;
@@ -32,7 +32,7 @@ void EngineSoundBridge::update() {
     if (!b || !kit) return;
     kit->rpm = b->motorRPM;
     kit->speed = b->speed;
-    if (ReleaseGasPedalAtShifting == release && b->currentGear != lastGear) {
+    if (ReleaseGasPedalAtShifting == release && b->gearbox.currentGear != lastGear) {
         kit->shifting = true;
         kit->gasPedal = false;
         startSequence(shiftPause());
@@ -47,7 +47,7 @@ void EngineSoundBridge::update() {
 engine::Sequence EngineSoundBridge::shiftPause() {
     co_await engine::waitSeconds(waitAtShifting);
     if (engine::EngineSoundKit* kit = mixer.get()) kit->shifting = false;
-    if (BikeControl* b = bikeController.get()) lastGear = b->currentGear;
+    if (BikeControl* b = bikeController.get()) lastGear = b->gearbox.currentGear;
 }
 
 REGISTER_COMPONENT(EngineSoundBridge) {

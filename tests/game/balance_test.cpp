@@ -15,20 +15,20 @@ struct Balance : ::testing::Test, ControlsFixture {
     void riding(int mode, float lean) {
         moped->ready = 1;
         moped->realistic = mode;
-        moped->automaatti = 0;
+        moped->gearbox.automaatti = 0;
         moped->speed = 30;
         moped->motorRPM = 4000;
         moped->input.accelFwd = 1;
         moped->input.accelBack = 0;
-        moped->NeutralGear = false;
-        moped->currentGear = 2;
+        moped->gearbox.NeutralGear = false;
+        moped->gearbox.currentGear = 2;
         moped->shift = true;
         moped->shift2 = false;
         moped->suttaa = 0;
         moped->Wheelie = 5;
         moped->Endo = 0;
         moped->kaasulaskuri3 = 0.5f;
-        moped->keulintavaihekerroin = 1;
+        moped->gearbox.keulintavaihekerroin = 1;
         moped->input.kallistusarvo2 = lean;
         moped->bikeSetting.speedWheelie = 30;
         moped->bikeSetting.maxWheelie = 80;
@@ -57,7 +57,7 @@ TEST_F(Balance, ThrottleLiftByModeAndLean) {
     }
     // Past 5200 revolutions the automatic box's throttle brings the front down instead.
     riding(1, 0);
-    moped->automaatti = 1;
+    moped->gearbox.automaatti = 1;
     moped->motorRPM = 5300;
     EXPECT_NEAR(liftAfter(2), -4, 1e-4f);
     // Mode 0 at low revolutions lifts at 0.6.
@@ -134,7 +134,7 @@ TEST_F(Balance, BurnoutAndIntentsFromTheFrameStep) {
     moped->Wheelie = 0;
     moped->speed = 5;
     moped->suttausvauhtia = 20;
-    moped->currentGear = 1;
+    moped->gearbox.currentGear = 1;
     moped->input.accelFwd = 0.9f;
     moped->shift = false;
     moped->update();

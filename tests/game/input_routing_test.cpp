@@ -237,8 +237,8 @@ TEST_F(InputRouting, HudSpeedAndGearTexts) {
         cam->mopo = c.mopo;
         moped->speed = c.speed;
         moped->bikeSetting.automaticGear = c.automatic;
-        moped->NeutralGear = c.neutral;
-        moped->currentGear = c.gear;
+        moped->gearbox.NeutralGear = c.neutral;
+        moped->gearbox.currentGear = c.gear;
         e.frame();
         EXPECT_EQ(cam->BikeUI.speedText->text, c.speedText) << c.mopo << " " << c.speed;
         EXPECT_EQ(cam->BikeUI.GearText->text, c.gearText) << c.gear << " " << c.speed;
@@ -264,10 +264,10 @@ TEST_F(InputRouting, ButtonsWriteTheMopedsFlags) {
     EXPECT_EQ(moped->input.accelBack, 0);
     moped->motorRPM = 4000;
     cam->clutchii();
-    EXPECT_TRUE(moped->NeutralGear);
+    EXPECT_TRUE(moped->gearbox.NeutralGear);
     EXPECT_EQ(moped->motorRPM, 1000);
     cam->clutchii2();
-    EXPECT_FALSE(moped->NeutralGear);
+    EXPECT_FALSE(moped->gearbox.NeutralGear);
     EXPECT_EQ(cam->onkokytkinpohjas, 0);
 }
 

@@ -246,7 +246,7 @@ struct SoundFeed : Instruments {
         stock = mopo->addComponent<engine::AudioSource>();
         engine::GameObject* holder = s.create("aaniparent", s.create("body", mopo));
         kit = s.create("enginesound", holder)->addComponent<engine::EngineSoundKit>();
-        bike->currentGear = 1;
+        bike->gearbox.currentGear = 1;
         bridge = holder->addComponent<game::EngineSoundBridge>();
         bridge->ReleaseGasPedalAtShifting = gasAtShifting;
         e.frame();
@@ -290,7 +290,7 @@ TEST_F(SoundFeed, GearChangeLetsGoOfTheGasForTheShiftPause) {
     bike->accel = 0.8f;
     e.frame();
     ASSERT_TRUE(kit->gasPedal);
-    bike->currentGear = 2;
+    bike->gearbox.currentGear = 2;
     e.frame();
     EXPECT_TRUE(kit->shifting);
     EXPECT_FALSE(kit->gasPedal);
@@ -308,7 +308,7 @@ TEST_F(SoundFeed, GearChangeLetsGoOfTheGasForTheShiftPause) {
 TEST_F(SoundFeed, KeepingTheGasIgnoresGearChanges) {
     build(game::EngineSoundBridge::keep);
     bike->accel = 0.6f;
-    bike->currentGear = 3;
+    bike->gearbox.currentGear = 3;
     e.frame();
     EXPECT_FALSE(kit->shifting);
     EXPECT_TRUE(kit->gasPedal);

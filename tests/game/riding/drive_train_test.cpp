@@ -38,21 +38,21 @@ TEST_F(DriveTrain, StandsStillWithoutInput) {
 
 TEST_F(DriveTrain, AutomaticClimbsTheGearsToTheTopSpeedAndHoldsUnderIt) {
     game::BikeControl& b = ride(7, 1, {60, 50, 30, 30, 20});  // 6 entries, top speed 60
-    int highestGear = b.currentGear;
+    int highestGear = b.gearbox.currentGear;
     float fastest = 0;
     bool upAboveShiftRpm = true;
-    int gearBefore = b.currentGear;
+    int gearBefore = b.gearbox.currentGear;
     float rpmBefore = b.motorRPM;
     int sinceAir = 100;
     drive(9, [&](game::BikeControl& m) {  // the first ramp is 190 m ahead
         m.input.accelFwd = 1;
         m.input.accelBack = 0;
         watchRoll(m);
-        if (m.currentGear > gearBefore && rpmBefore <= m.bikeSetting.shiftUpRPM)
+        if (m.gearbox.currentGear > gearBefore && rpmBefore <= m.bikeSetting.shiftUpRPM)
             upAboveShiftRpm = false;
-        gearBefore = m.currentGear;
+        gearBefore = m.gearbox.currentGear;
         rpmBefore = m.motorRPM;
-        highestGear = std::max(highestGear, m.currentGear);
+        highestGear = std::max(highestGear, m.gearbox.currentGear);
         // Along the ground: bumps and landings add vertical speed that no drive gives, and a
         // hop over a bump lands with a kick forward; the frames just after one are not the drive.
         sinceAir = m.onflyy == 1 ? 0 : sinceAir + 1;
@@ -67,9 +67,9 @@ TEST_F(DriveTrain, AutomaticClimbsTheGearsToTheTopSpeedAndHoldsUnderIt) {
     EXPECT_LE(b.motorRPM, 5500);
 
     // Closing the throttle at speed: revolutions fall and the automatic shifts back down.
-    const int topGear = b.currentGear;
+    const int topGear = b.gearbox.currentGear;
     coast(3);
-    EXPECT_LT(b.currentGear, topGear) << "falling revolutions shift down";
+    EXPECT_LT(b.gearbox.currentGear, topGear) << "falling revolutions shift down";
 }
 
 TEST_F(DriveTrain, HeldThrottleStaysInFirstAtItsTopSpeed) {
@@ -81,13 +81,13 @@ TEST_F(DriveTrain, HeldThrottleStaysInFirstAtItsTopSpeed) {
             m.input.accelBack = 0;
             fastest = std::max(fastest, m.speed);
         });
-        EXPECT_EQ(b.currentGear, 1) << "mode " << mode;
+        EXPECT_EQ(b.gearbox.currentGear, 1) << "mode " << mode;
         EXPECT_GT(fastest, 10) << "mode " << mode;
         EXPECT_LE(fastest, 15 + 1.5f) << "mode " << mode;
         EXPECT_GT(b.motorRPM, b.bikeSetting.shiftUpRPM) << "mode " << mode;
         // Mode 0 shifts up once the throttle is released above the shift revolutions.
         coast(0.1);
-        EXPECT_EQ(b.currentGear, mode == 0 ? 2 : 1) << "mode " << mode;
+        EXPECT_EQ(b.gearbox.currentGear, mode == 0 ? 2 : 1) << "mode " << mode;
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(DriveTrain, NothingMovesBeforeReady) {
 
 TEST_F(DriveTrain, FreeRevvingPastTheCapFallsBackTo5200) {
     game::BikeControl& b = ride(7, 1);
-    b.NeutralGear = true;
+    b.gearbox.NeutralGear = true;
     float highest = 0;
     bool fellBack = false;
     float before = b.motorRPM;
@@ -173,12 +173,12 @@ TEST_F(DriveTrain, TheDriveTorqueFollowsTheEfficiencyTable) {
     game::BikeControl& b = ride(7, 2);  // manual: no gear change in between
     throttle(1.5);
     ASSERT_GT(b.speed, 1);
-    ASSERT_FALSE(b.NeutralGear);
+    ASSERT_FALSE(b.gearbox.NeutralGear);
     game::WheelComponent* rear = nullptr;
     for (game::WheelComponent& w : b.wheels)
         if (w.drive) rear = &w;
     ASSERT_NE(rear, nullptr);
-    const float g = b.bikeSetting.gears[static_cast<size_t>(b.currentGear)];
+    const float g = b.bikeSetting.gears[static_cast<size_t>(b.gearbox.currentGear)];
     const float rise = g * 1.2f * 7.01f;
     for (float start : {800.0f, 1990.0f, 2600.0f, 4100.0f, 5000.0f, 5480.0f}) {
         SCOPED_TRACE(start);

@@ -37,7 +37,7 @@ TEST_P(GearTables, EveryForwardGearGetsItsRow) {
         EXPECT_FLOAT_EQ(b.bikeSetting.bikePower, c.rows[i].power) << "gear " << gear;
         EXPECT_FLOAT_EQ(b.bikeSetting.shiftPower, c.rows[i].power) << "gear " << gear;
         EXPECT_FLOAT_EQ(b.bikeSetting.LimitForwardSpeed, c.rows[i].top) << "gear " << gear;
-        EXPECT_FLOAT_EQ(b.keulintavaihekerroin, c.rows[i].wheelie) << "gear " << gear;
+        EXPECT_FLOAT_EQ(b.gearbox.keulintavaihekerroin, c.rows[i].wheelie) << "gear " << gear;
     }
     // Reverse and a gear past the table leave the last row.
     const Row last = c.rows.back();
@@ -82,10 +82,10 @@ TEST(GearTables, OtherGearboxSizesKeepTheirValues) {
         b.bikeSetting.bikePower = 77;
         b.bikeSetting.LimitForwardSpeed = 123;
         b.applyGearRow(1);
-        b.applyWheelieFactor(1);
+        b.gearbox.applyWheelieFactor(b, 1);
         EXPECT_FLOAT_EQ(b.bikeSetting.bikePower, 77) << entries;
         EXPECT_FLOAT_EQ(b.bikeSetting.LimitForwardSpeed, 123) << entries;
-        EXPECT_FLOAT_EQ(b.keulintavaihekerroin, 1) << entries;
+        EXPECT_FLOAT_EQ(b.gearbox.keulintavaihekerroin, 1) << entries;
     }
 }
 
@@ -100,8 +100,8 @@ TEST(GearTables, WheelieFactorTableDiffersFromTheRows) {
         game::BikeControl b;
         b.bikeSetting.gears = gearbox(c.entries);
         for (size_t i = 0; i < c.factors.size(); ++i) {
-            b.applyWheelieFactor(static_cast<int>(i) + 1);
-            EXPECT_FLOAT_EQ(b.keulintavaihekerroin, c.factors[i])
+            b.gearbox.applyWheelieFactor(b, static_cast<int>(i) + 1);
+            EXPECT_FLOAT_EQ(b.gearbox.keulintavaihekerroin, c.factors[i])
                 << c.entries << " entries, gear " << i + 1;
         }
     }

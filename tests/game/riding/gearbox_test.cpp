@@ -33,7 +33,7 @@ TEST_F(Gearbox, StatisticsReadFromTheRideKeysByMode) {
         EXPECT_EQ(b.acc, 60);
         EXPECT_FLOAT_EQ(b.bikeSetting.speedWheelie, 33);
         EXPECT_FLOAT_EQ(b.bikeSetting.speedWheelie2, 44);
-        EXPECT_EQ(b.automaatti, c.mode);
+        EXPECT_EQ(b.gearbox.automaatti, c.mode);
         EXPECT_EQ(b.bikeSetting.automaticGear, c.automaticGear);
         EXPECT_EQ(b.suttausvauhtia, 20);
         if (c.mode != 1) {
@@ -49,7 +49,7 @@ TEST_F(Gearbox, MissingStatisticKeysGiveZeroPowerAndTopSpeed) {
     EXPECT_EQ(b.acc, 0);
     EXPECT_FLOAT_EQ(b.bikeSetting.bikePower, 0);
     EXPECT_FLOAT_EQ(b.bikeSetting.LimitForwardSpeed, 0);
-    b.currentGear = 5;
+    b.gearbox.currentGear = 5;
     b.tarkastanopeus();
     EXPECT_FLOAT_EQ(b.bikeSetting.bikePower, -20);
 }
@@ -58,42 +58,42 @@ TEST_F(Gearbox, UpShiftWaitsHalfASecondAndDropsTheRevolutions) {
     game::BikeControl& b = frozen(2);
     b.motorRPM = 5000;
     b.ShiftUp();
-    EXPECT_EQ(b.currentGear, 2);
+    EXPECT_EQ(b.gearbox.currentGear, 2);
     EXPECT_FLOAT_EQ(b.motorRPM, 3000);
-    EXPECT_FLOAT_EQ(b.shiftDelay, now() + 0.5f);
+    EXPECT_FLOAT_EQ(b.gearbox.shiftDelay, now() + 0.5f);
     EXPECT_FLOAT_EQ(b.bikeSetting.LimitForwardSpeed, 33) << "manual: the full row";
     b.motorRPM = 5000;
     b.ShiftUp();  // inside the delay: only the revolutions change
-    EXPECT_EQ(b.currentGear, 2);
+    EXPECT_EQ(b.gearbox.currentGear, 2);
     EXPECT_FLOAT_EQ(b.motorRPM, 3000);
     e.runSeconds(0.52);
     b.ShiftUp();
-    EXPECT_EQ(b.currentGear, 3);
+    EXPECT_EQ(b.gearbox.currentGear, 3);
     // The top gear: no change and no new delay.
-    b.currentGear = 5;
+    b.gearbox.currentGear = 5;
     e.runSeconds(0.52);
-    const float delay = b.shiftDelay;
+    const float delay = b.gearbox.shiftDelay;
     b.ShiftUp();
-    EXPECT_EQ(b.currentGear, 5);
-    EXPECT_FLOAT_EQ(b.shiftDelay, delay);
+    EXPECT_EQ(b.gearbox.currentGear, 5);
+    EXPECT_FLOAT_EQ(b.gearbox.shiftDelay, delay);
 }
 
 TEST_F(Gearbox, ManualDownShiftIsRefusedAtHighRevolutions) {
     game::BikeControl& b = frozen(2);
-    b.currentGear = 3;
+    b.gearbox.currentGear = 3;
     b.motorRPM = 2500;
     b.Wheelie = 5;
     b.ShiftDown();
-    EXPECT_EQ(b.currentGear, 3);
+    EXPECT_EQ(b.gearbox.currentGear, 3);
     EXPECT_FLOAT_EQ(b.motorRPM, 4500);
     EXPECT_FLOAT_EQ(b.Wheelie, 0) << "a refusal drops the wheelie";
-    EXPECT_FLOAT_EQ(b.shiftDelay, now() + 0.1f);
+    EXPECT_FLOAT_EQ(b.gearbox.shiftDelay, now() + 0.1f);
     b.motorRPM = 1500;
     b.ShiftDown();  // inside the 0.1 s delay
-    EXPECT_EQ(b.currentGear, 3);
+    EXPECT_EQ(b.gearbox.currentGear, 3);
     e.runSeconds(0.12);
     b.ShiftDown();
-    EXPECT_EQ(b.currentGear, 2);
+    EXPECT_EQ(b.gearbox.currentGear, 2);
 }
 
 TEST_F(Gearbox, DownFromFirstByMode) {
@@ -103,66 +103,66 @@ TEST_F(Gearbox, DownFromFirstByMode) {
     };
     for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, false}}) {
         game::BikeControl& b = frozen(c.mode);
-        b.currentGear = 1;
-        b.NeutralGear = false;
+        b.gearbox.currentGear = 1;
+        b.gearbox.NeutralGear = false;
         b.motorRPM = 1000;
         b.ShiftDown();
-        EXPECT_EQ(b.currentGear, 0) << "mode " << c.mode;
-        EXPECT_EQ(b.NeutralGear, c.neutral) << "mode " << c.mode;
+        EXPECT_EQ(b.gearbox.currentGear, 0) << "mode " << c.mode;
+        EXPECT_EQ(b.gearbox.NeutralGear, c.neutral) << "mode " << c.mode;
     }
 }
 
 TEST_F(Gearbox, ManualNeutralGoesToReverse) {
     game::BikeControl& b = frozen(2);
-    b.currentGear = 0;
-    b.NeutralGear = true;
+    b.gearbox.currentGear = 0;
+    b.gearbox.NeutralGear = true;
     b.ShiftDown();
-    EXPECT_EQ(b.currentGear, 0);
-    EXPECT_FALSE(b.NeutralGear);
+    EXPECT_EQ(b.gearbox.currentGear, 0);
+    EXPECT_FALSE(b.gearbox.NeutralGear);
 }
 
 TEST_F(Gearbox, DownShiftNeverLeavesTheGearTable) {
     game::BikeControl& b = frozen(1);
-    b.currentGear = 0;
-    b.NeutralGear = true;
+    b.gearbox.currentGear = 0;
+    b.gearbox.NeutralGear = true;
     for (int i = 0; i < 3; ++i) {
         b.ShiftDown();
         b.vaihedown();
         e.runSeconds(0.12);
     }
-    EXPECT_EQ(b.currentGear, 0);
+    EXPECT_EQ(b.gearbox.currentGear, 0);
 }
 
 TEST_F(Gearbox, ModeSwitches) {
     game::BikeControl& b = frozen(2);
-    b.currentGear = 4;
-    b.NeutralGear = true;
+    b.gearbox.currentGear = 4;
+    b.gearbox.NeutralGear = true;
     b.automaticnow();
-    EXPECT_EQ(b.automaatti, 1);
-    EXPECT_EQ(b.currentGear, 4) << "automatic keeps the gear";
-    EXPECT_TRUE(b.NeutralGear);
+    EXPECT_EQ(b.gearbox.automaatti, 1);
+    EXPECT_EQ(b.gearbox.currentGear, 4) << "automatic keeps the gear";
+    EXPECT_TRUE(b.gearbox.NeutralGear);
     EXPECT_FLOAT_EQ(b.bikeSetting.LimitForwardSpeed, 100) << "base values";
-    EXPECT_FLOAT_EQ(b.keulintavaihekerroin, 1);
+    EXPECT_FLOAT_EQ(b.gearbox.keulintavaihekerroin, 1);
     b.manualnow();
-    EXPECT_EQ(b.currentGear, 1);
-    EXPECT_FALSE(b.NeutralGear);
+    EXPECT_EQ(b.gearbox.currentGear, 1);
+    EXPECT_FALSE(b.gearbox.NeutralGear);
     EXPECT_TRUE(b.bikeSetting.automaticGear);
     EXPECT_FLOAT_EQ(b.bikeSetting.LimitForwardSpeed, 25);
     b.manualnow2();
     EXPECT_FALSE(b.bikeSetting.automaticGear);
-    EXPECT_EQ(b.automaatti, 2);
+    EXPECT_EQ(b.gearbox.automaatti, 2);
 }
 
 TEST_F(Gearbox, AutomaticUpShiftTakesTheWheelieFactorOnly) {
     game::BikeControl& b = frozen(1);
-    b.currentGear = 4;
+    b.gearbox.currentGear = 4;
     b.motorRPM = 0;
     b.ShiftUp();
-    EXPECT_EQ(b.currentGear, 5);
-    EXPECT_FLOAT_EQ(b.keulintavaihekerroin, 0.6f);
+    EXPECT_EQ(b.gearbox.currentGear, 5);
+    EXPECT_FLOAT_EQ(b.gearbox.keulintavaihekerroin, 0.6f);
     EXPECT_FLOAT_EQ(b.bikeSetting.LimitForwardSpeed, 100) << "power and top speed stay";
-    b.applyGearRow(b.currentGear);  // what the shift button adds
-    EXPECT_FLOAT_EQ(b.keulintavaihekerroin, 0.5f);
+    b.applyGearRow(b.gearbox.currentGear);  // what the shift button adds
+    EXPECT_FLOAT_EQ(b.gearbox.keulintavaihekerroin, 0.5f);
 }
 
 TEST_F(Gearbox, PhysicsModeCap) {
@@ -217,7 +217,7 @@ TEST_F(Gearbox, ThrottleSnapOnlyOnTheGroundInGear) {
         b.speed = c.speed;
         b.Wheelie = c.wheelie;
         b.onflyy = c.fly;
-        b.NeutralGear = c.neutral;
+        b.gearbox.NeutralGear = c.neutral;
         b.ottaalahot();
         e.runFrames(1);
         EXPECT_EQ(body().velocity().length() > 1, c.kicks)
@@ -234,7 +234,7 @@ TEST_F(Gearbox, BackfiresOnlyRevvingInNeutral) {
         int pops = 0;
         for (int i = 0; i < 20; ++i) {
             b.motorRPM = rpm;
-            b.NeutralGear = neutral;
+            b.gearbox.NeutralGear = neutral;
             b.Wheelie = 0;
             b.loysaanyt();
             e.runSeconds(0.5);
@@ -252,12 +252,12 @@ TEST_F(Gearbox, BackfiresOnlyRevvingInNeutral) {
 
 TEST_F(Gearbox, ReleaseInAWheelieShiftsUp) {
     game::BikeControl& b = frozen(0);
-    b.currentGear = 2;
+    b.gearbox.currentGear = 2;
     b.Wheelie = 20;
     b.motorRPM = 4000;
-    b.NeutralGear = false;
+    b.gearbox.NeutralGear = false;
     b.loysaanyt();
-    EXPECT_EQ(b.currentGear, 3);
+    EXPECT_EQ(b.gearbox.currentGear, 3);
     EXPECT_FLOAT_EQ(b.bikeSetting.LimitForwardSpeed, 50) << "mode 0 applies the full row after";
 }
 

@@ -74,7 +74,7 @@ TEST_F(StuntRide, TopGearWheelieFromFirstPaysTheBonus) {
     b.mytime = 20;
     b.eturengasoliylhaal = 1;
     b.alkukeulintavaihe = 1;
-    b.currentGear = static_cast<int>(b.bikeSetting.gears.size()) - 1;
+    b.gearbox.currentGear = static_cast<int>(b.bikeSetting.gears.size()) - 1;
     b.Wheelie = 0;
     b.wheelieScoring();
     EXPECT_EQ(prefInt("coins"), 520);
