@@ -114,12 +114,19 @@ def main():
     for name, value in merged(mods, "materials", "material").items():
         write_json(os.path.join(material_dir, name + ".json"), material_doc(value))
 
+    # The templates are dressed before the meshes are written: a module's template hook may
+    # make the models its meshes() then offers.
+    templates = dressed_templates(mods)
+    os.makedirs(args.out, exist_ok=True)
+    for name, doc in templates.items():
+        write_json(os.path.join(args.out, name + ".json"), doc)
+
     mesh_dir = os.path.join(args.out, "..", "meshes")
     meshes = merged(mods, "meshes", "mesh")
     if meshes:
         os.makedirs(mesh_dir, exist_ok=True)
     for name, doc in meshes.items():
-        write_json(os.path.join(mesh_dir, name + ".json"), doc)
+        write_json(os.path.join(mesh_dir, name + ".json"), doc, indent=None)  # point lists: one line
 
     texture_dir = os.path.join(args.out, "..", "textures")
     textures = merged(mods, "textures", "texture")
@@ -128,9 +135,6 @@ def main():
     for name, (width, height, rgba) in textures.items():
         write_png(os.path.join(texture_dir, name + ".png"), width, height, rgba)
 
-    os.makedirs(args.out, exist_ok=True)
-    for name, doc in dressed_templates(mods).items():
-        write_json(os.path.join(args.out, name + ".json"), doc)
 
 
 if __name__ == "__main__":

@@ -19,8 +19,10 @@ def lathe(profile, sub=0, segments=20, crease=40, **place):
                    "crease": crease}, sub=sub, **place)
 
 
-def sweep(path, radius=0.015, sub=0, sides=8, steps=5, section=None, **place):
+def sweep(path, radius=0.015, sub=0, sides=8, steps=5, section=None, caps=True, **place):
     d = {"shape": "sweep", "path": [_r(p) for p in path], "steps": steps}
+    if not caps:
+        d["caps"] = False
     if section:
         d["section"] = [_r(p) for p in section]
     else:

@@ -27,7 +27,8 @@ def materials():
     out = {"mopedframe": (0.18, 0.18, 0.2), "mopedrimface": (0.75, 0.75, 0.78),
            "spraycanbody": (0.3, 0.3, 0.32), "spraycolour": (0.9, 0.1, 0.1)}
     for n, row in enumerate(MOPEDS):
-        out["mopedbody%d" % n] = row[-1]
+        # Lacquered paint: a clear coat's sharp gloss over the colour.
+        out["mopedbody%d" % n] = {"color": list(row[-1]) + [1], "roughness": 0.4, "clearcoat": 1}
     for n, rgb in enumerate(FINISHES):
         out["specialfinish%d" % n] = rgb
     return out
