@@ -50,6 +50,13 @@ void argMismatch(std::string_view method, const char* wanted, const Arg& a) {
     throw std::invalid_argument(std::string(method) + " wants " + wanted + ", got " + argText(a));
 }
 
+int wholeArg(std::string_view method, float f, const Arg& a) {
+    // 2^31 is exact in float; every float below it truncates into the int range.
+    if (!(f > -2147483904.0f && f < 2147483648.0f))
+        argMismatch(method, "a whole number within the int range", a);
+    return static_cast<int>(f);
+}
+
 }  // namespace detail
 
 void FieldCodec<Template>::read(Template& v, const nlohmann::json& j, LoadContext& ctx) {

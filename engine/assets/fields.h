@@ -199,6 +199,9 @@ struct FirstArg<P> {
     using type = std::decay_t<P>;
 };
 void argMismatch(std::string_view method, const char* wanted, const Arg& a);
+// A number sent to a whole-number method: cut toward zero, as before; NaN, infinity or a value
+// past the int range is refused like a wrong type (its cast would be undefined).
+int wholeArg(std::string_view method, float f, const Arg& a);
 }  // namespace detail
 
 template <class C>
@@ -263,7 +266,7 @@ class ClassBuilder {
                         if (auto* i = std::get_if<int>(&a))
                             run(*i);
                         else if (auto* f = std::get_if<float>(&a))
-                            run(static_cast<int>(*f));
+                            run(detail::wholeArg(n, *f, a));
                         else if (!hasArg(a))
                             run(0);
                         else

@@ -114,5 +114,8 @@ int floorToInt(float v) {
 int ceilToInt(float v) {
     return saturatingInt(std::ceil(v));
 }
+int truncToInt(float v) {
+    return saturatingInt(std::trunc(v));
+}
 
 }  // namespace engine::mathf

@@ -78,5 +78,6 @@ float round(float v);
 int roundToInt(float v);
 int floorToInt(float v);
 int ceilToInt(float v);
+int truncToInt(float v);  // toward zero, as a C cast of an in-range value
 
 }  // namespace engine::mathf

@@ -5,10 +5,12 @@
 #include "engine/assets/fields.h"
 #include "engine/core/object.h"
 #include "engine/math/format.h"
+#include "engine/math/mathf.h"
 #include "engine/prefs/prefs.h"
 #include "game/common/keys.h"
 #include "game/common/labels.h"
 #include "game/common/names.h"
+#include "game/common/saturating.h"
 #include "game/ridestart/sound1.h"
 
 namespace game {
@@ -22,8 +24,9 @@ const char* const kKinds[] = {"motor", "rpm", "suspension", "turbo"};
 }  // namespace
 
 int buyupgrade::levelPrice(int base, int paid) {
-    const float r = static_cast<float>(base * (paid + 1)) * 0.3f;
-    return base + static_cast<int>(std::nearbyint(r));
+    // A stored level can be any number: the price stops at the int limit instead of wrapping.
+    const float r = static_cast<float>(int64_t{base} * (int64_t{paid} + 1)) * 0.3f;
+    return saturatingAdd(base, engine::mathf::roundToInt(r));
 }
 
 std::string buyupgrade::priceText(long long price) {

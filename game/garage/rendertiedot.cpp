@@ -7,6 +7,7 @@
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/math/mathf.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -28,10 +29,11 @@ namespace {
 
 // Int times a constant in single precision, then to the nearest whole number, ties to even.
 int scaled(int v, float k) {
-    return static_cast<int>(std::nearbyint(static_cast<float>(v) * k));
+    return engine::mathf::roundToInt(static_cast<float>(v) * k);
 }
+// Stored levels can be anything: past the int range the figures stop at its ends.
 int rounded(float v) {
-    return static_cast<int>(std::nearbyint(v));
+    return engine::mathf::roundToInt(v);
 }
 
 engine::Slider& slider(const engine::Component& c, std::string_view name) {

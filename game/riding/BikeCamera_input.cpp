@@ -172,7 +172,7 @@ void BikeCamera::writeHud() {
     if (fastUnitSpeedometer(mopo))
         setText(BikeUI.speedText, engine::formatPattern(b.speed * 1.5f, "#"));
     else
-        setText(BikeUI.speedText, engine::formatInt(static_cast<long long>(b.speed)));
+        setText(BikeUI.speedText, engine::formatInt(engine::mathf::truncToInt(b.speed)));
     std::string gear;
     if (b.bikeSetting.automaticGear) {
         if (gearst >= 1 && b.speed > 1)

@@ -1,5 +1,8 @@
 // The set-up step: everything the moped needs before its start-up, built when the object is
 // created: the network check, the two wheel colliders and first gear.
+#include <cmath>
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -20,6 +23,18 @@ namespace {
 // network ride is the player's own.
 bool ownedByThisPlayer(const engine::GameObject&) {
     return true;
+}
+
+// A moped's suspension travels centimetres; past a metre (or NaN) the stored value is damage,
+// and a travel of 1e30 would push the moped with an infinite spring force.
+constexpr float kMaxSuspensionTravel = 1.0f;
+
+// The stored travel of one wheel, or the collider's own when the stored one is unusable.
+float storedTravel(const engine::Prefs& p, const std::string& key, float own) {
+    const float v = p.getFloat(key);
+    if (std::isfinite(v) && v <= kMaxSuspensionTravel) return v;
+    engine::log("suspension \"", key, "\" out of range: the wheel keeps its travel of ", own);
+    return own;
 }
 
 }  // namespace
@@ -63,8 +78,9 @@ void BikeControl::setup() {
         if (garage)
             wc.suspensionDistance = 0.3f;
         else
-            wc.suspensionDistance =
-                prefs().getFloat(keys::numbered(w.drive ? keys::backsus : keys::frontsus, mopo));
+            wc.suspensionDistance = storedTravel(
+                prefs(), keys::numbered(w.drive ? keys::backsus : keys::frontsus, mopo),
+                wc.suspensionDistance);
         wc.suspensionSpring = {bikeSetting.springs, 5000, 0.8f};
         wc.radius = bikeWheels.setting.Radius;
         wc.mass = bikeWheels.setting.Weight;

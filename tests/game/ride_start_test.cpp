@@ -1,6 +1,8 @@
 // The main ride scene stepped headless: boot, first-run keys, the spawn and its re-check.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -136,6 +138,22 @@ TEST_F(RideStart, BrokenMopedNumberRidesMopedZeroWithItsKeys) {
     EXPECT_FLOAT_EQ(control->wheels[1].collider->suspensionDistance, 0.35f);
     EXPECT_EQ(e.prefs().getInt("mopo"), 40) << "the stored key is left alone";
     EXPECT_TRUE(engine::logtail::contains("not a moped of the list"));
+}
+
+TEST_F(RideStart, ADamagedSuspensionKeepsTheWheelsTravel) {
+    e.prefs().setFloat("frontsus0", 1e30f);
+    e.prefs().setFloat("backsus0", 0.35f);
+    boot();
+    e.runSeconds(3.0);
+    auto moped = e.scene().find("mopo");
+    ASSERT_TRUE(moped);
+    auto* control = moped->getComponent<game::BikeControl>();
+    ASSERT_EQ(control->wheels.size(), 2u);
+    EXPECT_FLOAT_EQ(control->wheels[0].collider->suspensionDistance, 0.3f);
+    EXPECT_FLOAT_EQ(control->wheels[1].collider->suspensionDistance, 0.35f);
+    EXPECT_TRUE(std::isfinite(control->speed));
+    EXPECT_LT(std::abs(control->speed), 50.0f) << "a standing moped, not a launched one";
+    EXPECT_TRUE(engine::logtail::contains("suspension \"frontsus0\" out of range"));
 }
 
 struct TurnCase {

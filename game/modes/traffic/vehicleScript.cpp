@@ -6,6 +6,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/physics_types.h"
 #include "engine/prefs/prefs.h"
 #include "game/common/keys.h"
@@ -25,8 +26,8 @@ constexpr int kBumpLoss = 100;
 }  // namespace
 
 int vehicleScript::powerAtSteering(int standardPower, float steeringAngle) {
-    const int loss = std::abs(5 * static_cast<int>(std::floor(steeringAngle)));
-    return std::max(0, standardPower - loss);
+    const int64_t loss = std::abs(5 * int64_t{engine::mathf::floorToInt(steeringAngle)});
+    return static_cast<int>(std::max<int64_t>(0, standardPower - loss));
 }
 
 void vehicleScript::collectLane() {

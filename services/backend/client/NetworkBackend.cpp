@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/backend/common/rules.h"
+#include "services/common/json_number.h"
 
 namespace services {
 
@@ -24,12 +25,12 @@ void readProfile(const json& e, std::optional<std::string>& name, std::optional<
 
 Board readBoard(const json& j) {
     Board b;
-    b.version = j.at("version").get<int64_t>();
+    b.version = wholeNumber<int64_t>(j.at("version"));
     for (const json& e : j.at("entries")) {
         BoardEntry x;
-        x.position = e.at("position").get<int>();
+        x.position = wholeNumber<int>(e.at("position"));
         x.playerId = e.at("playerId").get<std::string>();
-        x.value = e.at("value").get<int32_t>();
+        x.value = wholeNumber<int32_t>(e.at("value"));
         readProfile(e, x.displayName, x.lastLogin, x.locations);
         b.entries.push_back(std::move(x));
     }

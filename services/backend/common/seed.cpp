@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/backend/common/rules.h"
+#include "services/common/json_number.h"
 
 namespace services::backend {
 
@@ -118,7 +119,8 @@ Seed seedFromJson(const nlohmann::json& j) {
             s.players.push_back(std::move(p));
         }
         for (const auto& r : j.at("rows")) {
-            SeedRow row{r.at(0).get<int>(), r.at(1).get<std::string>(), r.at(2).get<int32_t>()};
+            SeedRow row{wholeNumber<int>(r.at(0)), r.at(1).get<std::string>(),
+                        wholeNumber<int32_t>(r.at(2))};
             if (row.player < 0 || row.player >= static_cast<int>(s.players.size()))
                 throw std::runtime_error("a row names a player that is not in the file");
             if (!findStatistic(row.statistic))

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/backend/common/rules.h"
+#include "services/common/json_number.h"
 
 namespace services::server {
 
@@ -258,7 +259,7 @@ void BackendServer::routes() {
             std::vector<std::pair<const StatisticInfo*, std::string>> periods;
             for (const json& p : list) {
                 std::string name = p.at(0).get<std::string>();
-                int32_t value = p.at(1).get<int32_t>();
+                int32_t value = wholeNumber<int32_t>(p.at(1));
                 const StatisticInfo* info = findStatistic(name);
                 if (!info) throw Refused{400, "unknown statistic", name};
                 std::string period = periodAt(*info, t).id;
@@ -302,8 +303,8 @@ void BackendServer::routes() {
             std::string stat = c.in.at("statistic").get<std::string>();
             const StatisticInfo* info = findStatistic(stat);
             if (!info) throw Refused{400, "unknown statistic", stat};
-            int maxRows = c.in.at("maxRows").get<int>();
-            int start = c.in.value("start", 0);
+            int maxRows = wholeNumber<int>(c.in.at("maxRows"));
+            int start = wholeNumber<int>(c.in, "start", 0);
             bool around = c.in.value("around", false);
             if (maxRows < 1 || maxRows > kMaxRows) throw Refused{400, "invalid row count", "1 to 100 rows"};
             if (start < 0) throw Refused{400, "invalid start position", ""};

@@ -1,4 +1,6 @@
 // Messages by method name and repeated calls.
+#include <limits>
+
 #include "tests/engine/core/core_fixture.h"
 
 namespace coretest {
@@ -51,6 +53,15 @@ TEST_F(Messages, AWrongArgumentOrAThrowingReceiverStopsOnlyThatCall) {
     EXPECT_EQ(o->sendMessage("add", std::string("three")), 1);
     EXPECT_EQ(a->count, 0);
     EXPECT_TRUE(engine::logtail::contains("add wants a whole number, got \"three\""));
+    // A number past the int range (or not a number) is refused, not cast into a wild count.
+    for (float f : {3e9f, -3e9f, 2147483648.0f, std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()})
+        o->sendMessage("add", f);
+    EXPECT_EQ(a->count, 0);
+    EXPECT_EQ(logCount("add wants a whole number within the int range"), 5);
+    o->sendMessage("add", -2147483648.0f);  // the limit itself is a whole number
+    EXPECT_EQ(a->count, std::numeric_limits<int>::min());
+    a->count = 0;
     o->sendMessage("fail");
     EXPECT_EQ(logCount("Probe on \"o\": fail failed: probe failure"), 1);
     o->sendMessage("add", 1);

@@ -132,6 +132,9 @@ TEST(WholeNumbers, OutOfRangeSaturates) {
     EXPECT_EQ(mathf::roundToInt(-1e10f), INT_MIN);
     EXPECT_EQ(mathf::floorToInt(mathf::kInfinity), INT_MAX);
     EXPECT_EQ(mathf::roundToInt(std::nanf("")), 0);
+    EXPECT_EQ(mathf::truncToInt(-mathf::kInfinity), INT_MIN);
+    EXPECT_EQ(mathf::truncToInt(-3.7f), -3);
+    EXPECT_EQ(mathf::truncToInt(3.7f), 3);
 }
 
 }  // namespace

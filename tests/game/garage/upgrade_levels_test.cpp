@@ -2,6 +2,7 @@
 // stepped down and back up to the paid one for free.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -48,6 +49,9 @@ TEST(UpgradePrices, GrowWithTheLevelAndGroupTheirDigits) {
         EXPECT_EQ(p2000[i], want2000[i]) << i;
         EXPECT_EQ(p10000[i], want10000[i]) << i;
     }
+    // A stored level past anything the shop sells prices at the int limit, never below 0.
+    EXPECT_EQ(game::buyupgrade::levelPrice(10000, std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::max());
     const std::pair<long long, const char*> texts[] = {{3200, "3 200"},
                                                        {120000, "120 000"},
                                                        {999, "999"},

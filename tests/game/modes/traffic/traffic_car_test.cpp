@@ -89,7 +89,9 @@ TEST_F(TrafficCar, SteeringCostsMotorTorque) {
         int power;
     };
     for (Case c : {Case{500, 10.7f, 450}, Case{500, -3.2f, 480}, Case{500, -0.5f, 495},
-                   Case{500, 30, 350}, Case{500, 0, 500}, Case{100, -30, 0}})
+                   Case{500, 30, 350}, Case{500, 0, 500}, Case{100, -30, 0},
+                   // A wild steering value loses all power instead of wrapping into more.
+                   Case{500, 1e30f, 0}, Case{500, -1e30f, 0}})
         EXPECT_EQ(game::vehicleScript::powerAtSteering(c.standard, c.steering), c.power)
             << c.steering;
     // Through a step: a waypoint 45 degrees to the right is clamped to the 30 degree limit.
