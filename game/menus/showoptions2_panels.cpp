@@ -14,6 +14,7 @@
 #include "game/garage/sellmenu.h"
 #include "game/menus/menu_names.h"
 #include "game/menus/showoptions2.h"
+#include "game/online/backend/playfaboma.h"
 
 namespace game {
 
@@ -127,13 +128,13 @@ bool showoptions2::panelCode(int code) {
         case 6603:
         case 6605: {
             click();
-            const char* board = code == 66     ? "gotoleadernow3"
-                                : code == 6601 ? "gotoleadernow30"
-                                : code == 6602 ? "gotoleadernow300"
-                                : code == 6603 ? "gotoleadernow3000"
-                                               : "gotoleadernow30000";
-            // until playfaboma exists
-            ask(named(m::playfab), board, "playfaboma");
+            playfaboma& backend = engine::need(named(m::playfab).getComponent<playfaboma>(),
+                                               "no backend component on playfab");
+            if (code == 66) backend.gotoleadernow3();
+            if (code == 6601) backend.gotoleadernow30();
+            if (code == 6602) backend.gotoleadernow300();
+            if (code == 6603) backend.gotoleadernow3000();
+            if (code == 6605) backend.gotoleadernow30000();
             return true;
         }
         case 222:
@@ -159,8 +160,9 @@ bool showoptions2::panelCode(int code) {
             click();
             park(names::bikemenu, kFarAside);
             park(names::partsmenu, kAside);
-            // until playfaboma exists
-            ask(named(m::playfab), "gotoleadernowsaveta", "playfaboma");
+            engine::need(named(m::playfab).getComponent<playfaboma>(),
+                         "no backend component on playfab")
+                .gotoleadernowsaveta();
             return true;
         case 600:
             click();

@@ -15,6 +15,7 @@
 #include "game/common/maps.h"
 #include "game/common/names.h"
 #include "game/common/ride_keys.h"
+#include "game/online/backend/playfaboma.h"
 #include "game/ridestart/bikespawn.h"
 #include "game/ridestart/spawnplace2.h"
 #include "game/riding/BikeAnimation.h"
@@ -126,12 +127,14 @@ void BikeAnimation::katumieskaatuu() {
     obj().sendMessage("laitamenua");
 
     const RideSummary summary = totals(control);
+    // The daily board: a new best is posted first. A scene without the backend shows none.
+    auto backendObject = find("playfab");
+    playfaboma* backend = backendObject ? backendObject->getComponent<playfaboma>() : nullptr;
     if (summary.total > p.getFloat(keys::dailyrecord)) {
         p.setFloat(keys::dailyrecord, summary.total);
-        engine::log("new daily best ", summary.total,
-                    ": posting it to the daily board waits for the backend component");
-    } else {
-        engine::log("daily board not loaded: the backend component is not in the game yet");
+        if (backend) backend->loginjasavetastuntti();
+    } else if (backend) {
+        backend->loginfabiinjalatausldeader();
     }
     engine::need(find(kDailyScore)->getComponent<engine::Text>(), "mydailyscore has no text").text =
         rideSummaryText(summary);

@@ -10,6 +10,7 @@
 #include "game/common/labels.h"
 #include "game/common/maps.h"
 #include "game/common/names.h"
+#include "game/online/backend/playfaboma.h"
 #include "game/riding/BikeControl.h"
 
 namespace game {
@@ -164,10 +165,10 @@ void timeattack::keepAsGhost(float zLift) {
         for (const char* f : kSampleFields) p.deleteKey(sampleKey(maa, f, i));
 }
 
-void timeattack::askBackend(const char* method) const {
-    engine::GameObject* backend = find("playfab").get();
-    if (!backend || backend->sendMessage(method) == 0)
-        engine::log("timeattack: playfab.", method, " skipped, no backend to answer it yet");
+
+playfaboma* timeattack::backend() const {
+    auto holder = find("playfab");
+    return holder ? holder->getComponent<playfaboma>() : nullptr;
 }
 
 void timeattack::startrace() {
@@ -181,9 +182,9 @@ void timeattack::startrace() {
             prefs().setFloat(recordKey(prefs().getInt(keys::maa)), time);
             record = time;
             if (pyorii == 1) keepAsGhost(0);
-            askBackend("aloginjasavetastuntti");
-        } else {
-            askBackend("aloginfabiinjalatausldeader");
+            if (playfaboma* b = backend()) b->aloginjasavetastuntti();
+        } else if (playfaboma* b = backend()) {
+            b->aloginfabiinjalatausldeader();
         }
     }
     time = 0;

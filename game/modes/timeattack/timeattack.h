@@ -17,6 +17,8 @@
 
 namespace game {
 
+class playfaboma;
+
 class timeattack : public engine::Component {
   public:
     float time = 0;
@@ -66,7 +68,8 @@ class timeattack : public engine::Component {
     // The current lap becomes the ghost lap, in memory and in the store (zLift added to every
     // stored z).
     void keepAsGhost(float zLift);
-    void askBackend(const char* method) const;
+    // The backend component on "playfab"; a scene without one posts no lap.
+    playfaboma* backend() const;
     bool samplerStarted_ = false;
     bool lookupPending_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/ui/Animation.h"
 #include "engine/ui/Text.h"
+#include "services/backend/client/EmbeddedBackend.h"
+#include "services/hub/Services.h"
 #include "tests/game/menus/menu_fixture.h"
 
 namespace {
@@ -103,9 +105,16 @@ TEST_F(Opening, NameMenuShowsTheStoredName) {
     EXPECT_EQ(m.text("nametext"), "Rider77");
 }
 
-TEST_F(Opening, LaterScreensAreSkippedWithALine) {
-    m.press(66);  // the garage has no backend object yet
-    EXPECT_TRUE(engine::logtail::contains("\"playfab\""));
+TEST_F(Opening, BoardCodesStartTheirChainOnTheBackend) {
+    auto& backend = *services::Services::of(m.engine).embeddedBackend();
+    m.prefs().setString("myname", "Rider77");
+    for (int code : {66, 6601, 6602, 6603, 6605, 559}) {
+        SCOPED_TRACE(code);
+        backend.clearCalls();
+        m.press(code);
+        ASSERT_FALSE(backend.calls().empty());
+        EXPECT_EQ(backend.calls()[0].name, "loginWithCustomId");
+    }
 }
 
 struct Stats {

@@ -1,6 +1,6 @@
 // A time-attack track in a bare scene: the finish line "maali" with its component, the lap text
 // "timetext", the HUD's "mydailyscore" under "Canvas" (and the crash summary's one after it),
-// the ghost with its body, the player's moped with its body, and a backend that notes its calls.
+// the ghost with its body, the player's moped with its body, and the backend component, whose chains the embedded backend logs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,26 +18,12 @@
 #include "game/modes/timeattack/Checkpoint_Remove.h"
 #include "game/modes/timeattack/leveltimea.h"
 #include "game/modes/timeattack/timeattack.h"
+#include "game/online/backend/playfaboma.h"
 #include "game/riding/BikeControl.h"
+#include "services/backend/client/EmbeddedBackend.h"
+#include "services/hub/Services.h"
 
 namespace {
-
-// The backend calls as "method record-key-value", the record read when the call is made.
-std::vector<std::string> backendCalls;
-
-struct BackendProbe : engine::Component {
-    void note(const char* m) {
-        backendCalls.push_back(std::string(m) + " " +
-                               std::to_string(prefs().getFloat("timeattack")) + " " +
-                               std::to_string(prefs().getFloat("timeattack2")));
-    }
-    void aloginjasavetastuntti() { note("aloginjasavetastuntti"); }
-    void aloginfabiinjalatausldeader() { note("aloginfabiinjalatausldeader"); }
-};
-REGISTER_COMPONENT(BackendProbe) {
-    c.method("aloginjasavetastuntti", &BackendProbe::aloginjasavetastuntti);
-    c.method("aloginfabiinjalatausldeader", &BackendProbe::aloginfabiinjalatausldeader);
-}
 
 class TimeAttack : public ::testing::Test {
   protected:
@@ -56,7 +42,6 @@ class TimeAttack : public ::testing::Test {
 
     TimeAttack() {
         engine::logtail::setQuiet(true);
-        backendCalls.clear();
     }
     ~TimeAttack() override { engine::logtail::setQuiet(false); }
 
@@ -67,6 +52,7 @@ class TimeAttack : public ::testing::Test {
     // The track and the moped; with map the stored "maa". Runs the start steps.
     game::timeattack& build(int map = 1) {
         e.prefs().setInt("maa", map);
+        e.prefs().setString("myname", "Lapper");
         lapLabel = text("timetext");
         engine::GameObject* canvas = s.create("Canvas");
         hudScore = text("mydailyscore", canvas);
@@ -78,14 +64,30 @@ class TimeAttack : public ::testing::Test {
         bike = mopo->addComponent<game::BikeControl>();
         bike->setEnabled(false);
         s.create("body", mopo);
-        s.create("playfab")->addComponent<BackendProbe>();
-        return startLine();
+        game::timeattack& started = startLine();
+        // The backend comes after the line has read its record (its own start raises a
+        // record below a second to 9999).
+        s.create("playfab")->addComponent<game::playfaboma>();
+        return started;
     }
     // A (new) finish line, started.
     game::timeattack& startLine() {
         auto* line = s.create("maali")->addComponent<game::timeattack>();
         e.runFrames(1);
         return *line;
+    }
+    // The chains the laps started, by what they post or show once they have run.
+    std::vector<std::string> backendCalls() {
+        e.runFrames(8);
+        std::vector<std::string> out;
+        for (const auto& c : services::Services::of(e).embeddedBackend()->calls())
+            if (c.name == "updateStatistics" || c.name == "getLeaderboard")
+                out.push_back(c.name + " " + c.detail);
+        return out;
+    }
+    void forgetCalls() {
+        e.runFrames(8);
+        services::Services::of(e).embeddedBackend()->clearCalls();
     }
     game::timeattack& line() { return *s.find("maali")->getComponent<game::timeattack>(); }
 
@@ -118,7 +120,7 @@ TEST_F(TimeAttack, CrossingsWithoutACheckpointShowAndPostNothing) {
     e.runSeconds(3);
     line().startrace();
     EXPECT_EQ(hudScore->text, "");
-    EXPECT_TRUE(backendCalls.empty());
+    EXPECT_TRUE(backendCalls().empty());
     EXPECT_FLOAT_EQ(line().time, 0);
     EXPECT_EQ(line().running, 0);
     e.runSeconds(2.05);
@@ -132,19 +134,23 @@ TEST_F(TimeAttack, ALapSetsTheRecordOnceAndAnEqualLapIsNone) {
     lap(10);
     const float first = e.prefs().getFloat("timeattack");
     EXPECT_NEAR(first, 10, 0.1);
-    ASSERT_EQ(backendCalls.size(), 1u);
-    // The post finds the record already stored.
-    EXPECT_EQ(backendCalls[0].rfind("aloginjasavetastuntti " + std::to_string(first), 0), 0u);
     EXPECT_EQ(hudScore->text.rfind("My time\n", 0), 0u);
     EXPECT_EQ(summaryScore->text, "");  // the crash summary's text is left alone
+    // A new best is posted, then its board shown.
+    const auto posted = backendCalls();
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[0], "updateStatistics vant7dailyscore2");
+    EXPECT_EQ(posted[1].rfind("getLeaderboard vant7dailyscore2", 0), 0u);
+    forgetCalls();
 
     e.runSeconds(2.05);
     line().checkpointnow();
     line().time = first;  // exactly the record
     line().startrace();
     EXPECT_FLOAT_EQ(e.prefs().getFloat("timeattack"), first);
-    ASSERT_EQ(backendCalls.size(), 2u);
-    EXPECT_EQ(backendCalls[1].rfind("aloginfabiinjalatausldeader", 0), 0u);
+    const auto shown = backendCalls();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("getLeaderboard vant7dailyscore2", 0), 0u);
 }
 
 TEST_F(TimeAttack, LapAndResultTexts) {
@@ -279,14 +285,15 @@ TEST_F(TimeAttack, ALapUnderFourSecondsIsNoBest) {
     lap(10);
     const float best = e.prefs().getFloat("timeattack");
     const auto ghost0 = line().ennatyspaikat;
-    backendCalls.clear();
+    forgetCalls();
     // Crossed again in the pause after the line: the clock is still 0.
     line().checkpointnow();
     line().startrace();
     EXPECT_FLOAT_EQ(e.prefs().getFloat("timeattack"), best);
     EXPECT_EQ(hudScore->text, "My time\n0:");
-    ASSERT_EQ(backendCalls.size(), 1u);
-    EXPECT_EQ(backendCalls[0].rfind("aloginfabiinjalatausldeader", 0), 0u);
+    const auto shown = backendCalls();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("getLeaderboard vant7dailyscore2", 0), 0u);
     EXPECT_EQ(line().ennatyspaikat, ghost0);
     // And a 3 s lap after the pause.
     e.runSeconds(2.05);
