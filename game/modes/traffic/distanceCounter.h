@@ -15,6 +15,8 @@
 
 namespace game {
 
+class playfaboma;
+
 class distanceCounter : public engine::Component {
   public:
     engine::Ref<engine::GameObject> spawnplacetraffic;
@@ -66,9 +68,11 @@ class distanceCounter : public engine::Component {
     void goalReached();
     void countBonuses(engine::GameObject& moped);
     engine::Sequence lightStar(float after, std::string_view star);
-    void resultsPanel(std::string_view templateName, std::string_view login, int five, int one);
+    void resultsPanel(std::string_view templateName, void (playfaboma::*login)(), int five,
+                      int one);
     // Sends a backend call to the object that answers it; logs when nothing does yet.
-    void askBackend(engine::GameObject* to, std::string_view method) const;
+    // The backend component on that object (the scene's "playfab" or the results panel).
+    playfaboma* backendOn(engine::GameObject* holder) const;
     // The clock-out crash is left out once the level is won (see paivitaaika).
     bool won_ = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/prefs/prefs.h"
 #include "game/common/names.h"
 #include "game/modes/traffic/distanceCounter.h"
+#include "game/online/backend/playfaboma.h"
 #include "game/ridestart/bikespawn.h"
 
 namespace game {
@@ -18,18 +19,14 @@ constexpr std::string_view kBoardObject = "playfab";
 constexpr std::string_view kPanelName = "endlessmenu";
 constexpr std::string_view kRewardCounter = "liput2";
 
-// The backend's entry calls, answered by the backend component of "playfab" and of the panel.
-constexpr std::string_view kBoard = "gotoleadernow4b";
-constexpr std::string_view kPacketBoard = "gotoleadernow4bb";
-constexpr std::string_view kPanelLogin = "loginjasavetastuntti2c";
-constexpr std::string_view kPanelLogin2 = "loginjasavetastuntti2b";
-
 }  // namespace
 
-void distanceCounter::askBackend(engine::GameObject* to, std::string_view method) const {
-    if (!to || to->sendMessage(method) == 0)
-        engine::log("distanceCounter: ", method, " skipped, no backend on \"",
-                    to ? to->name() : std::string(kBoardObject), "\" to answer it");
+playfaboma* distanceCounter::backendOn(engine::GameObject* holder) const {
+    playfaboma* b = holder ? holder->getComponent<playfaboma>() : nullptr;
+    if (!b)
+        engine::log("distanceCounter: no backend on \"",
+                    holder ? holder->name() : std::string(kBoardObject), "\", no board");
+    return b;
 }
 
 void distanceCounter::tarkastaenkka() {
@@ -41,10 +38,12 @@ void distanceCounter::tarkastaenkka() {
     // A run shorter than the stored best (the day's, for the boards) leaves it standing: the
     // board still opens and posts the best.
     if (record < run && prefs().getFloat(key) < run) prefs().setFloat(key, run);
-    if (notraffic == 0) askBackend(find(kBoardObject).get(), packet ? kPacketBoard : kBoard);
+    if (notraffic == 0)
+        if (playfaboma* b = backendOn(find(kBoardObject).get()))
+            packet ? b->gotoleadernow4bb() : b->gotoleadernow4b();
 }
 
-void distanceCounter::resultsPanel(std::string_view templateName, std::string_view login,
+void distanceCounter::resultsPanel(std::string_view templateName, void (playfaboma::*login)(),
                                    int five, int one) {
     engine::GameObject& canvas = engine::need(find(names::canvas).get(), "no Canvas");
     engine::GameObject& panel = engine::need(
@@ -53,7 +52,7 @@ void distanceCounter::resultsPanel(std::string_view templateName, std::string_vi
     panel.setLocalPosition({0, 0, 0});
     panel.setLocalEulerAngles({0, 0, 0});
     panel.setName(std::string(kPanelName));
-    askBackend(&panel, login);
+    if (playfaboma* b = backendOn(&panel)) (b->*login)();
 
     int reward = 0;
     if (passedDistance > five) reward = 5;
@@ -69,7 +68,7 @@ void distanceCounter::resultsPanel(std::string_view templateName, std::string_vi
     prefs().setInt(kRewardCounter, prefs().getInt(kRewardCounter) + reward);
 }
 
-void distanceCounter::laskepisteet() { resultsPanel("endlessmenu", kPanelLogin, 5000, 1000); }
-void distanceCounter::laskepisteet2() { resultsPanel("endlessmenu2", kPanelLogin2, 2000, 500); }
+void distanceCounter::laskepisteet() { resultsPanel("endlessmenu", &playfaboma::loginjasavetastuntti2c, 5000, 1000); }
+void distanceCounter::laskepisteet2() { resultsPanel("endlessmenu2", &playfaboma::loginjasavetastuntti2b, 2000, 500); }
 
 }  // namespace game

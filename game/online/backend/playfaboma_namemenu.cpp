@@ -33,9 +33,17 @@ constexpr const char* kWaiting[] = {"Waiting for server",      "Ootetaan servua"
 }  // namespace
 
 void playfaboma::opennamemenu() {
-    engine::need(find(kNameMenu).get(), "no name menu").setLocalPosition({0, 0, 0});
+    // The name checks run from rides too, which have no name menu: the board waits for a name
+    // given in the garage.
+    auto menu = find(kNameMenu);
+    auto field = find(names::inputFieldname);
+    if (!menu || !field) {
+        engine::log("playfaboma: no name menu here, no board without a name");
+        return;
+    }
+    menu->setLocalPosition({0, 0, 0});
     const int proposal = random().range(0, 999999);
-    setInputFieldText(*find(names::inputFieldname), "Zireze" + std::to_string(proposal));
+    setInputFieldText(*field, "Zireze" + std::to_string(proposal));
 }
 
 namespace {

@@ -274,3 +274,51 @@ def dress_ride(doc, index):
     holder = find(doc, "playfab")
     if holder is not None:
         give_component(holder)
+
+
+# ---------------------------------------------------------------- the player card
+
+DIGITS = ["111101101101111", "010110010010111", "111001111100111", "111001111001111",
+          "101101111001001", "111100111001111", "111100111101111", "111001001001001",
+          "111101111101111", "111101111001111"]  # 3 x 5 cells, row by row
+
+
+def moped_card(number, w=96, h=64):
+    """A moped picture for the card: two wheels, the body in the moped's own hue, and its
+    number in the top left corner."""
+    hue = (number * 0.137) % 1.0
+    body = tuple(int(255 * c) for c in _hue(hue))
+    px = [[(36, 38, 46, 255)] * w for _ in range(h)]
+
+    def put(x, y, rgba):
+        if 0 <= x < w and 0 <= y < h:
+            px[y][x] = rgba
+
+    for cx in (24, 72):  # wheels
+        for y in range(h):
+            for x in range(w):
+                d = ((x - cx) ** 2 + (y - 46) ** 2) ** 0.5
+                if 7 <= d <= 11:
+                    put(x, y, (20, 20, 22, 255))
+    for y in range(30, 42):  # body and seat
+        for x in range(22, 76):
+            if y > 34 or 36 <= x <= 60:
+                put(x, y, body + (255,))
+    for y in range(18, 34):  # front fork and bar
+        put(70 + (34 - y) // 4, y, (190, 190, 200, 255))
+    text = str(number)
+    for k, ch in enumerate(text):
+        cells = DIGITS[int(ch)]
+        for i, c in enumerate(cells):
+            if c == "1":
+                for dy in range(3):
+                    for dx in range(3):
+                        put(4 + k * 12 + (i % 3) * 3 + dx, 4 + (i // 3) * 3 + dy, (250, 250, 250, 255))
+    return (w, h, b"".join(bytes(p) for row in px for p in row))
+
+
+def _hue(h):
+    i = int(h * 6)
+    f = h * 6 - i
+    q, t = 1 - f, f
+    return [(1, t, 0), (q, 1, 0), (0, 1, t), (0, q, 1), (t, 0, 1), (1, 0, q)][i % 6]
