@@ -164,6 +164,18 @@ REGISTER_COMPONENT(playfaboma) {
     c.method("scrolltooup", &P::scrolltooup);
     c.method("GetPlayerProfile", &P::GetPlayerProfile);
 
+    c.method("lataaenemyt", &P::lataaenemyt);
+    c.method("lataaenemytq", &P::lataaenemytq);
+    c.method("lataanytradan", &P::lataanytradan);
+    c.method("lataanytradan2", &P::lataanytradan2);
+    c.method("tallennarahat", &P::tallennarahat);
+    c.method("lataarahat", &P::lataarahat);
+    c.method("SetUserData", &P::SetUserData);
+    c.method("SetUserData2", &P::SetUserData2);
+    c.method("tallennaomattiedot", &P::tallennaomattiedot);
+    c.method("GetUserData", &P::GetUserData);
+    c.method("katsopelaajantiedot", &P::katsopelaajantiedot);
+
     c.method("opennamemenu", &P::opennamemenu);
     c.method("savename", &P::savename);
     c.method("savename2", &P::savename2);

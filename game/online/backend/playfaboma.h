@@ -11,6 +11,7 @@
 // every login, for the fields' sake, and is never sent, shown or logged.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ namespace services {
 struct BackendError;
 struct Board;
 class Backend;
+enum class Visibility;
 }  // namespace services
 
 namespace game {
@@ -169,6 +171,25 @@ class playfaboma : public engine::Component {
     engine::Sequence savettaa3cc();
     engine::Sequence savettaa3ccc();
 
+    // --- opponents and the competition start (playfaboma_opponents.cpp) ---
+    void lataaenemyt();
+    void lataaenemytq();
+    engine::Sequence lataanytradan();
+    engine::Sequence lataanytradan2();
+    // One opponent board's answer; `start` names the competition start it sends afterwards.
+    void decodeOpponents(const services::Board& board, const char* start);
+
+    // --- the player's own record: cloud coins, public data, the card (playfaboma_userdata.cpp)
+    void tallennarahat();
+    void lataarahat();
+    void SetUserData();
+    void SetUserData2();
+    void tallennaomattiedot();
+    void GetUserData(std::string playerId);
+    void katsopelaajantiedot();
+    // The card from playermopoinuse and the two record fields.
+    void showCard();
+
     // The rendering of one board answer (playfaboma_render.cpp); `view` is its board's entry
     // in the table of views.
     struct View;
@@ -189,6 +210,12 @@ class playfaboma : public engine::Component {
     // The day's endless record, or its board a few seconds later when there is none to post.
     void postEndless(const char* key, const char* lateBoard, Step board);
     void requestBoard(const View& view, int rows, bool around);
+    void requestOpponents(const char* statistic, const char* start);
+    engine::Sequence competitionStart(int academy);
+    void writeUserData(std::map<std::string, std::string> data, bool cloud,
+                       services::Visibility visibility, const char* done);
+    void showCardWith(const engine::SpriteRef* picture, const std::string& wheelie,
+                      const std::string& endo);
     engine::Sequence waitingPopup(Step board);
     services::Backend& backend() const;
     // Rendering steps.

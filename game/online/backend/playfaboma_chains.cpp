@@ -32,7 +32,6 @@ struct playfaboma::Chain {
     Account account;
     const char* line;  // the login answer's log line
     Step next;         // null: the chain ends after the login
-    const char* waitsFor = nullptr;  // a later step that is not in the game yet
 };
 
 namespace {
@@ -67,14 +66,10 @@ const P::Chain kChains[] = {
     {"loginjalataavastukset2", Popup::Named, A::Install, kFirstCall,
      &P::paivitanimi20lataaenemyq},
     {"loginjasavetastuntti2", Popup::Tagged, A::Install, kFirstCall, &P::paivitanimi20savetaa},
-    // until SetUserData exists
-    {"aloitatasta", Popup::None, A::Install, "sisas ok", nullptr, "SetUserData"},
-    // until tallennarahat exists
-    {"reggausfabiinjatallennus", Popup::None, A::Platform, "Congratulations, y", nullptr,
-     "tallennarahat"},
-    // until lataarahat exists
-    {"loginfabiinjalataus", Popup::None, A::Platform, "Congratulations, you mad", nullptr,
-     "lataarahat"},
+    {"aloitatasta", Popup::None, A::Install, "sisas ok", &P::SetUserData},
+    {"reggausfabiinjatallennus", Popup::None, A::Platform, "Congratulations, y",
+     &P::tallennarahat},
+    {"loginfabiinjalataus", Popup::None, A::Platform, "Congratulations, you mad", &P::lataarahat},
 };
 
 const P::Chain& chainOf(const char* entry) {
@@ -118,11 +113,7 @@ void playfaboma::runChain(const char* entry) {
     b.setTitleId(svc.settings().text("backend.title"));
     auto ok = [this, c = &chain](const services::LoginResult&) {
         engine::log(c->line);
-        if (c->next) {
-            (this->*(c->next))();
-        } else if (c->waitsFor) {
-            engine::log("playfaboma: ", c->waitsFor, " skipped, not in the game yet");
-        }
+        if (c->next) (this->*(c->next))();
     };
     auto failed = [this](const services::BackendError& e) { OnLoginFailure(e); };
     if (chain.account == Account::Platform)

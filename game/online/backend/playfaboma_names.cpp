@@ -46,15 +46,7 @@ void playfaboma::paivitanimi3c() {
     updateDisplayName(&P::lataaleaderboard3c);
 }
 
-// until lataaenemyt exists
-void playfaboma::paivitanimi20lataaenemy() {
-    updateDisplayNameThen([] { engine::log("playfaboma: lataaenemyt skipped, not in the game yet"); });
-}
-
-// until lataaenemytq exists
-void playfaboma::paivitanimi20lataaenemyq() {
-    updateDisplayNameThen(
-        [] { engine::log("playfaboma: lataaenemytq skipped, not in the game yet"); });
-}
+void playfaboma::paivitanimi20lataaenemy() { updateDisplayName(&P::lataaenemyt); }
+void playfaboma::paivitanimi20lataaenemyq() { updateDisplayName(&P::lataaenemytq); }
 
 }  // namespace game

@@ -2,12 +2,21 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
+#include "game/online/backend/playfaboma.h"
 
 namespace game {
 
 void rankbuttoniaa::clickmee() {
-    // until katsopelaajantiedot exists
-    engine::log("rankbuttoniaa: the player card is not in the game yet");
+    auto holder = find("playfab");
+    playfaboma* backend = holder ? holder->getComponent<playfaboma>() : nullptr;
+    if (!backend) {
+        engine::log("rankbuttoniaa: no backend on \"playfab\", no player card");
+        return;
+    }
+    backend->playeridtolook = myid;
+    backend->playername = myname;
+    backend->playerlastlogin = lastlogin;
+    backend->katsopelaajantiedot();
 }
 
 REGISTER_COMPONENT(rankbuttoniaa) {

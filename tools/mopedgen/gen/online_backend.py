@@ -11,6 +11,8 @@ field then moves into the name menu."""
 from .common import obj, comp, ref, find, child, component
 
 ROW_TAG = "dailytag"
+MOPEDS = 32
+OPPONENTS = 49   # an opponent board's rows
 FIXED_ROWS = 100     # the best-time board asks for 100 rows
 SCORE_LINES = 10     # the daily and monthly boards ask for 10
 ROW_SPACING = 46
@@ -60,6 +62,7 @@ def textures():
     out = {"board_" + name: globe(rgb) for name, rgb in CONTINENTS.items()}
     out["board_fi"] = cross_flag()
     out["board_tyhja"] = (4, 4, bytes(4 * 4 * 4))
+    out.update({"mopedcard%d" % m: moped_card(m) for m in range(MOPEDS)})
     return out
 
 
@@ -253,7 +256,37 @@ def dress_garage(doc):
     child(panel, *ranking_panel_children())
     name_menu(doc)
     doc["objects"].append(obj("playfab", id="playfab", comps=[backend_component(
-        rankingcontent=ref("rankingcontent"), scoreobjektit=line_refs("dailyline"))]))
+        rankingcontent=ref("rankingcontent"), scoreobjektit=line_refs("dailyline"),
+        enemyname=["Rival"] * OPPONENTS, enemymopo=[0] * OPPONENTS,
+        enemyscore=[3000] * OPPONENTS,
+        mopokuvat=[{"sprite": "mopedcard%d" % m} for m in range(MOPEDS)])]))
+    player_card(doc)
+    child(find(doc, "settingmenu"),
+          board_button("cloudsavebutton", "Cloud save coins", (-420, -140),
+                       "reggausfabiinjatallennus", size=(220, 50)),
+          board_button("cloudrestorebutton", "Cloud restore coins", (-420, -200),
+                       "loginfabiinjalataus", size=(220, 50)),
+          board_button("publishcardbutton", "Publish my card", (420, -140), "aloitatasta",
+                       size=(220, 50)))
+    child(find(doc, "levelwindow"),
+          board_button("competitionbutton", "Competition", (120, -250),
+                       "loginjalataavastukset", size=(200, 56)),
+          board_button("competitionbutton2", "Competition 2", (360, -250),
+                       "loginjalataavastukset2", size=(200, 56)))
+
+
+def player_card(doc):
+    """The card a board row opens: the player's moped picture and records; its name line stays
+    empty."""
+    child(find(doc, "playerstats"),
+          text("otherplayername", "", (0, 250), (500, 40), 24, "MiddleCenter"),
+          obj("otherplayermoped", pos=(0, 100, 0),
+              comps=[comp("RectTransform", size=[288, 192]),
+                     comp("Image", sprite={"sprite": "mopedcard0"})]),
+          text("otherplayerwheelielabel", "Longest wheelie", (-140, -40), (260, 40), 22),
+          text("otherplayerwheelie", "", (140, -40), (200, 40), 22),
+          text("otherplayerendolabel", "Longest stoppie", (-140, -100), (260, 40), 22),
+          text("otherplayerendo", "", (140, -100), (200, 40), 22))
 
 
 # ---------------------------------------------------------------- rides

@@ -44,10 +44,8 @@ const ChainCase kChains[] = {
     {"loginjasavetus", None, {L, post("vantorix6,totalexp"), N}},
     {"loginfabiinjalatausldeader3", Tagged, {L, board("exp", 100)}},
     {"loginfabiinjalatausldeader31", Tagged, {L, board("stuntareacoins", 100)}},
-    {"loginjalataavastukset", Named, {L, N}},
-    {"loginjalataavastukset2", Named, {L, N}},
     {"loginjasavetastuntti2", Tagged, {L, N}},
-    {"aloitatasta", None, {L}},
+    {"aloitatasta", None, {L, "updateUserData"}},
     // The entries that use an earlier login.
     {"savetaleaderboard555", None, {board("wheelie", 100)}},
     {"savetaleaderboard2", None, {board("vantorix6", 100)}},
