@@ -24,7 +24,7 @@ BodyState* ownerOf(const Proxy& p) {
 
 // Which pairs the broadphase hands on: never two parts of one body, never two triggers;
 // triggers against anything solid (static ground included, so a rack trigger can feel the
-// street); solids only when one of them is a dynamic body.
+// street) when one of the two has a body; solids only when one of them is a dynamic body.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
@@ -36,8 +36,9 @@ struct PairFilter : btOverlapFilterCallback {
         if (oa && oa == ownerOf(*b)) return false;
         bool ta = isTrigger(*a), tb = isTrigger(*b);
         if (ta && tb) return false;
-        if (ta) return isSolid(*b);
-        if (tb) return isSolid(*a);
+        // A trigger needs a body on one side: two collider-only objects never meet, however
+        // they overlap (a zone over a field of static props costs nothing).
+        if (ta || tb) return isSolid(ta ? *b : *a) && (oa || ownerOf(*b));
         if (!isSolid(*a) || !isSolid(*b)) return false;
         auto dynamic = [](const Proxy& p) { return p.body && !p.body->kinematic; };
         return dynamic(*a) || dynamic(*b);
@@ -84,6 +85,10 @@ btTransform relativePose(const GameObject& base, const GameObject& o) {
 
 PhysicsImpl::PhysicsImpl(Scene& s) : scene(s) {
     world.setGravity(btVector3(0, -9.81f, 0));
+    // Pairs are found tree against tree every step: static colliders keep their bounds (see
+    // BulletWorld) and settle into the broadphase's fixed set, which a moving body's own
+    // update alone can miss.
+    broadphase.m_deferedcollide = true;
     filter = std::make_unique<PairFilter>();
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     world.setInternalTickCallback(&wheelsBeforeStep, this, true);
@@ -137,7 +142,8 @@ void PhysicsImpl::syncColliders() {
         bool moved = st != cs.stamp;
         BodyState* owner = (structural || moved || !cs.live) ? resolveOwner(o) : cs.owner;
         ShapeDesc desc = c->shape();
-        Vec3 scale = o.lossyScale();
+        // Every change of scale moves the pose stamp, so a still object keeps its scale.
+        Vec3 scale = moved || !cs.live ? o.lossyScale() : cs.scale;
         bool trig = c->isTrigger;
         bool compound = owner && !trig && desc.kind != ShapeDesc::Mesh;
         btTransform rel = cs.relative;

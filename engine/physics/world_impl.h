@@ -127,6 +127,19 @@ struct PairEvent {
     PairRecord pair;
 };
 
+// Bullet's world, with one change: the bounds of static colliders are not recomputed every
+// step (syncColliders updates them when one moves), so a field of props costs nothing while
+// it stands still. Everything else gets its bounds as Bullet gives them.
+struct BulletWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (!o->isStaticObject() && o->isActive()) updateSingleAabb(o);
+        }
+    }
+};
+
 struct PhysicsImpl {
     explicit PhysicsImpl(Scene& s);
     ~PhysicsImpl();
@@ -136,7 +149,7 @@ struct PhysicsImpl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    BulletWorld world{&dispatcher, &broadphase, &solver, &config};
     std::unique_ptr<btOverlapFilterCallback> filter;
 
     std::vector<std::unique_ptr<BodyState>> bodies;

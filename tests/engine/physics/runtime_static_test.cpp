@@ -52,3 +52,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+// Statics that stood still for many steps (their bounds are left alone meanwhile) are still met
+// where they stand and, once moved, where they were moved to; a zone of collider-only objects
+// hears nothing of the statics it overlaps, only of a body.
+TEST_F(PhysicsTest, StandingStaticsAreMetWhereTheyAreAfterLongAndAfterAMove) {
+    ground();
+    GameObject* zone = scene().create("zone");
+    zone->setPosition({0, 1, 0});
+    auto* zc = zone->addComponent<BoxCollider>();
+    zc->size = {30, 2, 30};
+    zc->isTrigger = true;
+    auto* zr = zone->addComponent<Recorder>();
+    std::vector<GameObject*> props;
+    for (int i = 0; i < 10; ++i) props.push_back(box("prop", {-10.0f + 2 * i, 0.5f, 8}, {1, 1, 1}, 0));
+    steps(200);
+    EXPECT_EQ(zr->tEnter, 0) << "no body, no trigger";
+    // A prop moved after 200 steps stands in the path of a body; the old place is empty.
+    props[5]->setPosition({0, 0.5f, 4});
+    GameObject* mover = box("mover", {0, 0.5f, 0}, {0.5f, 0.8f, 1.0f});
+    auto* rb = mover->getComponent<Rigidbody>();
+    auto* mr = mover->addComponent<Recorder>();
+    for (int i = 0; i < 60; ++i) {
+        rb->setVelocity({0, rb->velocity().y, 6});
+        steps(1);
+    }
+    EXPECT_LT(mover->position().z, 4) << "stopped by the moved prop";
+    EXPECT_EQ(zr->tEnter, 1);
+    EXPECT_EQ(zr->others.back(), "mover");
+    ASSERT_FALSE(mr->others.empty());
+    EXPECT_EQ(mr->others.back(), "prop");
+}
+
+}  // namespace physics_test
