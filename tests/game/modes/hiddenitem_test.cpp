@@ -118,9 +118,9 @@ TEST_F(HiddenItems, TwoItemsOfOneNumberAreOneFind) {
     b->getComponent<game::hiddenitem>()->koskee();
     EXPECT_EQ(e.prefs().getInt("howmanyhiddenfound"), 2);
     e.frame();
-    engine::GameObject* again = add();
+    engine::Ref<engine::GameObject> again = add();  // reads as missing once freed
     e.frame();
-    EXPECT_TRUE(again->destroyed());
+    EXPECT_TRUE(!again || again->destroyed());
 }
 
 TEST_F(HiddenItems, CheckByDistanceLooksTheMopedUp) {
@@ -181,6 +181,32 @@ TEST_F(HiddenItems, TheRidesHoldThirtyFiveNumberedItems) {
     EXPECT_EQ(numbers.size(), 35u);
     EXPECT_EQ(*numbers.begin(), 0);
     EXPECT_EQ(*numbers.rbegin(), 34);
+}
+
+}  // namespace
+
+namespace {
+
+// The generated item's triggers meet the spawned moped: set down beside the item, the ride
+// hints it; on it, the find is paid and the item goes.
+TEST_F(HiddenItems, TheSpawnedMopedFindsAnItemItRidesInto) {
+    e.prefs().setInt("coins", 0);
+    loadYard();
+    e.runSeconds(3);
+    engine::GameObject* mopo = scene().find("mopo").get();
+    ASSERT_TRUE(mopo);
+    engine::Ref<engine::GameObject> o = ride4Item(0);
+    auto* item = o->getComponent<game::hiddenitem>();
+    const engine::Vec3 at = o->position();
+    mopo->setPosition(at + engine::Vec3{0, 0, -20});
+    steps(3);
+    EXPECT_EQ(item->onlahella, 1);
+    mopo->setPosition(at + engine::Vec3{0, -0.4f, 0});
+    steps(3);
+    EXPECT_TRUE(!o || o->destroyed());
+    EXPECT_EQ(e.prefs().getInt("hiddenfound0"), 1);
+    EXPECT_EQ(e.prefs().getInt("howmanyhiddenfound"), 1);
+    EXPECT_EQ(e.prefs().getInt("coins"), 20000);
 }
 
 }  // namespace

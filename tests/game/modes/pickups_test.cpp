@@ -64,7 +64,7 @@ TEST_F(Pickups, TheDrawPicksChestOrCoinAndThePlace) {
 }
 
 TEST_F(Pickups, ACoinFadesItsLastTwoHundredStepsThenVanishes) {
-    engine::GameObject* coin = pickup("lisacoin");
+    engine::Ref<engine::GameObject> coin = pickup("lisacoin");  // reads as missing once freed
     auto* life = coin->getComponent<game::lisacoinia>();
     ASSERT_FLOAT_EQ(life->maxaika, 1000);
     auto* sound = coin->getComponent<engine::AudioSource>();
@@ -79,7 +79,7 @@ TEST_F(Pickups, ACoinFadesItsLastTwoHundredStepsThenVanishes) {
     EXPECT_FALSE(coin->destroyed());
     EXPECT_EQ(live("vanish2"), 0);
     steps(1);
-    EXPECT_TRUE(coin->destroyed());
+    EXPECT_TRUE(!coin || coin->destroyed());
     EXPECT_EQ(live("vanish2"), 1);
 }
 

@@ -103,7 +103,7 @@ TEST_F(Props, AKnockedDownPedestrianCriesAndCounts) {
 TEST_F(Props, TheMopedKnocksAPedestrianDownInItsOutfit) {
     auto* tasks = scene().create("taskmanager")->addComponent<game::taskmanager>();
     e.random().queue({0, 0, 2, 1, 3, 5, 4, 12});
-    engine::GameObject* p = scene().instantiate("pedestrian");
+    engine::Ref<engine::GameObject> p = scene().instantiate("pedestrian");
     p->setPosition({0, 0, 10});
     e.frame();
     tasks->tasknumber = 3;
@@ -121,7 +121,7 @@ TEST_F(Props, TheMopedKnocksAPedestrianDownInItsOutfit) {
     body("mopo");
     e.random().queue(0);  // the cry
     steps(3);
-    EXPECT_TRUE(p->destroyed());
+    EXPECT_TRUE(!p || p->destroyed());
     engine::GameObject* down = scene().find("katumies").get();
     ASSERT_TRUE(down);
     engine::GameObject& lying = *down->child(0);
@@ -137,7 +137,7 @@ TEST_F(Props, TheMopedKnocksAPedestrianDownInItsOutfit) {
 
 TEST_F(Props, PassingMopedsRideByAndOnlyTheFastOnePlaysItsFlyBy) {
     for (int fast : {1, 0}) {
-        engine::GameObject* m = scene().create("passer");
+        engine::Ref<engine::GameObject> m = scene().create("passer");
         auto* src = m->addComponent<engine::AudioSource>();
         src->clip = engine::ClipAsset::load("engine_low");
         auto* p = m->addComponent<game::enemymopoa>();
@@ -156,7 +156,7 @@ TEST_F(Props, PassingMopedsRideByAndOnlyTheFastOnePlaysItsFlyBy) {
         steps(static_cast<int>(55 / speed) - 4);
         EXPECT_FALSE(m->destroyed());
         steps(4);
-        EXPECT_TRUE(m->destroyed()) << "gone past z 80";
+        EXPECT_TRUE(!m || m->destroyed()) << "gone past z 80";
     }
 }
 
