@@ -1,0 +1,84 @@
+// The town ride with police, as generated: its streets on a navigation mesh, the police group
+// with child 0 on and the others off, waiting cars with their agents on, kinematic bodies, the
+// looping siren, the star row and the road blocks shut off; a free car finds its way through
+// the streets to a moped standing still.
+#include "engine/nav/NavWorld.h"
+#include "engine/physics/rigidbody.h"
+#include "tests/game/modes/police/police_fixture.h"
+#include "tests/game/riding/ride_harness.h"
+
+namespace {
+
+constexpr int kPoliceRide = 17;
+
+class PoliceRide : public ride_test::RideHarness {
+  protected:
+    void load() {
+        setStats({});
+        e.prefs().setInt("mopo", 0);
+        e.prefs().setInt("gearss", 1);
+        e.loadSceneNow(kPoliceRide);
+        for (int i = 0; i < 240 && !findMoped(); ++i) e.frame();
+        if (!findMoped())
+            for (const std::string& l : engine::logtail::lines()) ADD_FAILURE() << l;
+        ASSERT_TRUE(findMoped());
+    }
+    engine::GameObject& group() { return *e.scene().find("policeparent"); }
+};
+
+TEST_F(PoliceRide, TheTownHoldsThePoliceTheStarsAndTheBlocks) {
+    load();
+    EXPECT_TRUE(engine::NavWorld::of(e.scene()).hasMesh());
+    ASSERT_EQ(group().childCount(), 7);
+    for (int k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        engine::GameObject* c = group().child(k);
+        EXPECT_EQ(c->activeSelf(), k == 0);
+        auto* p = c->getComponent<game::policecar>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->oottaa, k == 0 ? 1 : 0);
+        EXPECT_TRUE(c->getComponent<engine::Rigidbody>()->isKinematic);
+        auto* siren = c->getComponent<engine::AudioSource>();
+        ASSERT_NE(siren, nullptr);
+        EXPECT_TRUE(siren->loop);
+        EXPECT_EQ(siren->clip.get()->name(), "siren");
+        EXPECT_TRUE(p->mylight);
+        EXPECT_TRUE(p->rengas1 && p->rengas2 && p->rengas3 && p->rengas4);
+        EXPECT_TRUE(p->tahtiparent);
+    }
+    EXPECT_TRUE(group().child(0)->getComponent<engine::NavAgent>()->enabled())
+        << "a waiting car's agent is on in the scene";
+    int waiting = 0;
+    for (auto* p : e.scene().findComponents<game::policecar>()) waiting += p->oottaa == 1;
+    EXPECT_GE(waiting, 3);
+    auto* stars = e.scene().findComponent<game::tahtiparent>();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_TRUE(stars->tahti0 && stars->tahti4);
+    EXPECT_EQ(stars->tahti.name, "star");
+    EXPECT_EQ(stars->policeparent.get(), &group());
+    auto blocks = e.scene().findComponents<game::tiesulkuparent>();
+    ASSERT_GE(blocks.size(), 2u);
+    for (auto* b : blocks) {
+        EXPECT_EQ(b->obj().childCount(), 2);
+        EXPECT_FALSE(b->obj().child(0)->activeSelf());
+        EXPECT_FALSE(b->obj().child(1)->activeSelf());
+        EXPECT_FALSE(b->getComponent<engine::NavObstacle>()->enabled());
+    }
+}
+
+TEST_F(PoliceRide, AFreeCarDrivesThroughTheStreetsToTheMoped) {
+    load();
+    engine::GameObject* car = group().child(1);
+    car->setActive(true);
+    const engine::Vec3 start = car->position();
+    float nearest = 1e9f;
+    for (int i = 0; i < 60 * 40 && nearest > 6; ++i) {
+        e.frame();
+        if (!findMoped()) continue;
+        nearest = std::min(nearest, engine::distance(car->position(), findMoped()->position()));
+    }
+    EXPECT_LT(nearest, 6) << "from " << start.x << ", " << start.z;
+    EXPECT_EQ(car->getComponent<game::policecar>()->isgoing, 1);
+}
+
+}  // namespace
