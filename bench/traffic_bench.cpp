@@ -1,5 +1,6 @@
 // The endless traffic road. One traffic car's physics step (its own step plus the physics
-// world with it on a road): goal at most 10 microseconds. The busiest ride, the moped on the
+// world with it on a road), measured while it drives its lane at its cruising pace for 2 km:
+// goal at most 10 microseconds. The busiest ride, the moped on the
 // packet series' road with 20 cars kept on it, stepped headless as whole frames: goal at least
 // 100 times faster than real time ("game_s_per_s").
 #include <benchmark/benchmark.h>
@@ -34,37 +35,64 @@ engine::EngineConfig config() {
 static void TrafficCarPhysicsStep(benchmark::State& state) {
     engine::logtail::setQuiet(true);
     engine::Engine e(config());
-    // Sized before it is switched on, so the physics world takes it at that size.
-    auto* ground = e.scene().create("ground", nullptr, false);
-    ground->setPosition({0, -0.5f, 0});
-    ground->addComponent<engine::BoxCollider>()->size = {40, 1, 4000};
-    ground->setActive(true);
+    // Sized before it is switched on, so the physics world takes it at that size: a straight
+    // road long enough for the whole measured drive.
+    // Laid as 25 pieces 250 m apart, about as many as the tiles the road holds at a time (a
+    // wheel's ray cast on one box kilometres long is imprecise), each reaching 5 m over the next
+    // so no wheel's ray lands on a seam.
+    constexpr float kPiece = 250;
+    for (float z = -50; z < 6000; z += kPiece) {
+        auto* ground = e.scene().create("ground", nullptr, false);
+        ground->setPosition({0, -0.5f, z + kPiece / 2});
+        ground->addComponent<engine::BoxCollider>()->size = {40, 1, kPiece + 10};
+        ground->setActive(true);
+    }
     engine::GameObject* mopo = e.scene().create("mopo");
-    mopo->setPosition({0, 0, 0});
-    // A lane of a few tiles' waypoints, as many as a car collects on the road.
-    for (int k = 0; k < 24; ++k) e.scene().create("laneR1")->setPosition({0, 0, 10.0f + 20 * k});
+    // The lane a car collects on the road: a couple of dozen waypoints, 20 m apart. Each one the
+    // car has passed goes to the front, so the lane never ends and never grows.
+    constexpr int kWaypoints = 24;
+    constexpr float kGap = 20;
+    std::vector<engine::GameObject*> lane;
+    for (int k = 0; k < kWaypoints; ++k) {
+        lane.push_back(e.scene().create("laneR1"));
+        lane.back()->setPosition({0, 0, 10.0f + kGap * k});
+    }
     engine::GameObject* car =
         e.scene().instantiate("trafficcar1", {0, 1, 0}, engine::Quat::identity());
     auto* v = car->getComponent<game::vehicleScript>();
     v->nameWP_GO = "laneR1";
-    e.runSeconds(2);  // started and rolling
-    const float rolled = car->position().z;
+    auto keepLaneAhead = [&] {
+        const float z = car->position().z;
+        for (engine::GameObject* w : lane)
+            if (w->position().z < z - kGap)
+                w->setPosition(w->position() + engine::Vec3{0, 0, kGap * kWaypoints});
+        mopo->setPosition(car->position() + engine::Vec3{0, 0, -10});  // riding along behind
+    };
+    // Started and up to its cruising pace.
+    for (int i = 0; i < 60 * 8; ++i) {
+        keepLaneAhead();
+        e.frame();
+    }
     engine::PhysicsWorld& w = engine::PhysicsWorld::of(e.scene());
+    const float from = car->position().z;
+    int step = 0;
     for (auto _ : state) {
         v->fixedUpdate();
         w.simulate(0.02f);
         w.afterSimulate();
-        // The moped rides along behind; back to the lane's start before it runs out, rolling
-        // as it was.
-        mopo->setPosition(car->position() + engine::Vec3{0, 0, -10});
-        if (car->position().z > 420) car->setPosition({0, car->position().y, 0});
+        // A few dozen comparisons every tenth step: next to nothing against the step itself.
+        if (++step % 10 == 0) keepLaneAhead();
     }
-    state.counters["rolled_m"] = rolled;
+    const auto* body = car->getComponent<engine::Rigidbody>();
+    // What the car did while measured: it drove its lane at its pace, on the road.
+    state.counters["mean_speed_m_s"] =
+        (car->position().z - from) / (0.02 * static_cast<double>(state.iterations()));
+    state.counters["speed_m_s"] = body->velocity().length();
+    state.counters["off_lane_m"] = std::fabs(car->position().x);
     state.counters["alive"] = car->destroyed() ? 0 : 1;
-
-    state.counters["speed_m_s"] = car->getComponent<engine::Rigidbody>()->velocity().length();
 }
-BENCHMARK(TrafficCarPhysicsStep)->Unit(benchmark::kMicrosecond);
+// 10 000 steps: 200 s of driving, about 2 km at the cruising pace.
+BENCHMARK(TrafficCarPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 
 static void BusiestTrafficRide(benchmark::State& state) {
     engine::logtail::setQuiet(true);
