@@ -81,6 +81,15 @@ TEST_F(Goal, TheGoalNeedsOneMetrePastItAndStopsCountingAndTheMoped) {
     EXPECT_EQ(dc->passedDistance, 101) << "no counting after the goal";
 }
 
+TEST_F(Goal, TheLastLevelWonLeavesTheChallengeAtOneHundred) {
+    make(99, 5);
+    startCounting();
+    EXPECT_EQ(dc->goal, 995);
+    ride(996);
+    EXPECT_EQ(e.prefs().getInt("challenge"), 100);
+    EXPECT_EQ(e.prefs().getInt("unlockedchallenge100"), 1);
+}
+
 TEST_F(Goal, StarsByTheClockAreNeverLowered) {
     struct Case {
         float timer;
