@@ -78,8 +78,8 @@ TEST_F(TrafficChallenge, LevelZeroIsWonByTheFirstMopedAndTheNextLevelFollows) {
             steer = std::clamp(std::atan2(d.x, d.z) * 57.3f / 15.0f, -1.0f, 1.0f);
         }
         cam->gyropower = steer;
-        b.accelFwd = 1;
-        b.accelBack = 0;
+        b.input.accelFwd = 1;
+        b.input.accelBack = 0;
         m.engine.frame();
     }
     EXPECT_EQ(dc->passedDistance, 501);
