@@ -114,20 +114,20 @@ void BikeGearbox::applyBaseValues(BikeControl& b) {
     keulintavaihekerroin = 1;
 }
 
-void BikeGearbox::semiAutomatic(BikeControl& b) {
+void BikeGearbox::startInFirst(BikeControl& b, int mode) {
     NeutralGear = false;
     currentGear = 1;
-    automaatti = kSemiAutomatic;
-    b.bikeSetting.automaticGear = true;
+    automaatti = mode;
+    b.bikeSetting.automaticGear = mode != kManual;
     applyGearRow(b, 1);
 }
 
+void BikeGearbox::semiAutomatic(BikeControl& b) {
+    startInFirst(b, kSemiAutomatic);
+}
+
 void BikeGearbox::manual(BikeControl& b) {
-    NeutralGear = false;
-    currentGear = 1;
-    automaatti = kManual;
-    b.bikeSetting.automaticGear = false;
-    applyGearRow(b, 1);
+    startInFirst(b, kManual);
 }
 
 void BikeGearbox::automatic(BikeControl& b) {

@@ -45,6 +45,7 @@ class BikeGearbox {
     engine::Sequence lateSecondBackfire(BikeControl& b);
 
   private:
+    void startInFirst(BikeControl& b, int mode);
     static void popBackfire(BikeControl& b, bool second);
 };
 
