@@ -81,6 +81,9 @@ std::vector<std::shared_ptr<Material>> MeshRenderer::materials() {
 }
 
 const Material* MeshRenderer::drawnMaterial(int subMesh) const {
+    // One step only: a renderer that itself follows another is not followed further.
+    if (const MeshRenderer* src = materialsOf.get(); src && src != this && !src->materialsOf.get())
+        return src->drawnMaterial(materialSlot + std::max(0, subMesh));
     mergeFirst();
     if (sharedMaterialList.empty()) return defaultMaterial().get();
     size_t i = std::min(static_cast<size_t>(std::max(0, subMesh)), sharedMaterialList.size() - 1);
@@ -93,6 +96,8 @@ REGISTER_COMPONENT(MeshRenderer) {
     c.field("material", &MeshRenderer::firstMaterial);
     c.field("castShadows", &MeshRenderer::castShadows);
     c.field("receiveShadows", &MeshRenderer::receiveShadows);
+    c.field("materialsOf", &MeshRenderer::materialsOf);
+    c.field("materialSlot", &MeshRenderer::materialSlot);
 }
 
 }  // namespace engine

@@ -19,6 +19,10 @@ class MeshRenderer : public Component {
     Asset<Material> firstMaterial;  // file field "material": taken into slot 0
     bool castShadows = true;
     bool receiveShadows = true;
+    // A piece that dresses like another renderer (a rider's limbs in the body's clothes): its
+    // sub-mesh i draws with that renderer's slot materialSlot + i, whatever it holds then.
+    Ref<MeshRenderer> materialsOf;
+    int materialSlot = 0;
 
     void setup() override;
 

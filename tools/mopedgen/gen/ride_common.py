@@ -139,7 +139,7 @@ def ride_look():
                 comps=[comp("Light", type="directional", intensity=0.35)]),
             obj("RenderSettings", comps=[comp("SceneRenderSettings", fog=True, fogMode="linear",
                                               fogColor=[0.62, 0.72, 0.82, 1],
-                                              fogStartDistance=60, fogEndDistance=450,
+                                              fogStartDistance=80, fogEndDistance=650,
                                               ambientLight=[0.35, 0.35, 0.4, 1])])]
 
 

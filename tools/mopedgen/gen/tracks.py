@@ -7,9 +7,12 @@ from .common import obj, comp, shape
 MAP_IDS = [0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 999, 1001]
 
 
+# The fields round the road reach past the hills on the horizon: no edge to ride off.
+GROUND = 2400
+
 # The tracks' surfaces.
 TRACK_COLOURS = {
-    "trackgrass": {"color": [1, 1, 1, 1], "texture": "grass", "tiling": [100, 100],
+    "trackgrass": {"color": [1, 1, 1, 1], "texture": "grass", "tiling": [600, 600],
                    "roughness": 0.95},
     "trackroad": {"color": [1, 1, 1, 1], "texture": "asphaltlines", "tiling": [48, 1],
                   "roughness": 0.85},
@@ -24,7 +27,7 @@ def track(map_id, detailed):
     tracks differ. The detailed version adds kerbs and more ramps."""
     ground = obj("ground", comps=shape("plane", "trackgrass") + [
                      comp("BoxCollider", size=[1, 1, 1], center=[0, -0.5, 0])],
-                 tag="Grass", scale=(400, 1, 400))
+                 tag="Grass", scale=(GROUND, 1, GROUND))
     road = obj("road", comps=shape("box", "trackroad") + [comp("BoxCollider", size=[1, 1, 1])],
                tag="Street", pos=(0, -0.49, 0), scale=(8, 1, 380))
     ramps = []

@@ -5,6 +5,8 @@ changes. A model is made in the moped's own metres and fitted into the object th
 
 This module runs its template hook after every other module has added its pieces."""
 
+import hashlib
+import json
 import math
 
 from .common import render_enabled
@@ -515,7 +517,11 @@ def dress_moped(s, root):
 
 
 def dress_piece(s, o, name, parent, chain, wheel_chain, mf):
-    key = "moped%d_%s_%s" % (s.n, parent.strip().replace(" ", ""), name)
+    key = "moped_%s_%s" % (parent.strip().replace(" ", ""), name)
+    if not casts_shadow(name, parent):
+        for c in o.get("components", []):
+            if c["class"] == "MeshRenderer":
+                c.setdefault("fields", {})["castShadows"] = False
     if wheel_chain is not None:
         got = wheel_model(s, name, parent)
         if got:
@@ -523,8 +529,8 @@ def dress_piece(s, o, name, parent, chain, wheel_chain, mf):
             numbers = into(wheel_chain)
             if numbers is None:
                 return
-            # Shared by every moped of the family: the wheel's own units are the same.
-            key = "wheel_%s_%s_%s" % (s.family, parent, name)
+            # Shared by every wheel with the same model: the wheel's own units are the same.
+            key = "wheel_%s" % name
             put(o, mf, key, parts, numbers, mats)
             return
     got = root_model(s, name, parent, chain, o)
@@ -540,9 +546,30 @@ def dress_piece(s, o, name, parent, chain, wheel_chain, mf):
         set_materials(o, mat)
 
 
+# Pieces too small to darken anything: they draw no shadow (a draw call each saved).
+NO_SHADOW = {"lever0", "lever1", "kahva", "kahva2", "tankcap", "etuvalo", "etupleksi", "hub",
+             "hub2", "kilpiehja", "bracket", "mounts", "pegrubber", "sprocketteeth", "ratas2"}
+NO_SHADOW_PREFIXES = ("rimband", "discpattern", "caliperpad", "ratasparent", "ketjuparent")
+NO_SHADOW_PARENTS = {"stockboots", "stockshock", "stockheader", "stockdisc", "stockcaliper",
+                     "stocklevers"}
+
+
+def casts_shadow(name, parent):
+    return not (name in NO_SHADOW or name.startswith(NO_SHADOW_PREFIXES) or
+                parent in NO_SHADOW_PARENTS)
+
+
+def shared_key(prefix, d):
+    """One mesh for every piece with the same model: the front and rear wheels' hubs, the same
+    rounded plate on two mopeds, batch as one."""
+    text = json.dumps(d, sort_keys=True)
+    return "%s_%s" % (prefix, hashlib.sha1(text.encode()).hexdigest()[:10])
+
+
 def put(o, mf, key, parts, numbers, mats, smooth=0):
     d = model(parts, smooth)
     d["into"] = numbers
+    key = shared_key(key, d)
     _meshes[key] = d
     mf["fields"] = {"mesh": {"mesh": key}}
     if mats:
