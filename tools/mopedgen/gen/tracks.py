@@ -7,12 +7,13 @@ from .common import obj, comp, shape
 MAP_IDS = [0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 999, 1001]
 
 
-# The fields round the road reach past the hills on the horizon: no edge to ride off.
-GROUND = 2400
+# The fields round the road: the hills on the horizon rise from just inside their edge, so
+# there is no edge to ride off.
+GROUND = 400
 
 # The tracks' surfaces.
 TRACK_COLOURS = {
-    "trackgrass": {"color": [1, 1, 1, 1], "texture": "grass", "tiling": [600, 600],
+    "trackgrass": {"color": [1, 1, 1, 1], "texture": "grass", "tiling": [100, 100],
                    "roughness": 0.95},
     "trackroad": {"color": [1, 1, 1, 1], "texture": "asphaltlines", "tiling": [48, 1],
                   "roughness": 0.85},

@@ -176,8 +176,8 @@ def far_things(map_id):
                            for c in h.get("components", [])]
     hills = [piece("hills", "worldhills", "worldhills", pos, rot=(0, yaw, 0),
                    comps=[comp("MeshCollider")])
-             for pos, yaw in (((0, 0, 200), 0), ((0, 0, -200), 180), ((200, 0, 0), 90),
-                              ((-200, 0, 0), -90))]
+             for pos, yaw in (((0, 0, 195), 0), ((0, 0, -195), 180), ((195, 0, 0), 90),
+                              ((-195, 0, 0), -90))]
     return [obj("trees", *trees, *crowns), obj("buildings", *houses), obj("horizon", *hills)]
 
 
