@@ -111,8 +111,13 @@ def scatter(seed, count, near, far, half_length):
     return out
 
 
-def piece(name, mesh, material, pos, rot=None, scale=None, comps=()):
-    return obj(name, pos=pos, rot=rot, scale=scale, comps=shape(mesh, material) + list(comps))
+def piece(name, mesh, material, pos, rot=None, scale=None, comps=(), tag=None):
+    """A drawn piece; one that collides carries the surface tag the crash rules know (hills and
+    fields are "Grass", everything built is "Street")."""
+    if tag is None and comps:
+        tag = "Grass" if name == "hills" else "Street"
+    return obj(name, pos=pos, rot=rot, scale=scale, tag=tag,
+               comps=shape(mesh, material) + list(comps))
 
 
 def near_things(map_id):
