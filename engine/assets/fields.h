@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -293,6 +294,20 @@ class ClassBuilder {
                 }
             },
             isSeq});
+        return *this;
+    }
+
+    // A sequence reached by this name that runs fn on the component with the caller's argument:
+    // a family of names over one routine (each name binding its own data).
+    ClassBuilder& sequence(std::string name, std::function<Sequence(C&, const Arg&)> fn) {
+        std::string n = name;
+        info_.methods.push_back(MethodInfo{
+            std::move(name),
+            [fn = std::move(fn), n](Component& c, const Arg& a) {
+                C& self = static_cast<C&>(c);
+                self.startSequence(fn(self, a), n);
+            },
+            true});
         return *this;
     }
 

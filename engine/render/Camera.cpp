@@ -1,7 +1,10 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/scene.h"
 #include "engine/render/RenderFeature.h"
+#include "engine/render/ScenePictures.h"
 #include "engine/render/render_fields.h"
 
 namespace engine {
@@ -18,6 +21,15 @@ Camera* Camera::main(const Scene& scene) {
 
 std::vector<RenderFeature*> Camera::rendererFeatures() const {
     return obj().getComponents<RenderFeature>();
+}
+
+void Camera::start() {
+    if (targetPicture.empty()) return;
+    int w = std::clamp(static_cast<int>(targetPictureSize.x), 1, kMaxTextureSide);
+    int h = std::clamp(static_cast<int>(targetPictureSize.y), 1, kMaxTextureSide);
+    targetTexture = std::make_shared<RenderTexture>(w, h);
+    targetTexture->name = targetPicture;
+    scene().system<ScenePictures>().set(targetPicture, targetTexture);
 }
 
 float Camera::aspect(int w, int h) const {
@@ -55,6 +67,8 @@ REGISTER_COMPONENT(Camera) {
     c.field("rect", &Camera::rect);
     c.field("depth", &Camera::depth);
     c.field("cullingMask", &Camera::cullingMask);
+    c.field("targetPicture", &Camera::targetPicture);
+    c.field("targetPictureSize", &Camera::targetPictureSize);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // per-layer cull distances, clear colour, a viewport and an optional target texture.
 // Cameras draw in ascending depth; each draws what its culling mask lets through.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -33,6 +34,13 @@ class Camera : public Component {
     float depth = 0;
     int cullingMask = -1;  // bit per layer
     std::shared_ptr<RenderTexture> targetTexture;
+    // When set, the camera starts by making a render texture of targetPictureSize pixels as its
+    // target and the scene holds it under this name (ScenePictures), so a UI image of that
+    // sprite name shows what the camera sees.
+    std::string targetPicture;
+    Vec2 targetPictureSize{512, 512};
+
+    void start() override;
 
     // The scene's main camera: an enabled camera on an object tagged "MainCamera", else the
     // first enabled camera; nullptr when there is none.

@@ -54,9 +54,17 @@ void Texture::setPixel(int x, int y, Color c) {
     changed();
 }
 
-std::vector<uint8_t> encodePng(const Texture& t) {
+std::vector<uint8_t> encodePng(const Texture& t, PngChannels channels) {
     std::vector<uint8_t> out;
     if (t.width() <= 0 || t.height() <= 0) return out;
+    const int n = channels == PngChannels::Rgb ? 3 : 4;
+    std::vector<uint8_t> rgb;
+    if (n == 3) {
+        const size_t count = static_cast<size_t>(t.width()) * t.height();
+        rgb.resize(count * 3);
+        for (size_t i = 0; i < count; ++i)
+            std::copy_n(&t.pixels()[i * 4], 3, &rgb[i * 3]);
+    }
     // PNG rows run top-down; ours bottom-up.
     stbi_flip_vertically_on_write(1);
     stbi_write_png_to_func(
@@ -65,7 +73,7 @@ std::vector<uint8_t> encodePng(const Texture& t) {
             auto* b = static_cast<uint8_t*>(data);
             v->insert(v->end(), b, b + size);
         },
-        &out, t.width(), t.height(), 4, t.pixels().data(), t.width() * 4);
+        &out, t.width(), t.height(), n, n == 3 ? rgb.data() : t.pixels().data(), t.width() * n);
     stbi_flip_vertically_on_write(0);
     return out;
 }

@@ -52,8 +52,10 @@ class RenderTexture : public Texture {
     uint64_t drawnFrame = 0;  // last frame a camera drew into it
 };
 
-// PNG encoding and decoding (8-bit RGBA; a decoded picture of any channel count becomes RGBA).
-std::vector<uint8_t> encodePng(const Texture& t);
+// PNG encoding and decoding (8 bits a channel; a decoded picture of any channel count becomes
+// RGBA). Encoding writes RGBA, or 24-bit RGB (the alpha left out) when asked.
+enum class PngChannels { Rgba, Rgb };
+std::vector<uint8_t> encodePng(const Texture& t, PngChannels channels = PngChannels::Rgba);
 bool writePng(const std::filesystem::path& file, const Texture& t);
 // Pictures larger than kMaxTextureSide pixels a side are refused. On failure `why` (when given)
 // says what was wrong.

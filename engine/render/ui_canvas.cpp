@@ -6,6 +6,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/font.h"
+#include "engine/render/ScenePictures.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/UiSystem.h"
 
@@ -51,8 +52,21 @@ void radial(Overlay& o, const DrawItem& it, const Sprite* s) {
     }
 }
 
-void image(Overlay& o, const DrawItem& it) {
-    std::shared_ptr<Sprite> s = it.sprite.empty() ? nullptr : loadSprite(it.sprite);
+// A picture the scene holds by that name (made at run time), else the asset sprite.
+std::shared_ptr<Sprite> spriteOf(const std::string& name, const ScenePictures* held) {
+    if (name.empty()) return nullptr;
+    if (held)
+        if (std::shared_ptr<Texture> t = held->find(name)) {
+            auto s = std::make_shared<Sprite>();
+            s->name = name;
+            s->texture = std::move(t);
+            return s;
+        }
+    return loadSprite(name);
+}
+
+void image(Overlay& o, const DrawItem& it, const ScenePictures* held) {
+    std::shared_ptr<Sprite> s = spriteOf(it.sprite, held);
     if (it.fillMethod == FillMethod::Radial360) return radial(o, it, s.get());
     Vec2 a = it.rect.min, b = it.rect.max;
     Vec2 ua = s ? s->uvMin() : Vec2{0, 0}, ub = s ? s->uvMax() : Vec2{1, 1};
@@ -192,10 +206,11 @@ size_t uiTextLayoutsMade() {
 void drawUiCanvas(Scene& scene, Overlay& o) {
     UiSystem* ui = scene.findSystem<UiSystem>();
     if (!ui) return;
+    const ScenePictures* held = scene.findSystem<ScenePictures>();
     for (const DrawItem& it : ui->drawList()) {
         switch (it.kind) {
             case DrawItem::Kind::Image:
-                image(o, it);
+                image(o, it, held);
                 break;
             case DrawItem::Kind::Text:
                 text(o, it, it.color);
@@ -204,7 +219,7 @@ void drawUiCanvas(Scene& scene, Overlay& o) {
                 DrawItem bg = it;
                 bg.sprite.clear();
                 bg.fillMethod = FillMethod::None;
-                image(o, bg);
+                image(o, bg, held);
                 DrawItem label = it;
                 label.rect.min.x += it.rect.size().y * 0.3f;
                 text(o, label, Color::black());

@@ -122,6 +122,13 @@ REGISTER_COMPONENT(showoptions2) {
     c.method("naytakarttaa", &showoptions2::naytakarttaa);
     c.method("aktivoisprayy", &showoptions2::aktivoisprayy);
     c.method("piilotakarttaa", &showoptions2::piilotakarttaa);
+    c.method("vaihanimi", &showoptions2::vaihanimi);
+    c.method("tallennastatusmessage", &showoptions2::tallennastatusmessage);
+    c.method("kirjotaviesti", &showoptions2::kirjotaviesti);
+    c.method("liikutaoik", &showoptions2::liikutaoik);
+    c.method("liikutaylos", &showoptions2::liikutaylos);
+    c.method("liikutaalas", &showoptions2::liikutaalas);
+    c.method("liikutavas", &showoptions2::liikutavas);
     c.method("valitsedecal", &showoptions2::valitsedecal);
     c.method("maaliharmaa", &showoptions2::maaliharmaa);
     c.method("showpaintbuywindow", &showoptions2::showpaintbuywindow);

@@ -48,6 +48,15 @@ class showoptions2 : public engine::Component {
     void aktivoisprayy() {}
     void piilotakarttaa() {}
 
+    // The garage's text entries and the moped nudge (showoptions2_entries.cpp).
+    void vaihanimi();
+    void tallennastatusmessage();
+    void kirjotaviesti();
+    void liikutaoik();
+    void liikutaylos();
+    void liikutaalas();
+    void liikutavas();
+
     // The paint shop's buttons.
     void valitsedecal();
     void maaliharmaa();

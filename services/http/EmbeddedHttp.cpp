@@ -37,6 +37,11 @@ std::string contentType(const std::filesystem::path& p) {
 }
 
 HttpResponse status(int code, std::string body) {
+    return EmbeddedHttp::textAnswer(code, std::move(body));
+}
+}  // namespace
+
+HttpResponse EmbeddedHttp::textAnswer(int code, std::string body) {
     HttpResponse r;
     r.status = code;
     r.body = std::move(body);
@@ -44,7 +49,6 @@ HttpResponse status(int code, std::string body) {
     classifyStatus(r);
     return r;
 }
-}  // namespace
 
 EmbeddedHttp::EmbeddedHttp(engine::Completions& queue, const engine::Clock& clock,
                            std::string baseUrl, std::filesystem::path root, Faults faults)

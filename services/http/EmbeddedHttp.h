@@ -39,6 +39,8 @@ class EmbeddedHttp : public Http {
     const std::filesystem::path& root() const { return root_; }
     const std::string& baseUrl() const { return base_; }
 
+    // A plain-text answer of this status (for POST handlers).
+    static HttpResponse textAnswer(int status, std::string body);
     // The answer on the spot (no queue, no faults); what send() hands over later.
     HttpResponse answer(const HttpCall& call) const;
 

@@ -4,6 +4,7 @@
 #include "engine/core/completions.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "services/ads/EmbeddedAds.h"
 #include "services/backend/client/EmbeddedBackend.h"
 #include "services/backend/client/NetworkBackend.h"
 #include "services/backend/common/rules.h"
@@ -15,6 +16,7 @@
 #include "services/rooms/client/EmbeddedRooms.h"
 #include "services/rooms/client/NetworkRooms.h"
 #include "services/rooms/client/Rooms.h"
+#include "services/pictures/EmbeddedPictures.h"
 
 namespace services {
 
@@ -44,6 +46,7 @@ void Services::configure(Settings settings) {
     settings_ = std::move(settings);
     rooms_.reset();
     roomHub_.reset();
+    ads_.reset();
     platform_.reset();
     backend_.reset();
     backendHttp_.reset();
@@ -62,9 +65,15 @@ Http& Services::http() {
         if (root.empty())
             root = engine_.config().saveDir.empty() ? std::filesystem::path("web")
                                                     : engine_.config().saveDir / "web";
-        http_ = std::make_unique<EmbeddedHttp>(queue, engine_.system<engine::Clock>(),
-                                               settings_.text("http.embeddedBase"), root,
-                                               Faults::fromSettings(settings_, "http"));
+        auto embedded = std::make_unique<EmbeddedHttp>(queue, engine_.system<engine::Clock>(),
+                                                       settings_.text("http.embeddedBase"), root,
+                                                       Faults::fromSettings(settings_, "http"));
+        installEmbeddedPictures(*embedded,
+                                embeddedPicturesConfig(settings_, embedded->baseUrl(), root,
+                                                       engine_.config().saveDir,
+                                                       engine_.config().assetDir),
+                                engine_.system<engine::Clock>());
+        http_ = std::move(embedded);
     }
     return *http_;
 }
@@ -163,6 +172,23 @@ Rooms& Services::rooms() {
     }
     rooms_->setSceneLoader([this](const std::string& scene) { engine_.loadScene(scene); });
     return *rooms_;
+}
+
+Ads& Services::ads() {
+    if (ads_) return *ads_;
+    EmbeddedAdsConfig c;
+    c.fill = settings_.flag("ads.fill");
+    c.loadError = settings_.text("ads.loadError");
+    c.showError = settings_.text("ads.showError");
+    c.rewardAmount = static_cast<double>(settings_.number("ads.rewardAmount"));
+    c.seconds = static_cast<float>(std::max(0LL, settings_.number("ads.seconds")));
+    c.faults = Faults::fromSettings(settings_, "ads");
+    ads_ = std::make_unique<EmbeddedAds>(engine_, c);
+    return *ads_;
+}
+
+EmbeddedAds* Services::embeddedAds() {
+    return dynamic_cast<EmbeddedAds*>(&ads());
 }
 
 }  // namespace services

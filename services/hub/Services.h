@@ -26,6 +26,8 @@ class Platform;
 class EmbeddedPlatform;
 class Rooms;
 class EmbeddedRoomHub;
+class Ads;
+class EmbeddedAds;
 
 class Services : public engine::EngineSystem {
   public:
@@ -53,6 +55,9 @@ class Services : public engine::EngineSystem {
     EmbeddedRoomHub* embeddedRoomHub() { return roomHub_.get(); }
     // The scenes of the lobby's network tracks 0, 1 and 2 (rooms.scenes).
     std::vector<std::string> networkTrackScenes() const;
+    // The ad network of the rewarded videos: the embedded house video.
+    Ads& ads();
+    EmbeddedAds* embeddedAds();
     // The key the embedded platform signs its tokens with and the embedded backend checks
     // them by: random for each run of the program, never stored or shown.
     const std::string& localPlatformKey() const { return platformKey_; }
@@ -66,6 +71,7 @@ class Services : public engine::EngineSystem {
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<EmbeddedRoomHub> roomHub_;
     std::unique_ptr<Rooms> rooms_;
+    std::unique_ptr<Ads> ads_;
     std::string platformKey_;
 };
 

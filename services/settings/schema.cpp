@@ -31,6 +31,12 @@ const Schema& gameSchema() {
                                                             "the weekday"},
         {"gallery.baseUrl", T::Text, "https://moped.invalid/", "base of the picture galleries"},
         {"upload.url", T::Text, "https://moped.invalid/upload", "where pictures are posted"},
+        {"upload.maxBytes", T::Number, "8388608", "largest picture an upload takes"},
+        {"review.url", T::Text, "https://moped.invalid/review", "where the review picture is "
+                                                                "posted (the server mails it)"},
+        {"review.mailbox", T::Text, "review@moped.invalid", "embedded: the review mail's "
+                                                            "sender and recipient"},
+        {"review.maxBytes", T::Number, "33554432", "largest review picture taken"},
         // The games platform sign-in.
         {"platform.mode", T::Text, "embedded", "embedded or network (signs in at moped-backend)"},
         {"platform.prompt", T::Text, "accept", "embedded: accept, prompt, cancel or error"},
@@ -50,6 +56,18 @@ const Schema& gameSchema() {
         {"rooms.failCall", T::Text, "", "this call fails (connect, createRoom, joinRoom, "
                                         "joinRandomRoom)"},
         {"rooms.latencyFrames", T::Number, "0", "embedded: frames before an answer"},
+        // Rewarded videos: the embedded ad network's house video.
+        {"ads.rewardedUnit", T::Text, "house-rewarded", "ad unit of the rewarded video"},
+        {"ads.interstitialUnit", T::Text, "house-rewarded-interstitial",
+         "ad unit of the rewarded interstitial video"},
+        {"ads.fill", T::Flag, "true", "embedded: loads find a video"},
+        {"ads.loadError", T::Text, "", "embedded: every load fails with this message"},
+        {"ads.showError", T::Text, "", "embedded: every show fails with this message"},
+        {"ads.rewardAmount", T::Number, "1", "embedded: the amount a reward reports"},
+        {"ads.seconds", T::Number, "5", "embedded: the video's countdown in seconds"},
+        {"ads.offline", T::Flag, "false", "embedded: loads fail as a network error"},
+        {"ads.failCall", T::Text, "", "embedded: unused"},
+        {"ads.latencyFrames", T::Number, "0", "embedded: frames before an answer"},
         // Pages opened in the browser.
         {"links.licence", T::Text, "https://moped.invalid/licence", "the licence agreement"},
         {"links.privacy", T::Text, "https://moped.invalid/privacy", "the privacy text"},
