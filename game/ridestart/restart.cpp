@@ -22,6 +22,17 @@ constexpr engine::Vec3 kParked{9990, 9990, 0};
 constexpr const char* kCrashMenu = "crashmenu";
 constexpr const char* kWinnerScreen = "winnerscreen";
 constexpr const char* kContinueButton = "Button_Continue";
+
+// The video button is switched off after a video's reward, so a find of active objects would
+// miss it: look through every object of the scene.
+void showContinueButton(engine::Scene& s) {
+    for (engine::GameObject* o : s.objects())
+        if (o->name() == kContinueButton && !o->destroyed()) {
+            o->setActive(true);
+            return;
+        }
+    throw engine::MissingObject(kContinueButton);
+}
 constexpr const char* kTaskManager = "taskmanager";
 constexpr const char* kBroken = "tankki";
 
@@ -79,7 +90,7 @@ void restart::fromStart(bool afterCrash) {
         clearRide("oottaa");
         if (afterCrash) showThrottleStick();
     }
-    if (afterCrash) find(kContinueButton)->setActive(true);
+    if (afterCrash) showContinueButton(scene());
     obj().sendMessage("aktivoi");
 }
 

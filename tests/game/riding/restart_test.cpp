@@ -44,7 +44,7 @@ TEST_F(Restart, RespawnsAtTheStartOrAtTheCrashPoint) {
         void (game::restart::*click)();
         const char* place;
     } cases[] = {{"crashrestart", &game::restart::restartkuollut, "spawnplace"},
-                 {"Button_Continue", &game::restart::restartkuollut2, "spawnplace2"}};
+                 {"restarthere", &game::restart::restartkuollut2, "spawnplace2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         crashed();
