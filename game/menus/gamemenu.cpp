@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/names.h"
+#include "game/menus/links.h"
 #include "game/menus/ride_pause.h"
 #include "game/ridestart/bikespawn.h"
 
@@ -35,13 +36,11 @@ void gamemenu::levelmenupois() {
 }
 
 void gamemenu::avaadiscord() {
-    // until the browser opener exists
-    engine::log("avaadiscord: the group-chat link is not opened yet");
+    openLink(*this, "links.groupChat");
 }
 
 void gamemenu::avaatube() {
-    // until the browser opener exists
-    engine::log("avaatube: the video channel link is not opened yet");
+    openLink(*this, "links.videoChannel");
 }
 
 void gamemenu::karttaisoksi() {

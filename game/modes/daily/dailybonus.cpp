@@ -142,8 +142,14 @@ void dailybonus::dayChange(int count, const std::string& today) {
     p.setInt("howmanyday", count);
 
     if (count >= 2 && p.getInt("arvosteltu") == 0) {
-        // until revieww exists: the popup opens at a later day change once it does
-        engine::log("dailybonus: no rate-the-app popup yet, not shown");
+        // Stored first: the popup comes once per install, whatever the player does with it.
+        p.setInt("arvosteltu", 1);
+        engine::GameObject& canvas = engine::need(find(names::canvas).get(), "no Canvas");
+        if (!reviewmenu) throw engine::MissingObject("dailybonus: no reviewmenu template");
+        engine::GameObject* popup = instantiate(reviewmenu, canvas.position(), canvas.rotation());
+        popup->setParent(&canvas, false);
+        popup->setLocalPosition({0, 0, 0});
+        popup->setName("reviewmenu");
     }
 }
 
@@ -178,6 +184,7 @@ void dailybonus::weekday(const services::HttpResponse* answer) {
 REGISTER_COMPONENT(dailybonus) {
     using D = dailybonus;
     c.field("kirjpaiv", &D::kirjpaiv);
+    c.field("reviewmenu", &D::reviewmenu);
     c.field("howmanyday", &D::howmanyday);
     c.field("dayis", &D::dayis);
     c.field("lastday", &D::lastday);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/assets/template.h"
 #include "engine/core/ref.h"
 
 namespace services {
@@ -18,6 +19,7 @@ namespace game {
 class dailybonus : public engine::Component {
   public:
     engine::Ref<engine::GameObject> kirjpaiv;
+    engine::Template reviewmenu;  // the rate-the-app popup, shown once from the second day
     int howmanyday = 0;
     std::string dayis;
     std::string lastday;

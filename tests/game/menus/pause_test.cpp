@@ -6,6 +6,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScenePictures.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -153,6 +155,11 @@ TEST_F(Pause, TheMapCameraHangsAboveTheRideCameraLookingDown) {
     EXPECT_NEAR(map.position().x, cam.position().x, 1e-3);
     EXPECT_NEAR(map.position().z, cam.position().z, 1e-3);
     EXPECT_NEAR(map.localEulerAngles().x, 90, 1e-2);
+    // It draws into the picture the game menu's panel shows.
+    auto* camera = map.getComponent<engine::Camera>();
+    ASSERT_TRUE(camera->targetTexture);
+    EXPECT_EQ(e.scene().system<engine::ScenePictures>().find("mapcamera"), camera->targetTexture);
+    EXPECT_EQ(named("Panel").getComponent<engine::Image>()->sprite.name, "mapcamera");
 }
 
 TEST_F(Pause, LeavingTheRideLoadsTheGarageAtFullSpeed) {

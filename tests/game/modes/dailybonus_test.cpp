@@ -107,8 +107,8 @@ TEST_F(DailyBonus, TheDayCountPicksTheButtonAndTheGoal) {
         EXPECT_EQ(key("dailytasklimit"), r.goal);
         EXPECT_EQ(key("unlockedmaa6"), r.count >= 5 ? 1 : 0);
         EXPECT_EQ(key("unlocked20"), r.count >= 14 ? 1 : 0);
-        // Without the rate-the-app popup nothing marks it opened.
-        EXPECT_FALSE(prefs().hasKey("arvosteltu"));
+        // The rate-the-app popup is marked shown from the second day on.
+        EXPECT_EQ(prefs().hasKey("arvosteltu"), r.count >= 2);
     }
 }
 
