@@ -12,6 +12,8 @@
 #include "engine/ui/InputScript.h"
 #include "game/common/keys.h"
 #include "game/common/names.h"
+#include "game/online/network/netride.h"
+#include "game/online/network/verkkonakyma.h"
 
 namespace app {
 
@@ -62,6 +64,18 @@ std::string RideReport::json(engine::Engine& e) const {
                     {"hyppyennatys", prefs.getFloat(game::keys::hyppyennatys)}};
     r["stopped"] = {{"count", engine::stopped::count()},
                     {"first", engine::stopped::firstLines()}};
+    nlohmann::json net;
+    net["remoteMopeds"] = nlohmann::json::array();
+    for (auto& seen : game::netride::remoteMopedsSeen())
+        net["remoteMopeds"].push_back({{"nickname", seen.nickname},
+                                       {"position", {seen.position[0], seen.position[1], seen.position[2]}},
+                                       {"updates", seen.updates}});
+    net["chatLines"] = game::netride::chatLinesHeard();
+    net["mine"] = nlohmann::json::array();
+    for (auto* view : s.findComponents<game::verkkonakyma>())
+        if (view->isMine && view->viewID != 0 && view->obj().compareTag(game::netride::kPlayerTag))
+            net["mine"].push_back({{"name", view->obj().name()}, {"position", vec(view->obj().position())}});
+    r["network"] = net;
     if (auto* script = e.findSystem<engine::InputScript>())
         r["input"] = {{"events", script->events().size()}, {"played", script->played()}};
     return r.dump(2) + "\n";

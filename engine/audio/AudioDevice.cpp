@@ -89,7 +89,7 @@ void AudioDevice::startVoice(AudioSource& s, size_t index) {
     PlayRecord r;
     r.clip = v.clip->name();
     r.source = s.obj().name();
-    r.volume = s.volume * v.volumeScale;
+    r.volume = s.appliedVolume() * v.volumeScale;
     r.pitch = s.pitch;
     r.start = engine_.time().time;
     r.oneShot = !v.own;
@@ -152,7 +152,7 @@ void AudioDevice::beginFrame(Engine& e) {
 void AudioDevice::push(AudioSource& s) {
     if (mode_ != AudioMode::OpenAL) return;
     const AudioListener* l = listeners_.empty() ? nullptr : listeners_.back();
-    float gain = AudioListener::volume * s.volume;
+    float gain = AudioListener::volume * s.appliedVolume();
     Vec3 dir{};
     float blend = mathf::clamp01(s.spatialBlend);
     if (blend > 0 && l && s.gameObject()) {

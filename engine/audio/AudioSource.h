@@ -19,7 +19,8 @@ class AudioSource : public Component {
     ~AudioSource() override;
 
     ClipAsset clip;             // the own clip, played by play()
-    float volume = 1.0f;        // 0..1
+    float volume = 1.0f;        // 0..1; what is played is clamped to that range
+    float appliedVolume() const { return volume < 0 ? 0.0f : volume > 1 ? 1.0f : volume == volume ? volume : 0.0f; }
     float pitch = 1.0f;         // playback speed; applies to the one-shots too
     bool loop = false;          // the own clip starts over when it ends
     float spatialBlend = 0.0f;  // 0 = heard flat, 1 = placed in the world around the listener

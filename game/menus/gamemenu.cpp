@@ -12,7 +12,10 @@
 #include "game/common/names.h"
 #include "game/menus/links.h"
 #include "game/menus/ride_pause.h"
+#include "game/online/network/verkkomanageri.h"
 #include "game/ridestart/bikespawn.h"
+#include "services/hub/Services.h"
+#include "services/rooms/client/Rooms.h"
 
 namespace game {
 
@@ -74,8 +77,7 @@ void gamemenu::karttaisoksi() {
 
 void gamemenu::togaragee() {
     if (networkRide(scene().buildIndex())) {
-        // until the realtime multiplayer service exists
-        engine::log("togaragee: no room to leave yet");
+        leaveNetworkRide();
         obj().sendMessage("poisnyt");
         time().timeScale = 1;
         return;
@@ -87,7 +89,19 @@ void gamemenu::togaragee() {
     engine().loadScene(0);
 }
 
-void gamemenu::lobbystapois() { engine().loadScene(0); }
+void gamemenu::lobbystapois() {
+    // Others must not go on listing a player who went to the garage.
+    leaveNetworkRide();
+    engine().loadScene(0);
+}
+
+void gamemenu::leaveNetworkRide() {
+    if (auto* manager = verkkomanageri::instance()) manager->leaving = true;
+    auto& rooms = services::Services::of(engine()).rooms();
+    rooms.destroyMine();
+    rooms.leaveRoom();
+    rooms.disconnect();
+}
 
 void gamemenu::changecontrols() {
     engine::guard(this, "changecontrols", [&] {

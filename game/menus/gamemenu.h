@@ -26,6 +26,10 @@ class gamemenu : public engine::Component {
     void naytaloppupisteet() {}
     engine::Sequence poisnyt();
     engine::Sequence nytpoistaalta();
+
+  private:
+    // Destroys the player's network objects, leaves the room and disconnects.
+    void leaveNetworkRide();
 };
 
 }  // namespace game

@@ -90,8 +90,9 @@ engine::Sequence bikespawn::lataamopo2() {
 
 engine::Sequence bikespawn::spawnSequence(std::string_view place, bool second) {
     co_await engine::waitSeconds(0.9f);
-    // A scene without the spawn point (the garage shows its own moped) gets no ride moped.
-    if (!find(place)) co_return;
+    // A scene without the spawn point (the garage shows its own moped) gets no ride moped; in a
+    // network ride the network manager spawns each player's moped through the rooms service.
+    if (!find(place) || scenes::isNetworkRide(scene().buildIndex())) co_return;
     moponumero = savedMopedNumber(prefs());
     spawnHeld(place, place);
     co_await engine::waitSeconds(3.5f);

@@ -152,6 +152,11 @@ std::vector<std::string> Services::networkTrackScenes() const {
     return settings_.textList("rooms.scenes");
 }
 
+EmbeddedRoomHub* Services::embeddedRoomHub() {
+    rooms();
+    return roomHub_.get();
+}
+
 Rooms& Services::rooms() {
     if (rooms_) return *rooms_;
     auto& queue = engine_.system<engine::Completions>();

@@ -52,7 +52,7 @@ class Services : public engine::EngineSystem {
     // Network rides: the in-process hub (the player alone in a room) unless rooms.mode is
     // network. The room master's scene loads reach the engine's scene loader.
     Rooms& rooms();
-    EmbeddedRoomHub* embeddedRoomHub() { return roomHub_.get(); }
+    EmbeddedRoomHub* embeddedRoomHub();
     // The scenes of the lobby's network tracks 0, 1 and 2 (rooms.scenes).
     std::vector<std::string> networkTrackScenes() const;
     // The ad network of the rewarded videos: the embedded house video.

@@ -451,6 +451,7 @@ void Rooms::handle(const json& m) {
         if (!objects_.erase(view)) return;
         lastSeq_.erase({view, 0});
         lastSeq_.erase({view, 1});
+        lastSeq_.erase({view, 2});
         emit([&](auto& e) { if (e.objectDestroyed) e.objectDestroyed(view); });
     }
 }

@@ -10,7 +10,9 @@
 // lives. Received values are checked again: text capped, numbers finite, templates allowed.
 //
 //   auto& rooms = services::Services::of(engine).rooms();
-//   rooms.listen(engine::Owner::of(this), {.joinedRoom = [this] { ... }});
+//   services::RoomEvents events;
+//   events.joinedRoom = [this] { ... };
+//   rooms.listen(engine::Owner::of(this), events);
 //   rooms.connect("Rider");
 #include <cstdint>
 #include <functional>

@@ -42,7 +42,7 @@ std::optional<StreamRecord> decodeStream(std::string_view bytes) {
     if (bytes.size() < kHeader || !isStreamPacket(bytes)) return std::nullopt;
     auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     StreamRecord r;
-    if (p[1] > static_cast<uint8_t>(StreamChannel::Pose)) return std::nullopt;
+    if (p[1] > static_cast<uint8_t>(StreamChannel::Body)) return std::nullopt;
     r.channel = static_cast<StreamChannel>(p[1]);
     r.view = getU32(p + 2);
     r.seq = getU32(p + 6);

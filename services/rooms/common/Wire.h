@@ -15,7 +15,8 @@ namespace services::rooms {
 
 enum class StreamChannel : uint8_t {
     State = 0,  // the moped's own three values
-    Pose = 1,   // position (3), rotation (4), velocity (3), angular velocity (3)
+    Pose = 1,   // position (3), rotation (4)
+    Body = 2,   // velocity (3), angular velocity (3)
 };
 
 struct StreamRecord {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/assets/loader.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
@@ -207,4 +209,25 @@ TEST_F(AudioTest, OpenALOutputPlaysOrFallsBackToSilence) {
     EXPECT_FALSE(s->isPlaying());
     EXPECT_NE(device.mode(), engine::AudioMode::Recording);
 }
+}  // namespace
+
+namespace {
+
+// A volume set out of range (an engine sound following the speed can go far above 1) plays at
+// the nearest end of 0..1; a volume that is no number plays silent.
+TEST_F(AudioTest, TheVolumePlayedIsClampedToZeroToOne) {
+    struct Case {
+        float set, played;
+    } cases[] = {{3.5f, 1.0f}, {-2.0f, 0.0f}, {0.25f, 0.25f}, {std::nanf(""), 0.0f}};
+    for (auto& c : cases) {
+        AudioSource* s = source("High");
+        s->volume = c.set;
+        s->clip.ptr = clipOf("engine", 0.1f);
+        s->play();
+        e.runFrames(1);
+        ASSERT_FALSE(device.records().empty());
+        EXPECT_FLOAT_EQ(device.records().back().volume, c.played) << c.set;
+    }
+}
+
 }  // namespace
