@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "game/common/names.h"
+#include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
 
 namespace game {
@@ -21,6 +22,10 @@ void tutohelper::start() {
 engine::Sequence tutohelper::alkaajo() {
     co_await engine::waitSeconds(2);
     mopo = find(names::mopo);
+    // A network ride's moped carries the player's nickname; the ride camera follows it.
+    if (!mopo)
+        if (auto cam = find(names::mainCamera))
+            if (auto* follow = cam->getComponent<BikeCamera>()) mopo = follow->target;
     ready = 1;
     engine::GameObject& canvas = *find(names::canvas);
     engine::GameObject* text = instantiate(helptext1, canvas.position(), canvas.rotation());

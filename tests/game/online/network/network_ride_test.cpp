@@ -181,10 +181,11 @@ TEST_F(NetworkRide, EachPlayersMopedSpawnsAtItsPlaceAndTheOthersFollowTheStream)
     // A copy at rest takes body pitch and handlebar from each record, but no wheel turn.
     other->sendStream(view->viewID, services::rooms::StreamChannel::State, {10, 5, 20});
     ASSERT_TRUE(until([&] { return tag->Wheelie == 10; }));
-    EXPECT_NEAR(tag->main->localEulerAngles().x, -10, 1e-3);
-    EXPECT_NEAR(tag->main2->localEulerAngles().x, 5, 1e-3);
-    EXPECT_NEAR(bar.localEulerAngles().y, 20, 1e-3);
-    EXPECT_NEAR(bar.localEulerAngles().x, 12, 1e-3) << "the handlebar keeps its own tilt";
+    auto deg = [](float a) { return a > 180 ? a - 360 : a; };
+    EXPECT_NEAR(deg(tag->main->localEulerAngles().x), -10, 1e-3);
+    EXPECT_NEAR(deg(tag->main2->localEulerAngles().x), 5, 1e-3);
+    EXPECT_NEAR(deg(bar.localEulerAngles().y), 20, 1e-3);
+    EXPECT_NEAR(deg(bar.localEulerAngles().x), 12, 1e-3) << "the handlebar keeps its own tilt";
     EXPECT_EQ(tag->eturengas->localRotation(), wheel);
     // Its pose follows the owner's.
     other->sendStream(view->viewID, services::rooms::StreamChannel::Pose,
