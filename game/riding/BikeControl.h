@@ -238,6 +238,8 @@ class BikeControl : public engine::Component {
     void wheelieOverRotation();
     // The crash contacts of the contact handler.
     void crashContact(const engine::Collision& c);
+    // The player's score in the network ride's room (only while in one).
+    void networkScore(int score);
 
   private:
     // Adds `amount` to the wallet as stored now and stores it (a reward paid elsewhere during
@@ -251,7 +253,6 @@ class BikeControl : public engine::Component {
     void dailyTaskProgress();
     void showCrashMenu();
     void chat(const std::string& line);
-    void networkScore(int score);
     void breakOff(engine::GameObject* part);
     void breakByTag(std::string_view tag);
     void breakByName(std::string_view name);

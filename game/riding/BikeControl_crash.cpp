@@ -15,6 +15,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/prefs.h"
+#include "game/online/network/netride.h"
 #include "game/common/keys.h"
 #include "game/common/maps.h"
 #include "game/common/names.h"
@@ -25,6 +26,7 @@
 #include "game/riding/BikeAnimation.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
+#include "services/rooms/client/Rooms.h"
 
 namespace game {
 
@@ -110,9 +112,8 @@ void BikeControl::chat(const std::string& line) {
 }
 
 void BikeControl::networkScore(int score) {
-    // The local player's score is a property of the multiplayer service; until that service
-    // exists there is nothing to write it to.
-    (void)score;
+    auto& rooms = netride::rooms(*this);
+    if (rooms.inRoom()) rooms.setLocalScore(score);
 }
 
 void BikeControl::breakOff(engine::GameObject* part) {

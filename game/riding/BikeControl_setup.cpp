@@ -13,17 +13,12 @@
 #include "game/common/maps.h"
 #include "game/common/moped.h"
 #include "game/common/names.h"
+#include "game/online/network/netride.h"
 #include "game/riding/BikeControl.h"
 
 namespace game {
 
 namespace {
-
-// Whether this game drives the moped. Until the multiplayer service exists every moped in a
-// network ride is the player's own.
-bool ownedByThisPlayer(const engine::GameObject&) {
-    return true;
-}
 
 // A moped's suspension travels centimetres; past a metre (or NaN) the stored value is damage,
 // and a travel of 1e30 would push the moped with an infinite spring force.
@@ -41,13 +36,13 @@ float storedTravel(const engine::Prefs& p, const std::string& key, float own) {
 
 void BikeControl::setup() {
     const int buildIndex = scene().buildIndex();
-    if (scenes::isNetworkRide(buildIndex) && !ownedByThisPlayer(obj())) {
+    if (scenes::isNetworkRide(buildIndex) && !netride::ownedLocally(obj())) {
         obj().child(2)->setActive(true);
         destroy(this);
         return;
     }
-    // ismultiplayer 1 resets the local player's score property here; until the multiplayer
-    // service exists there is no property to reset.
+    // The player's own moped of a network ride starts the room score at 0.
+    if (ismultiplayer == 1 || scenes::isNetworkRide(buildIndex)) networkScore(0);
 
     // The stored number may be damaged; the ride uses the same moped the spawner made.
     mopo = savedMopedNumber(prefs());

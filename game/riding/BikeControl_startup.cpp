@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/online/network/netride.h"
 #include "game/common/keys.h"
 #include "game/common/maps.h"
 #include "game/common/moped.h"
@@ -91,8 +92,12 @@ void BikeControl::start() {
 
     suttausvauhtia = p.getInt(keys::arvogrip);
     engine::AudioListener::volume = 1;
-    // A remote moped in a network ride loses its controller already at set-up until the
-    // multiplayer service can tell owners apart, so the second check has nothing to remove.
+    // Another player's moped lost its controller at set-up already; one whose owner became
+    // known only since goes now.
+    if (network && !netride::ownedLocally(obj())) {
+        destroy(this);
+        return;
+    }
 
     if (!p.hasKey(keys::pelasi)) p.setInt(keys::pelasi, 1);
 

@@ -55,8 +55,7 @@ void obstacleCrash(BikeControl& b, engine::GameObject&) {
     b.riderCrash(b.speed, 0, 0);
     if (b.ismultiplayer != 0) {
         b.huoneenkka = 0;
-        // until the multiplayer service exists: the room score stays as it is
-        engine::log("obstacle crash: no network score to clear");
+        b.networkScore(0);
         engine::need(b.find("chatScripts").get(), "no chatScripts")
             .sendMessage("lahetaviesti", std::string("Crashed"));
         return;

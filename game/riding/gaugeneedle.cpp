@@ -6,12 +6,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "game/common/maps.h"
+#include "game/online/network/netride.h"
 #include "game/riding/BikeControl.h"
 
 namespace game {
 
-// A network ride removes the gauges of mopeds another player drives; until the multiplayer
-// view exists every moped there is the player's own, so no gauge goes.
+// A network ride removes the gauges of mopeds another player drives.
+void gaugeneedle::start() {
+    if (!scenes::isNetworkRide(scene().buildIndex()) || !mopo) return;
+    engine::GameObject* root = mopo.get();
+    while (root->parent()) root = root->parent();
+    if (!netride::ownedLocally(*root)) destroy(this);
+}
 
 namespace {
 // The readout is a text standing on the dial; a flat UI text is taken as well.

@@ -16,6 +16,7 @@ class gaugeneedle : public engine::Component {
     float offset = 0;
     int onkomopo = 0;  // 1: the text shows the speed as it is, 0: one and a half times
 
+    void start() override;
     void update() override;
 
     // The speed readout: "0" up to 1, then the whole number of the shown speed.
