@@ -31,7 +31,7 @@ struct RoomServer::Impl : HubTransport {
     std::unique_ptr<RoomHub> hub;
     std::map<PeerId, ENetPeer*> peers;
     PeerId nextPeer = 1;
-    RoomServerStats stats;
+    std::atomic<uint64_t> received{0}, sent{0};  // read by other threads
 
     ~Impl() override {
         hub.reset();
@@ -45,7 +45,7 @@ struct RoomServer::Impl : HubTransport {
         ENetPacket* p = enet_packet_create(packet.data(), packet.size(),
                                            reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
         if (enet_peer_send(it->second, reliable ? 0 : 1, p) != 0) enet_packet_destroy(p);
-        else ++stats.sent;
+        else sent.fetch_add(1, std::memory_order_relaxed);
     }
 
     void handle(const ENetEvent& ev) {
@@ -61,7 +61,7 @@ struct RoomServer::Impl : HubTransport {
         }
         case ENET_EVENT_TYPE_RECEIVE: {
             auto id = static_cast<PeerId>(reinterpret_cast<uintptr_t>(ev.peer->data));
-            ++stats.received;
+            received.fetch_add(1, std::memory_order_relaxed);
             if (peers.count(id))
                 hub->received(id, std::string_view(reinterpret_cast<const char*>(ev.packet->data),
                                                    ev.packet->dataLength));
@@ -152,7 +152,7 @@ void RoomServer::run(const std::atomic<bool>& stop) {
 }
 
 RoomServerStats RoomServer::stats() const {
-    return impl_->stats;
+    return {impl_->received.load(std::memory_order_relaxed), impl_->sent.load(std::memory_order_relaxed)};
 }
 
 }  // namespace services::rooms

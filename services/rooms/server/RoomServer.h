@@ -34,6 +34,7 @@ class RoomServer {
     bool start();
     // Serves until `stop` is set.
     void run(const std::atomic<bool>& stop);
+    // Any thread.
     RoomServerStats stats() const;
 
   private:
