@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
+  libbullet-dev libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core fonts-material-design-icons-iconfont
   libopenal-dev libcurl4-openssl-dev libsqlite3-dev sqlite3 nlohmann-json3-dev
   libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth
   libcpp-httplib-dev libssl-dev openssl redis-server libhiredis-dev

@@ -13,10 +13,24 @@
 namespace engine {
 
 const char* const kSystemFontDir = "/usr/share/fonts/truetype/dejavu";
+const char* const kIconFontName = "MaterialIcons-Regular";
+
+const std::vector<std::string>& systemFontDirs() {
+    static const std::vector<std::string> dirs = {
+        kSystemFontDir, "/usr/share/fonts/truetype/material-design-icons-iconfont"};
+    return dirs;
+}
 
 namespace {
 constexpr int kFirst = 32, kCount = 224;  // 32..255
-constexpr int kAtlas = 512;
+// Room for Latin-1 at the baked size and the icons and other characters texts ask for later.
+constexpr int kAtlas = 1024;
+// Faces are baked at this size: large enough that titles and icons stay sharp when scaled.
+constexpr float kBakeSize = 48;
+
+bool privateUse(uint32_t cp) {
+    return (cp >= 0xE000 && cp <= 0xF8FF) || (cp >= 0xF0000 && cp <= 0x10FFFD);
+}
 
 std::vector<unsigned char> readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -39,74 +53,142 @@ uint32_t nextCodePoint(const std::string& s, size_t& i) {
 }
 }  // namespace
 
+// The face's data and the packing state, kept so that characters can be added to the atlas
+// after the first bake.
+struct Font::Baker {
+    std::vector<unsigned char> ttf;
+    stbtt_fontinfo info{};
+    stbtt_pack_context pack{};
+    std::vector<unsigned char> bitmap = std::vector<unsigned char>(kAtlas * kAtlas);
+    bool packing = false;
+    ~Baker() {
+        if (packing) stbtt_PackEnd(&pack);
+    }
+};
+
+Font::Font() = default;
+Font::~Font() = default;
+
 bool Font::bake(const std::vector<unsigned char>& ttf, float px) {
-    stbtt_fontinfo info;
-    if (ttf.empty() ||
-        !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
+    std::lock_guard<std::recursive_mutex> g(lock_);
+    auto b = std::make_unique<Baker>();
+    b->ttf = ttf;
+    if (b->ttf.empty() ||
+        !stbtt_InitFont(&b->info, b->ttf.data(), stbtt_GetFontOffsetForIndex(b->ttf.data(), 0)))
         return false;
-    std::vector<unsigned char> bitmap(kAtlas * kAtlas);
+    if (!stbtt_PackBegin(&b->pack, b->bitmap.data(), kAtlas, kAtlas, 0, 1, nullptr))
+        return false;
+    b->packing = true;
+    stbtt_PackSetOversampling(&b->pack, 1, 1);
     std::vector<stbtt_packedchar> chars(kCount);
-    stbtt_pack_context pc;
-    if (!stbtt_PackBegin(&pc, bitmap.data(), kAtlas, kAtlas, 0, 1, nullptr)) return false;
-    int ok = stbtt_PackFontRange(&pc, ttf.data(), 0, px, kFirst, kCount, chars.data());
-    stbtt_PackEnd(&pc);
-    if (!ok) return false;
+    if (!stbtt_PackFontRange(&b->pack, b->ttf.data(), 0, px, kFirst, kCount, chars.data()))
+        return false;
     int asc = 0, desc = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info, &asc, &desc, &gap);
-    float scale = stbtt_ScaleForPixelHeight(&info, px);
+    stbtt_GetFontVMetrics(&b->info, &asc, &desc, &gap);
+    float scale = stbtt_ScaleForPixelHeight(&b->info, px);
     ascent = asc * scale, descent = desc * scale, lineGap = gap * scale;
     pixelSize = px;
-    glyphs_.resize(kCount);
+    latin_.resize(kCount);
     for (int i = 0; i < kCount; ++i) {
         const stbtt_packedchar& c = chars[i];
-        glyphs_[i] = {float(c.x0), float(c.y0), float(c.x1), float(c.y1), c.xoff,
-                      c.yoff,      c.xoff2,     c.yoff2,     c.xadvance};
+        latin_[i] = {float(c.x0), float(c.y0), float(c.x1), float(c.y1), c.xoff,
+                     c.yoff,      c.xoff2,     c.yoff2,     c.xadvance};
     }
-    // The atlas rows go bottom-up like every texture: flip stb's top-down bitmap.
+    more_.clear();
+    lacking_.clear();
+    baker_ = std::move(b);
     atlas = std::make_shared<Texture>(kAtlas, kAtlas, Color(1, 1, 1, 0));
-    auto& p = atlas->pixels();
-    for (int y = 0; y < kAtlas; ++y)
-        for (int x = 0; x < kAtlas; ++x)
-            p[((kAtlas - 1 - y) * kAtlas + x) * 4 + 3] = bitmap[y * kAtlas + x];
     atlas->filtered = true;
     atlas->repeat = false;
-    atlas->changed();
+    upload();
     boxes_ = false;
     return true;
 }
 
+void Font::upload() const {
+    // The atlas rows go bottom-up like every texture: flip stb's top-down bitmap.
+    auto& p = atlas->pixels();
+    const auto& bm = baker_->bitmap;
+    for (int y = 0; y < kAtlas; ++y)
+        for (int x = 0; x < kAtlas; ++x)
+            p[((kAtlas - 1 - y) * kAtlas + x) * 4 + 3] = bm[y * kAtlas + x];
+    atlas->changed();
+}
+
 void Font::makeBoxes(float px) {
+    std::lock_guard<std::recursive_mutex> g(lock_);
     pixelSize = px;
     ascent = px * 0.8f, descent = -px * 0.2f, lineGap = 0;
     atlas = std::make_shared<Texture>(2, 2, Color::white());
     atlas->repeat = false;
-    glyphs_.assign(kCount, Glyph{0, 0, 2, 2, px * 0.05f, -px * 0.7f, px * 0.5f, 0, px * 0.6f});
-    glyphs_[0].xoff2 = glyphs_[0].xoff;  // space: nothing drawn
+    latin_.assign(kCount, Glyph{0, 0, 2, 2, px * 0.05f, -px * 0.7f, px * 0.5f, 0, px * 0.6f});
+    latin_[0].xoff2 = latin_[0].xoff;  // space: nothing drawn
+    more_.clear();
+    lacking_.clear();
+    baker_.reset();
     boxes_ = true;
+}
+
+const Font::Glyph* Font::glyph(uint32_t cp) const {
+    if (cp >= kFirst && cp < kFirst + kCount)
+        return latin_.empty() ? nullptr : &latin_[cp - kFirst];
+    if (boxes_) return latin_.empty() ? nullptr : &latin_['?' - kFirst];
+    if (auto it = more_.find(cp); it != more_.end()) return &it->second;
+    if (!baker_ || lacking_.count(cp)) return nullptr;
+    stbtt_packedchar c{};
+    if (stbtt_FindGlyphIndex(&baker_->info, static_cast<int>(cp)) == 0 ||
+        !stbtt_PackFontRange(&baker_->pack, baker_->ttf.data(), 0, pixelSize,
+                             static_cast<int>(cp), 1, &c)) {
+        // Not in the face, or the atlas is full: asked once, then remembered.
+        lacking_[cp] = true;
+        return nullptr;
+    }
+    upload();
+    return &(more_[cp] = Glyph{float(c.x0), float(c.y0), float(c.x1), float(c.y1), c.xoff,
+                               c.yoff,      c.xoff2,     c.yoff2,     c.xadvance});
+}
+
+bool Font::has(uint32_t cp) const {
+    std::lock_guard<std::recursive_mutex> g(lock_);
+    if (boxes_) return cp >= kFirst && cp < kFirst + kCount;
+    return glyph(cp) != nullptr;
 }
 
 void Font::layout(const std::string& s, float size, std::vector<GlyphQuad>& out,
                   float* width) const {
-    float k = size / pixelSize, pen = 0;
-    float aw = atlas ? static_cast<float>(atlas->width()) : 1;
-    float ah = atlas ? static_cast<float>(atlas->height()) : 1;
+    std::lock_guard<std::recursive_mutex> g(lock_);
+    float pen = 0;
+    std::shared_ptr<Font> icons;
     for (size_t i = 0; i < s.size();) {
         uint32_t cp = nextCodePoint(s, i);
         if (cp == '\n') continue;
-        if (cp < kFirst || cp >= kFirst + kCount) cp = '?';
-        if (glyphs_.empty()) break;
-        const Glyph& g = glyphs_[cp - kFirst];
-        if (g.xoff2 > g.xoff) {
+        const Font* from = this;
+        const Glyph* gl = glyph(cp);
+        if (!gl && privateUse(cp) && name != kIconFontName) {
+            if (!icons) icons = iconFont();
+            if (icons.get() != this && !icons->isFallback()) {
+                std::lock_guard<std::recursive_mutex> gi(icons->lock_);
+                if ((gl = icons->glyph(cp))) from = icons.get();
+            }
+        }
+        if (!gl) gl = glyph('?');
+        if (!gl) break;
+        const Font& f = *from;
+        float k = size / f.pixelSize;
+        float aw = f.atlas ? static_cast<float>(f.atlas->width()) : 1;
+        float ah = f.atlas ? static_cast<float>(f.atlas->height()) : 1;
+        if (gl->xoff2 > gl->xoff) {
             GlyphQuad q;
             // stb's offsets run y down from the baseline; ours y up.
-            q.min = {pen + g.xoff * k, -g.yoff2 * k};
-            q.max = {pen + g.xoff2 * k, -g.yoff * k};
-            q.uvMin = {g.x0 / aw, 1 - g.y1 / ah};
-            q.uvMax = {g.x1 / aw, 1 - g.y0 / ah};
-            if (boxes_) q.uvMin = {0, 0}, q.uvMax = {1, 1};
+            q.min = {pen + gl->xoff * k, -gl->yoff2 * k};
+            q.max = {pen + gl->xoff2 * k, -gl->yoff * k};
+            q.uvMin = {gl->x0 / aw, 1 - gl->y1 / ah};
+            q.uvMax = {gl->x1 / aw, 1 - gl->y0 / ah};
+            if (f.boxes_) q.uvMin = {0, 0}, q.uvMax = {1, 1};
+            q.source = from == this ? nullptr : from;
             out.push_back(q);
         }
-        pen += g.advance * k;
+        pen += gl->advance * k;
     }
     if (width) *width = pen;
 }
@@ -121,19 +203,20 @@ std::shared_ptr<Font> loadFont(const std::string& name) {
     auto f = std::make_shared<Font>();
     f->name = name;
     bool ok = false;
-    for (const auto& p :
-         {dir / "fonts" / (name + ".ttf"), std::filesystem::path(kSystemFontDir) / (name + ".ttf")})
-        if (auto bytes = readFile(p); !bytes.empty() && f->bake(bytes, 32)) {
+    std::vector<std::filesystem::path> places = {dir / "fonts" / (name + ".ttf")};
+    for (const std::string& d : systemFontDirs()) places.push_back(std::filesystem::path(d) / (name + ".ttf"));
+    for (const auto& p : places)
+        if (auto bytes = readFile(p); !bytes.empty() && f->bake(bytes, kBakeSize)) {
             ok = true;
             break;
         }
     if (!ok) {
         auto bytes = readFile(std::filesystem::path(kSystemFontDir) / "DejaVuSans.ttf");
-        if (!bytes.empty() && f->bake(bytes, 32)) {
+        if (!bytes.empty() && f->bake(bytes, kBakeSize)) {
             log("font \"", name, "\" not found; using DejaVu Sans");
         } else {
             log("font \"", name, "\" not found and no system font; drawing text as plain boxes");
-            f->makeBoxes(32);
+            f->makeBoxes(kBakeSize);
         }
     }
     cache[key] = f;
@@ -142,6 +225,10 @@ std::shared_ptr<Font> loadFont(const std::string& name) {
 
 std::shared_ptr<Font> defaultFont() {
     return loadFont("DejaVuSans");
+}
+
+std::shared_ptr<Font> iconFont() {
+    return loadFont(kIconFontName);
 }
 
 namespace {

@@ -51,7 +51,7 @@ float Overlay::text(const Font& font, const std::string& s, Vec2 pos, float size
     for (const GlyphQuad& g : glyphs)
         quads_.push_back(OverlayQuad::rect({x + g.min.x, pos.y + g.min.y},
                                            {x + g.max.x, pos.y + g.max.y}, g.uvMin, g.uvMax, c,
-                                           font.atlas));
+                                           (g.source ? g.source : &font)->atlas));
     return width;
 }
 

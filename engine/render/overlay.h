@@ -2,6 +2,7 @@
 // The screen overlay drawn over every camera: fills, pictures and texts in screen pixels,
 // origin at the bottom-left, y up, in the order given. The UI canvas fills it each frame
 // through a source registered on the renderer (Renderer::addOverlaySource).
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ class Overlay {
     void add(const OverlayQuad& q) { quads_.push_back(q); }
     const std::vector<OverlayQuad>& quads() const { return quads_; }
     void clear() { quads_.clear(); }
+    void truncate(size_t n) { quads_.resize(std::min(n, quads_.size())); }
 
   private:
     std::vector<OverlayQuad> quads_;

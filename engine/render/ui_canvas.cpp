@@ -1,5 +1,6 @@
 #include "engine/render/ui_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -129,20 +130,20 @@ const Layout& layoutOf(const Font& font, const std::string& text, float size, fl
     return cache.emplace(std::move(key), std::move(l)).first->second;
 }
 
-void text(Overlay& o, const DrawItem& it, Color color) {
-    if (it.text.empty() || it.fontSize <= 0) return;
-    auto font = fontFor(it.font);
+// The glyphs of a text once, `offset` pixels away, in one colour.
+void glyphs(Overlay& o, const DrawItem& it, const Font& font, const Layout& lay, Color color,
+            Vec2 offset) {
     float size = it.fontSize;
     ScreenRect r = it.rect;
-    const Layout& lay = layoutOf(*font, it.text, size, r.size().x, it.wrap);
-    float lh = font->lineHeight(size) * it.lineSpacing;
-    float asc = font->ascent * size / font->pixelSize;
-    float desc = -font->descent * size / font->pixelSize;
+    float lh = font.lineHeight(size) * it.lineSpacing;
+    float asc = font.ascent * size / font.pixelSize;
+    float desc = -font.descent * size / font.pixelSize;
     float block = lh * static_cast<float>(lay.lines.size() - 1) + asc + desc;
     int a = static_cast<int>(it.alignment);
     int row = a / 3, col = a % 3;  // 0 upper / left, 1 middle / centre, 2 lower / right
     float top = row == 0 ? r.max.y : row == 1 ? r.centre().y + block / 2 : r.min.y + block;
     float x = col == 0 ? r.min.x : col == 1 ? r.centre().x : r.max.x;
+    top += offset.y, x += offset.x;
     for (size_t i = 0; i < lay.lines.size(); ++i) {
         float baseline = top - asc - lh * static_cast<float>(i);
         float start = x - (col == 1 ? lay.widths[i] / 2 : col == 2 ? lay.widths[i] : 0);
@@ -150,8 +151,89 @@ void text(Overlay& o, const DrawItem& it, Color color) {
             addClipped(o,
                        OverlayQuad::rect({start + g.min.x, baseline + g.min.y},
                                          {start + g.max.x, baseline + g.max.y}, g.uvMin, g.uvMax,
-                                         color, font->atlas),
+                                         color, (g.source ? g.source : &font)->atlas),
                        it);
+    }
+}
+
+Color faded(Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+void border(Overlay& o, const DrawItem& it);
+
+// The plate behind a text's glyphs (quads from `first` on), put in before them.
+void plate(Overlay& o, const DrawItem& it, size_t first, Color color) {
+    const auto& q = o.quads();
+    if (first >= q.size()) return;
+    Vec2 mn = q[first].p[0], mx = q[first].p[0];
+    for (size_t i = first; i < q.size(); ++i)
+        for (const Vec2& p : q[i].p)
+            mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)}, mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+    std::vector<OverlayQuad> glyphQuads(q.begin() + static_cast<std::ptrdiff_t>(first), q.end());
+    Overlay back;
+    DrawItem box = it;
+    box.rect = {mn - it.padding, mx + it.padding};
+    box.color = faded(it.plate, color.a);
+    box.clipped = it.clipped;
+    back.add(OverlayQuad::rect(box.rect.min, box.rect.max, {0, 0}, {1, 1}, box.color, nullptr));
+    if (it.border > 0) border(back, box);
+    o.truncate(first);
+    for (const OverlayQuad& b : back.quads()) addClipped(o, b, it);
+    for (const OverlayQuad& g : glyphQuads) o.add(g);
+}
+
+void text(Overlay& o, const DrawItem& it, Color color) {
+    if (it.text.empty() || it.fontSize <= 0) return;
+    auto font = fontFor(it.font);
+    const Layout& lay = layoutOf(*font, it.text, it.fontSize, it.rect.size().x, it.wrap);
+    const size_t first = o.quads().size();
+    // The shadow and the outline fade with the text (a popup fading out takes them along).
+    if (it.shadow.x != 0 || it.shadow.y != 0)
+        glyphs(o, it, *font, lay, faded(it.shadowColor, color.a), {it.shadow.x, -it.shadow.y});
+    if (it.outline > 0) {
+        const float w = it.outline, d = w * 0.7071f;
+        const Vec2 around[8] = {{w, 0}, {-w, 0}, {0, w}, {0, -w}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+        Color oc = faded(it.outlineColor, color.a);
+        for (Vec2 off : around) glyphs(o, it, *font, lay, oc, off);
+    }
+    glyphs(o, it, *font, lay, color, {0, 0});
+    if (it.plate.a > 0) plate(o, it, first, color);
+}
+
+// A frame inside the rectangle's edge.
+void border(Overlay& o, const DrawItem& it) {
+    float w = std::min({it.border, it.rect.size().x / 2, it.rect.size().y / 2});
+    if (w <= 0 || it.borderColor.a <= 0) return;
+    Vec2 a = it.rect.min, b = it.rect.max;
+    Color c = faded(it.borderColor, std::min(1.0f, it.color.a * 4));
+    for (auto [mn, mx] : {std::pair<Vec2, Vec2>{a, {b.x, a.y + w}},
+                          {{a.x, b.y - w}, b},
+                          {{a.x, a.y + w}, {a.x + w, b.y - w}},
+                          {{b.x - w, a.y + w}, {b.x, b.y - w}}})
+        addClipped(o, OverlayQuad::rect(mn, mx, {0, 0}, {1, 1}, c, nullptr), it);
+}
+
+void drawItem(Overlay& o, const DrawItem& it, const ScenePictures* held) {
+    switch (it.kind) {
+        case DrawItem::Kind::Image:
+            image(o, it, held);
+            if (it.border > 0) border(o, it);
+            break;
+        case DrawItem::Kind::Text:
+            text(o, it, it.color);
+            break;
+        case DrawItem::Kind::DropdownItem: {
+            DrawItem bg = it;
+            bg.sprite.clear();
+            bg.fillMethod = FillMethod::None;
+            image(o, bg, held);
+            DrawItem label = it;
+            label.rect.min.x += it.rect.size().y * 0.3f;
+            text(o, label, Color::black());
+            break;
+        }
     }
 }
 
@@ -207,26 +289,20 @@ void drawUiCanvas(Scene& scene, Overlay& o) {
     UiSystem* ui = scene.findSystem<UiSystem>();
     if (!ui) return;
     const ScenePictures* held = scene.findSystem<ScenePictures>();
-    for (const DrawItem& it : ui->drawList()) {
-        switch (it.kind) {
-            case DrawItem::Kind::Image:
-                image(o, it, held);
-                break;
-            case DrawItem::Kind::Text:
-                text(o, it, it.color);
-                break;
-            case DrawItem::Kind::DropdownItem: {
-                DrawItem bg = it;
-                bg.sprite.clear();
-                bg.fillMethod = FillMethod::None;
-                image(o, bg, held);
-                DrawItem label = it;
-                label.rect.min.x += it.rect.size().y * 0.3f;
-                text(o, label, Color::black());
-                break;
-            }
+    for (const DrawItem& it : ui->drawList()) drawItem(o, it, held);
+}
+
+std::optional<ScreenRect> drawnBounds(const DrawItem& it) {
+    Overlay scratch;
+    drawItem(scratch, it, nullptr);
+    if (scratch.quads().empty()) return std::nullopt;
+    ScreenRect r{scratch.quads()[0].p[0], scratch.quads()[0].p[0]};
+    for (const OverlayQuad& q : scratch.quads())
+        for (const Vec2& p : q.p) {
+            r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+            r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
         }
-    }
+    return r;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
 #include "engine/input/screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -19,19 +20,42 @@ void Canvas::setup() {
 void Canvas::fit() {
     Screen& screen = engine().system<Screen>();
     if (fittedGeneration_ == screen.generation() && fittedReference_ == referenceResolution &&
-        fittedMatch_ == matchWidthOrHeight)
+        fittedMatch_ == matchWidthOrHeight && fittedExpand_ == expand)
         return;
     fittedGeneration_ = screen.generation();
     fittedReference_ = referenceResolution;
     fittedMatch_ = matchWidthOrHeight;
+    fittedExpand_ = expand;
     float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
     float rw = std::max(1.0f, referenceResolution.x), rh = std::max(1.0f, referenceResolution.y);
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     float lw = std::log2(w / rw), lh = std::log2(h / rh);
-    scale_ = std::exp2(lw + (lh - lw) * m);
+    scale_ = expand ? std::min(w / rw, h / rh) : std::exp2(lw + (lh - lw) * m);
     GameObject& o = obj();
     o.setPositionAndRotation({w * 0.5f, h * 0.5f, 0}, Quat{});
     o.setLocalScale({scale_, scale_, scale_});
+    Vec2 spare = size() - Vec2{rw, rh};
+    for (GameObject* c : o.children()) placeAnchored(*c, spare, {1, 1, 1});
+}
+
+// Anchored widgets keep their distance to their edge or corner: each moves by its share of
+// the room the screen has beyond the reference rectangle, as a change of its local position,
+// so a widget the game moves later keeps the move. Nested canvases place their own.
+void Canvas::placeAnchored(GameObject& o, Vec2 spare, Vec3 parentScale) {
+    if (o.getComponent<Canvas>()) return;
+    if (auto* r = o.getComponent<RectTransform>()) {
+        Vec2 want{(r->anchor.x - 0.5f) * spare.x, (r->anchor.y - 0.5f) * spare.y};
+        Vec2 move = want - r->anchorShift;
+        if (move.x != 0 || move.y != 0) {
+            r->anchorShift = want;
+            Vec3 p = o.localPosition();
+            o.setLocalPosition({p.x + move.x / std::max(1e-6f, parentScale.x),
+                                p.y + move.y / std::max(1e-6f, parentScale.y), p.z});
+        }
+    }
+    Vec3 s = o.localScale();
+    Vec3 scale{parentScale.x * s.x, parentScale.y * s.y, parentScale.z * s.z};
+    for (GameObject* c : o.children()) placeAnchored(*c, spare, scale);
 }
 
 Vec2 Canvas::size() const {
@@ -43,6 +67,7 @@ REGISTER_COMPONENT(Canvas) {
     c.field("referenceResolution", &Canvas::referenceResolution);
     c.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     c.field("sortOrder", &Canvas::sortOrder);
+    c.field("expand", &Canvas::expand);
 }
 
 }  // namespace engine

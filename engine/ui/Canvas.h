@@ -15,6 +15,10 @@ class Canvas : public Component {
     Vec2 referenceResolution{1280, 720};
     // 0 scales with the width, 1 with the height, between them a blend (in log space).
     float matchWidthOrHeight = 0.5f;
+    // Instead of the blend: the scale at which the whole reference rectangle fits the screen,
+    // so nothing laid out in it is ever cut off; the screen's spare room goes to the sides or
+    // to the top and bottom, where anchored widgets (RectTransform::anchor) move into it.
+    bool expand = false;
     int sortOrder = 0;  // higher canvases draw on top and are hit first
 
     void setup() override;
@@ -24,7 +28,10 @@ class Canvas : public Component {
     Vec2 size() const;  // the screen in canvas units
 
   private:
+    void placeAnchored(GameObject& o, Vec2 spare, Vec3 parentScale);
+
     int fittedGeneration_ = -1;
+    bool fittedExpand_ = false;
     Vec2 fittedReference_;
     float fittedMatch_ = -1;
     float scale_ = 1;

@@ -10,6 +10,8 @@ REGISTER_COMPONENT(Image) {
     c.field("sprite", &Image::sprite);
     c.field("fillMethod", &Image::fillMethod);
     c.field("fillAmount", &Image::fillAmount);
+    c.field("border", &Image::border);
+    c.field("borderColor", &Image::borderColor);
 }
 
 }  // namespace engine

@@ -11,6 +11,10 @@ class Image : public Graphic {
     SpriteRef sprite;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;  // 0..1
+    // A frame drawn inside the rectangle's edge, `border` canvas units wide (0: none): the
+    // look of panels and buttons.
+    float border = 0;
+    Color borderColor{1, 1, 1, 0.25f};
 };
 
 }  // namespace engine

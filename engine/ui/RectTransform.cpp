@@ -43,6 +43,7 @@ REGISTER_COMPONENT(RectTransform) {
     c.field("size", &RectTransform::size);
     c.field("pivot", &RectTransform::pivot);
     c.field("stretch", &RectTransform::stretch);
+    c.field("anchor", &RectTransform::anchor);
 }
 
 }  // namespace engine

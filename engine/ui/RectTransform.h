@@ -13,6 +13,10 @@ class RectTransform : public Component {
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};
     bool stretch = false;
+    // The point of the screen the widget keeps its distance to as the screen's shape changes,
+    // from (0, 0) bottom-left to (1, 1) top-right; (0.5, 0.5), the centre, never moves it.
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 anchorShift{0, 0};  // how far the canvas has moved it for the current screen
 
     Vec2 resolvedSize() const;
     // Local-space corners of the rectangle (z 0).

@@ -5,6 +5,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -56,6 +57,9 @@ void Slider::follow(const PointerData& p) {
 }
 
 void Slider::placeHandle() {
+    if (GameObject* f = fill.get())
+        if (auto* img = f->getComponent<Image>())
+            img->fillAmount = std::clamp(normalizedValue(), 0.0f, 1.0f);
     GameObject* h = handle.get();
     auto* rt = getComponent<RectTransform>();
     if (!h || !rt) return;
@@ -78,6 +82,7 @@ REGISTER_COMPONENT(Slider) {
     c.field("vertical", &Slider::vertical);
     c.field("value", SliderFields::value);
     c.field("handle", &Slider::handle);
+    c.field("fill", &Slider::fill);
     c.field("onValueChanged", &Slider::onValueChanged);
 }
 

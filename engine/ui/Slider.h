@@ -1,7 +1,8 @@
 #pragma once
 // A horizontal (or vertical) slider over its rectangle. A press or drag puts the value where
 // the finger is; setting the value from code fires onValueChanged in the same way when the
-// value differs, and setValueWithoutNotify does not. `handle` (the knob) follows the value.
+// value differs, and setValueWithoutNotify does not. `handle` (the knob) follows the value, and
+// so does the fill amount of the `fill` image (a bar that grows with the value).
 #include "engine/core/component.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/ui_event.h"
@@ -16,6 +17,7 @@ class Slider : public Component, public PointerHandler {
     bool wholeNumbers = false;
     bool vertical = false;
     Ref<GameObject> handle;
+    Ref<GameObject> fill;  // an image whose fill amount shows the value (bars)
     UiEvent<float> onValueChanged;
 
     void setup() override;

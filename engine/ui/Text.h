@@ -19,6 +19,18 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1;
+    // Readability over a busy picture: an outline of `outline` canvas units round every glyph
+    // and a drop shadow `shadow` canvas units away (x right, y down); 0 draws neither.
+    float outline = 0;
+    Color outlineColor{0, 0, 0, 0.85f};
+    Vec2 shadow{0, 0};
+    Color shadowColor{0, 0, 0, 0.6f};
+    // A plate behind the words, as large as they are plus `padding` canvas units each side,
+    // with an edge of `plateBorder` units (popups that grow and shrink with their text).
+    Color plate{0, 0, 0, 0};
+    Vec2 padding{18, 10};
+    float plateBorder = 0;
+    Color plateBorderColor{1, 1, 1, 0.3f};
     bool cutTold = false;  // a too-long text was reported (see label_text.h)
 };
 

@@ -214,6 +214,8 @@ const std::vector<DrawItem>& UiSystem::drawList() {
             item.sprite = img->sprite.name;
             item.fillMethod = img->fillMethod;
             item.fillAmount = img->fillAmount;
+            item.border = img->border * n.object->lossyScale().y;
+            item.borderColor = img->borderColor;
         } else if (auto* txt = detail::castByKey<Text>(n.graphic, n.graphic->typeKey())) {
             item.kind = DrawItem::Kind::Text;
             item.text = labelText(txt->text, txt->cutTold, n.object);
@@ -222,6 +224,15 @@ const std::vector<DrawItem>& UiSystem::drawList() {
             item.alignment = txt->alignment;
             item.wrap = txt->wrap;
             item.lineSpacing = txt->lineSpacing;
+            const float scale = n.object->lossyScale().y;
+            item.outline = txt->outline * scale;
+            item.outlineColor = txt->outlineColor;
+            item.shadow = txt->shadow * scale;
+            item.shadowColor = txt->shadowColor;
+            item.plate = txt->plate;
+            item.padding = txt->padding * scale;
+            item.border = txt->plateBorder * scale;
+            item.borderColor = txt->plateBorderColor;
         } else {
             continue;
         }

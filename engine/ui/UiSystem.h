@@ -39,6 +39,15 @@ struct DrawItem {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = false;
     float lineSpacing = 1;
+    float outline = 0;  // pixels
+    Color outlineColor;
+    Vec2 shadow;  // pixels, x right, y down
+    Color shadowColor;
+    Color plate{0, 0, 0, 0};
+    Vec2 padding;  // pixels
+    // Image
+    float border = 0;  // pixels
+    Color borderColor;
 };
 
 class UiSystem : public SceneSystem {

@@ -53,9 +53,9 @@ TEST_F(ScriptedRide, ThrottleHeldFiveSecondsRidesTheMopedForward) {
     Outcome r = run(R"({"events": [
         {"t": 2.0, "click": "gotoplay"},
         {"t": 2.3, "click": "launch311311"},
-        {"t": 5.5, "touch": "down", "id": 0, "x": -280, "y": -220},
+        {"t": 5.5, "touch": "down", "id": 0, "x": 440, "y": -170},
         {"t": 10.5, "axis": "Vertical", "value": 0},
-        {"t": 10.5, "touch": "up", "id": 0, "x": -280, "y": -220},
+        {"t": 10.5, "touch": "up", "id": 0, "x": 440, "y": -170},
         {"t": 11.0, "end": true}]})",
                     "0");
     ASSERT_EQ(r.status, 0) << output();

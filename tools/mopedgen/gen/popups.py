@@ -2,16 +2,31 @@
 holder."""
 
 from .common import obj, comp, shape, source
+from .ui_theme import (icon, type_size, ICON_FONT, TITLE_FONT, TEXT, ACCENT, PANEL, KNOB,
+                       BUTTON_BORDER)
+
+# Popups are panels sized to their words: a dark plate with an accent edge, bold type with an
+# outline so it reads over sky, road and sun alike.
+PLATE = dict(plate=[0.07, 0.08, 0.11, 0.85], padding=[22, 10], plateBorder=2,
+             plateBorderColor=ACCENT, outline=2, font={"font": TITLE_FONT},
+             alignment="MiddleCenter", color=TEXT)
+
+
+def popup_text(text, size):
+    return comp("Text", text=text, fontSize=type_size(size), **PLATE)
 
 
 def text_popup(name, text="", size=28, first_child=True, mode=0, maxtime=50, label_on_child=False):
     children = []
     if first_child:
-        label = [comp("Text", text="", fontSize=size)] if label_on_child else [comp("Image")]
-        children.append(obj("ornament", comps=label))
+        # Child 0: the label the game writes, or a thin accent rule under the words.
+        label = [comp("RectTransform", size=[360, 80]), popup_text("", size)] if label_on_child \
+            else [comp("RectTransform", size=[120, 4]),
+                  comp("Image", color=ACCENT, raycastTarget=False)]
+        children.append(obj("ornament", pos=None if label_on_child else (0, -34, 0), comps=label))
     comps = [comp("RectTransform", size=[360, 80])]
     if not label_on_child:
-        comps.append(comp("Text", text=text, fontSize=size))
+        comps.append(popup_text(text, size))
     comps.append(comp("coinprefab", maxtime=maxtime, isnewrecord=mode))
     return {"object": obj(name, *children, comps=comps)}
 
@@ -19,33 +34,92 @@ def text_popup(name, text="", size=28, first_child=True, mode=0, maxtime=50, lab
 def praise_popup():
     """The word on child 0 and five stars, off until a praise level lights them, under child 1."""
     stars = [obj("star%d" % k, active=False, pos=(-100 + 50 * k, -50, 0),
-                 comps=[comp("RectTransform", size=[44, 44]), comp("Image")]) for k in range(5)]
+                 comps=[comp("RectTransform", size=[44, 44]),
+                        comp("Text", text=icon("star"), fontSize=36, font={"font": ICON_FONT},
+                             color=[1.0, 0.82, 0.25, 1], outline=2, alignment="MiddleCenter")])
+             for k in range(5)]
     return {"object": obj("kehu",
                           obj("word", comps=[comp("RectTransform", size=[400, 80]),
-                                             comp("Text", text="", fontSize=40)]),
+                                             popup_text("", 48)]),
                           obj("stars", *stars),
                           comps=[comp("RectTransform", size=[400, 160]),
                                  comp("kehu", maxlaskuri=300)])}
 
 
-def icon(name, label=False, lifetime=150):
-    inner = obj("frame", obj("label", comps=[comp("Text", text="", fontSize=26)])) if label else \
-        obj("frame", comps=[comp("Image")])
-    return {"object": obj(name, inner, comps=[comp("RectTransform", size=[200, 200]),
-                                             comp("Image"), comp("timerr", timerrr=lifetime)])}
+# The round badges' pictures and words, by template.
+BADGES = {"stuntalko": ("star", ""), "woblingicon": ("vibration", "Wobble!"),
+          "wheelieicon": ("two_wheeler", "Wheelie!"), "newroundicon": ("flag", "New round"),
+          "rouletteicon": ("casino", "")}
+
+
+def badge(name, label=False, lifetime=150):
+    """A round badge: a dark disc with an accent ring (child 0, "frame", holding the label the
+    game writes when it has one), the icon over it and its word below."""
+    picture, word = BADGES[name]
+    inner = obj("frame", obj("label", comps=[comp("RectTransform", size=[200, 50]),
+                                             popup_text("", 26)]),
+                comps=[comp("RectTransform", size=[150, 150]),
+                       comp("Image", sprite={"sprite": "ui_ring"}, color=ACCENT)]) if label else \
+        obj("frame", comps=[comp("RectTransform", size=[150, 150]),
+                            comp("Image", sprite={"sprite": "ui_ring"}, color=ACCENT)])
+    extra = [obj("picture", pos=(0, 12 if word or label else 0, 0), comps=[
+        comp("RectTransform", size=[120, 90]),
+        comp("Text", text=icon(picture), fontSize=64, font={"font": ICON_FONT}, color=KNOB,
+             alignment="MiddleCenter", outline=2)])]
+    if word:
+        extra.append(obj("word", pos=(0, -40, 0), comps=[comp("RectTransform", size=[200, 36]),
+                                                          popup_text(word, 22)]))
+    return {"object": obj(name, inner, *extra,
+                          comps=[comp("RectTransform", size=[150, 150]),
+                                 comp("Image", sprite={"sprite": "ui_disc"},
+                                      color=[0.07, 0.08, 0.11, 0.8]),
+                                 comp("timerr", timerrr=lifetime)])}
 
 
 def overlay(name, caption=False):
-    children = [obj("caption", comps=[comp("Text", text="", fontSize=30)])] if caption else \
-        [obj("spinner", comps=[comp("Image")])]
+    """The loading overlays: a dark screen with the ring and the word "Loading", or the
+    caption the game writes."""
+    ring = obj("spinner", pos=(0, 40, 0), comps=[comp("RectTransform", size=[110, 110]),
+                                                  comp("Image", sprite={"sprite": "ui_ring"},
+                                                       color=ACCENT)])
+    words = obj("caption" if caption else "words", pos=(0, -50, 0), comps=[
+        comp("RectTransform", size=[600, 50]),
+        comp("Text", text="" if caption else "Loading...", fontSize=28,
+             font={"font": TITLE_FONT}, color=TEXT, alignment="MiddleCenter", outline=2)])
+    children = [words, ring] if caption else [ring, words]
     return {"object": obj(name, *children,
                           comps=[comp("RectTransform", size=[4000, 4000]),
-                                 comp("Image", color=[0, 0, 0, 0.85])])}
+                                 comp("Image", color=[0.03, 0.04, 0.06, 0.88])])}
 
 
-def help_text(name, text):
-    return {"object": obj(name, comps=[comp("RectTransform", size=[600, 120]),
-                                       comp("Text", text=text, fontSize=30)])}
+# The first tutorial line sits on the brake button (-250, -270), the second on the gears'
+# group at the centre; both are lifted to (0, 130), above the moped.
+HELP1_PIVOT = (0.5 - 250 / 640, 0.5 - 400 / 90)
+HELP2_PIVOT = (0.5, 0.5 - 130 / 90)
+
+
+def help_text(name, text, pivot):
+    """A tutorial line on a plate. The tutorial puts it at its parent's place (a touch control
+    or the gears), so its pivot lifts it from there to the middle of the screen's upper half."""
+    t = dict(PLATE, font={"font": "DejaVuSans"}, plateBorderColor=BUTTON_BORDER)
+    return {"object": obj(name, comps=[comp("RectTransform", size=[640, 90], pivot=list(pivot)),
+                                       comp("Text", text=text, fontSize=28, **t)])}
+
+
+def control_tutorial():
+    """The first ride's control picture: a note over each thumb's control, letting every
+    press through, gone after 12 s."""
+    def note(name, at, picture, words):
+        return obj(name, pos=(at[0], at[1] + 165, 0), comps=[
+            comp("RectTransform", size=[300, 60]),
+            comp("Text", text=icon(picture) + "  " + words, fontSize=22,
+                 **dict(PLATE, font={"font": "DejaVuSans"}, plateBorderColor=BUTTON_BORDER))])
+    return {"object": obj(
+        "controltutorial3",
+        obj("picture", comps=[comp("RectTransform", size=[10, 10])]),
+        note("steernote", (-400, -170), "swap_horiz", "Left thumb: steer and lean"),
+        note("throttlenote", (380, -170), "speed", "Right thumb: gas"),
+        comps=[comp("RectTransform", size=[1280, 720]), comp("timerr", timerrr=600)])}
 
 
 def explosion(name, lifetime):
@@ -68,20 +142,21 @@ def templates():
     out["coinprefabcheckpoint"] = text_popup("coinprefabcheckpoint", "Checkpoint!")
     out["coinprefaball"] = text_popup("coinprefaball", first_child=False, mode=22)
     out["kehu"] = praise_popup()
-    out["stuntalko"] = icon("stuntalko", label=True)
-    out["woblingicon"] = icon("woblingicon")
-    out["wheelieicon"] = icon("wheelieicon")
-    out["newroundicon"] = icon("newroundicon")
-    out["rouletteicon"] = icon("rouletteicon", label=True)
+    out["stuntalko"] = badge("stuntalko", label=True)
+    out["woblingicon"] = badge("woblingicon")
+    out["wheelieicon"] = badge("wheelieicon")
+    out["newroundicon"] = badge("newroundicon")
+    out["rouletteicon"] = badge("rouletteicon", label=True)
     out["loadingicon"] = overlay("loadingicon")
     out["loadingicon2"] = overlay("loadingicon2", caption=True)
     out["explosion"] = explosion("explosion", 150)
     out["explosionsmall"] = explosion("explosionsmall", 75)
-    out["controltutorial3"] = {"object": obj("controltutorial3", obj("picture", comps=[comp("Image")]),
-                                             comps=[comp("RectTransform", size=[900, 500])])}
+    out["controltutorial3"] = control_tutorial()
     out["tutohelper"] = {"object": obj("tutohelper", comps=[comp(
         "tutohelper", helptext1={"template": "helptext1"}, helptext2={"template": "helptext2"})])}
-    out["helptext1"] = help_text("helptext1", "Give gas and lean back to lift the front wheel!")
-    out["helptext2"] = help_text("helptext2", "Wheelie! Shift up to keep it going.")
+    out["helptext1"] = help_text("helptext1", "Give gas and lean back to lift the front wheel!",
+                                  HELP1_PIVOT)
+    out["helptext2"] = help_text("helptext2", "Wheelie! Shift up to keep it going.",
+                                  HELP2_PIVOT)
     out["dailytask"] = {"object": obj("dailytask")}
     return out

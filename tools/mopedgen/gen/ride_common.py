@@ -52,10 +52,10 @@ def level_calculator():
 
 def choice_button(name, pos, steering):
     caption = "Steering:\nJoystick" if steering else "Throttle:\nJoystick"
-    label = obj("label", comps=[comp("RectTransform", size=[200, 60]),
-                                comp("Text", text=caption, fontSize=20)])
+    label = obj("label", comps=[comp("RectTransform", size=[170, 56]),
+                                comp("Text", text=caption, fontSize=18, alignment="MiddleCenter")])
     extra = [obj("marker", comps=[comp("RectTransform", size=[20, 20])])] if not steering else []
-    return button(name, label, *extra, pos=pos, size=(200, 60),
+    return button(name, label, *extra, pos=pos, size=(170, 56),
                   click=[bind(name, "vaihaa" if steering else "vaihtaakaasun",
                               component="steeringss")],
                   extra=[comp("steeringss", onkosteeringnappula=1 if steering else 0)], id=name)
@@ -66,33 +66,52 @@ def ride_controls():
     Keyboard, mouse and game controllers reach the same operations (README, Controls)."""
     hold = lambda m_down, m_up, a_down=None, a_up=None: dict(
         down=[bind("maincamera", m_down, a_down)], up=[bind("maincamera", m_up, a_up)])
+    # The speed read-out top left: the number with its unit, the gear in a badge beside it.
+    speed_unit = obj("speedunit", pos=(-548, 180, 0),
+                     comps=[comp("RectTransform", size=[150, 24]),
+                            comp("Text", text="km/h", fontSize=18, alignment="MiddleCenter",
+                                 color=[0.74, 0.77, 0.82, 1])])
+    gear_badge = obj("gearbadge", pos=(-428, 212, 0),
+                     comps=[comp("RectTransform", size=[64, 64]),
+                            comp("Image", color=[0.14, 0.16, 0.21, 0.85], border=2,
+                                 borderColor=[1.0, 0.62, 0.12, 1], raycastTarget=False)])
+    gear_caption = obj("gearcaption", pos=(-428, 168, 0),
+                       comps=[comp("RectTransform", size=[80, 20]),
+                              comp("Text", text="GEAR", fontSize=14, alignment="MiddleCenter",
+                                   color=[0.74, 0.77, 0.82, 1])])
+    # Touch controls as riding games lay them out: the steering stick under the left thumb with
+    # the brakes beside it, the throttle under the right thumb with lean and gears beside it.
     return [
-        obj("speedtext", pos=(-520, 200, 0), id="speedtext",
-            comps=[comp("RectTransform", size=[200, 60]), comp("Text", text="", fontSize=40)]),
-        obj("geartext", pos=(-520, 140, 0), id="geartext",
-            comps=[comp("RectTransform", size=[200, 60]), comp("Text", text="N", fontSize=32)]),
-        button("Brake", pos=(-420, -295), **hold("takajarruu", "takajarrupois")),
-        obj("jarrupaikka0", pos=(-420, -295, 0)),
-        obj("jarrupaikka1", pos=(-560, -160, 0)),
-        button("leanback", pos=(420, -60), **hold("nojaataakse", "nojaataakse2")),
-        button("clutch", pos=(-560, 55), **hold("clutchii", "clutchii2")),
-        button("resetbutton", pos=(560, 300), size=(90, 60),
+        obj("speedtext", pos=(-548, 222, 0), id="speedtext",
+            comps=[comp("RectTransform", size=[150, 64]),
+                   comp("Text", text="", fontSize=48, alignment="MiddleCenter")]),
+        speed_unit, gear_badge, gear_caption,
+        obj("geartext", pos=(-428, 212, 0), id="geartext",
+            comps=[comp("RectTransform", size=[64, 64]),
+                   comp("Text", text="N", fontSize=36, alignment="MiddleCenter")]),
+        button("Brake", pos=(-250, -270), size=(110, 110), **hold("takajarruu", "takajarrupois")),
+        obj("jarrupaikka0", pos=(-250, -270, 0)),
+        obj("jarrupaikka1", pos=(-250, -130, 0)),
+        button("leanback", pos=(250, -270), size=(110, 110), **hold("nojaataakse", "nojaataakse2")),
+        button("clutch", pos=(-590, -10), size=(84, 64), **hold("clutchii", "clutchii2")),
+        button("resetbutton", pos=(594, 236), size=(84, 64),
                click=[bind("maincamera", "RestBike")]),
-        button("camerabutton", pos=(460, 300), size=(90, 60),
+        button("camerabutton", pos=(594, 166), size=(84, 64),
                click=[bind("maincamera", "CameraSwitch")]),
-        button("mirrorbutton", pos=(360, 300), size=(90, 60),
+        button("mirrorbutton", pos=(594, 96), size=(84, 64),
                click=[bind("maincamera", "mirrorii")]),
-        button("trickbutton", pos=(560, 40), size=(90, 60),
+        button("trickbutton", pos=(594, -44), size=(84, 64),
                click=[bind("trickmenu", "naytamenu", component="trickmenu")]),
-        button("spectatorbutton", pos=(260, 300), size=(90, 60),
+        button("spectatorbutton", pos=(594, 26), size=(84, 64),
                click=[bind("spectatorbutton", "painaamua", component="spectatornappi")],
                extra=[comp("spectatornappi")], id="spectatorbutton"),
-        choice_button("steeringbutton", (-100, 300), True),
-        choice_button("throttlebutton", (120, 300), False),
-        button("invertbutton", obj("invertedtext", comps=[comp("RectTransform", size=[200, 60]),
+        choice_button("steeringbutton", (-85, 318), True),
+        choice_button("throttlebutton", (95, 318), False),
+        button("invertbutton", obj("invertedtext", comps=[comp("RectTransform", size=[170, 56]),
                                                           comp("Text", text="Inverted:\nOn",
-                                                               fontSize=20)]),
-               pos=(-320, 300), size=(200, 60),
+                                                               fontSize=18,
+                                                               alignment="MiddleCenter")]),
+               pos=(-265, 318), size=(170, 56),
                click=[bind("throttlebutton", "laitainverted", component="steeringss")]),
     ]
 
@@ -187,9 +206,10 @@ def skid_marks():
 
 def garage_button():
     """The way back to the garage that every ride scene has, top left."""
-    return button("garagebutton", obj("label", comps=[comp("RectTransform", size=[160, 50]),
-                                                      comp("Text", text="Garage", fontSize=22)]),
-                  pos=(-560, 300), size=(160, 60), id="garagebutton",
+    return button("garagebutton", obj("label", comps=[comp("RectTransform", size=[150, 56]),
+                                                      comp("Text", text="Garage", fontSize=22,
+                                                           alignment="MiddleCenter")]),
+                  pos=(-555, 318), size=(150, 56), id="garagebutton",
                   click=[bind("garagebutton", "garageenmenusta", component="showoptions2")],
                   extra=[comp("showoptions2")])
 

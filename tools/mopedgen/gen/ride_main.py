@@ -4,6 +4,7 @@
 import math
 
 from .common import obj, comp, ref, bind, button, hud, hidden, stick
+from .ui_theme import icon, ICON_FONT, ACCENT
 from .ride_common import (bikespawn_object, sound_players, ride_controls, hold_throttle,
                           RIDE_CULL_DISTANCES, graphics_panel, ride_look, crash_panels,
                           skid_marks, garage_button, level_calculator, PART_COLOURS,
@@ -14,6 +15,32 @@ def ahead(p, heading, d, up=0.0):
     """The point d metres ahead of p along the yaw `heading` (degrees), raised by `up`."""
     a = math.radians(heading)
     return (round(p[0] + d * math.sin(a), 3), round(p[1] + up, 3), round(p[2] + d * math.cos(a), 3))
+
+
+# The two thumbs' places: steering under the left, throttle under the right.
+STEERING_AT = (-440, -170)
+THROTTLE_AT = (440, -170)
+
+
+def energy_bar():
+    """The wheelie energy under the wheelie read-out, shown while a wheelie lasts: child 0 the
+    bar (its fill grows with the energy), the bar's child 1 the mark whose picture the moped
+    changes when the energy runs low."""
+    mark = obj("energyicon", obj("energyglyph", comps=[
+        comp("RectTransform", size=[30, 30]),
+        comp("Text", text=icon("bolt"), fontSize=22, font={"font": ICON_FONT},
+             color=[0.07, 0.08, 0.11, 1], alignment="MiddleCenter")]),
+        pos=(-140, 0, 0), comps=[comp("RectTransform", size=[30, 30]),
+                                 comp("Image", color=ACCENT, raycastTarget=False)])
+    fill = obj("energyfill", id="energyfill",
+               comps=[comp("RectTransform", size=[240, 14]),
+                      comp("Image", color=ACCENT, fillMethod="Horizontal", raycastTarget=False)])
+    bar = obj("energybar", fill, mark, active=False,
+              comps=[comp("RectTransform", size=[240, 14]),
+                     comp("Image", color=[0.07, 0.08, 0.11, 0.75], border=2,
+                          borderColor=[1, 1, 1, 0.3], raycastTarget=False),
+                     comp("Slider", maxValue=100, interactable=False, fill=ref("energyfill"))])
+    return obj("energyparent", bar, pos=(0, 125, 0), comps=[comp("RectTransform", size=[240, 14])])
 
 
 def coin_pulse():
@@ -30,17 +57,15 @@ def ride_scene(spawn=(0, 0.6, -150), heading=0, world=()):
     canvas = obj("Canvas",
                  hidden("mapview"),  # child 0: the map view of high graphics
                  # The ride's texts along the top, under the buttons, each in its own place.
-                 hud("mynametext", text="", pos=(300, 235, 0)),
-                 hud("coins", text="0", pos=(540, 235, 0), extra=[coin_pulse()]),
-                 hud("current wheelie", text="", pos=(0, 175, 0)),
-                 hud("timeattacktext", text="", pos=(0, 235, 0)),
+                 hud("mynametext", text="", pos=(330, 250, 0)),
+                 hud("coins", text="0", pos=(350, 318, 0), extra=[coin_pulse()]),
+                 hud("current wheelie", text="", pos=(0, 170, 0)),
+                 hud("timeattacktext", text="", pos=(0, 245, 0)),
                  hud("rpmmeter"),
-                 hud("energyparent", hud("energybar", hud("energyfill"),
-                                         hud("energyicon", extra=[comp("Image")]),
-                                         extra=[comp("Slider", maxValue=100)])),
+                 energy_bar(),
                  hud("Fill Image"),
                  hud("Tachometer"),
-                 hud("tyretext", text="", pos=(-300, 235, 0)),
+                 hud("tyretext", text="", pos=(-250, 250, 0)),
                  hidden("chatpanel"),  # child 10
                  hud("tyreslider"),
                  hud("trickmenu",
@@ -49,20 +74,20 @@ def ride_scene(spawn=(0, 0.6, -150), heading=0, world=()):
                        for k in range(4)],
                      id="trickmenu", extra=[comp("trickmenu")]),
                  hud("Control",
-                     stick("control0", (-420, -120), "throttlestick"),
-                     button("control1", pos=(-280, -220),
+                     stick("control0", THROTTLE_AT, "throttlestick"),
+                     button("control1", pos=THROTTLE_AT, size=(160, 160),
                             **hold_throttle(), active=False),
-                     button("control2", pos=(-420, -120), active=False,
+                     button("control2", pos=(-250, -270), size=(130, 130), active=False,
                             down=[bind("maincamera", "BikeAccelBack", -1.0)],
                             up=[bind("maincamera", "BikeAccelBack", 0.0)]),
-                     stick("control3", (460, -240), "steeringstick")),
+                     stick("control3", STEERING_AT, "steeringstick")),
                  hud("gearsparent",
-                     button("gearup", pos=(590, -40), size=(90, 60),
+                     button("gearup", pos=(594, -114), size=(84, 64),
                             click=[bind("maincamera", "shiftiiup")]),
-                     button("geardown", pos=(590, -100), size=(90, 60),
+                     button("geardown", pos=(594, -184), size=(84, 64),
                             click=[bind("maincamera", "shiftiidown")])),
                  button("nitrobutton", hud("nitro0"), hidden("nitro1"),
-                        hidden("nitro2"), pos=(-560, -40), size=(90, 60),
+                        hidden("nitro2"), pos=(-590, 60), size=(84, 64),
                         click=[bind("maincamera", "nitro", 1.0)]),
                  hud("settingsbutton"),
                  hud("gamemenu", hud("gamemenupanel")),
@@ -75,11 +100,11 @@ def ride_scene(spawn=(0, 0.6, -150), heading=0, world=()):
                                           hud("levelexp", text="", id="levelexp")),
                      pos=(9990, 9990, 0)),
                  hud("joystickparent",
-                     stick("stick0", (480, -200), "spectatorturn", active=False,
+                     stick("stick0", THROTTLE_AT, "spectatorturn", active=False,
                            extra=[comp("joystikkiia", cameraa=ref("maincamera"),
                                        variableJoystick=ref("spectatorturn", "Joystick"),
                                        kameranum=0)]),
-                     stick("stick1", (-420, -200), "spectatormove", active=False,
+                     stick("stick1", STEERING_AT, "spectatormove", active=False,
                            extra=[comp("joystikkiia", cameraa=ref("maincamera"),
                                        variableJoystick=ref("spectatormove", "Joystick"),
                                        kameranum=1)])),

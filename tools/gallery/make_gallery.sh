@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The screenshot gallery of docs/gallery: every picture is a frame the game itself draws with
+# --screenshot, from scripted input (--input) on a save made for the shot. Run it after a change
+# to the look: tools/gallery/make_gallery.sh [build dir] (default: build).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+moped="${1:-$root/build}/app/moped"
+out="$root/docs/gallery"
+[ -x "$moped" ] || { echo "gallery: no game program at $moped (build first)" >&2; exit 1; }
+command -v sqlite3 >/dev/null || { echo "gallery: needs sqlite3 (scripts/setup.sh)" >&2; exit 1; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+rm -f "$out"/*.png
+
+# shot NAME FRAMES SAVE [more game options]: one picture.
+shot() {
+  local name="$1" frames="$2" save="$3"
+  shift 3
+  "$moped" --screenshot "$out/$name.png" --frames "$frames" --save "$save" "$@" >"$work/$name.log" 2>&1 ||
+    { echo "gallery: $name failed:" >&2; tail -5 "$work/$name.log" >&2; exit 1; }
+  echo "gallery: $name"
+}
+# input NAME JSON-EVENTS: a timeline file for --input.
+input() {
+  printf '{"events": [%s]}\n' "$2" >"$work/$1.json"
+  echo "$work/$1.json"
+}
+# fresh NAME: an empty save folder; played NAME: a save whose garage has been started once (the
+# first start writes the moped's statistics a ride needs).
+fresh() { mkdir -p "$work/$1"; echo "$work/$1"; }
+played() {
+  local dir
+  dir="$(fresh "$1")"
+  "$moped" --headless --frames 120 --save "$dir" >/dev/null 2>&1
+  echo "$dir"
+}
+setkey() {  # SAVE KEY VALUE: an integer key of the save
+  sqlite3 "$1/prefs.sqlite" "update prefs set value=$3 where key='$2'; insert into prefs(key, value) select '$2', $3 where changes() = 0;"
+}
+
+into_ride='{"t": 2.0, "click": "gotoplay"}, {"t": 2.3, "click": "launch311311"}'
+
+shot garage-first-start 150 "$(fresh first)"
+shot moped-list 200 "$(played list)" --input "$(input list '{"t": 1.5, "click": "alamenu0"}')"
+shot ride-start 420 "$(fresh ride)" --input "$(input ride "$into_ride")"
+# A wheelie: gas under the right thumb, then lean back.
+shot wheelie-popup 660 "$(fresh wheelie)" --input "$(input wheelie "$into_ride,
+  {\"t\": 5.5, \"touch\": \"down\", \"id\": 0, \"x\": 440, \"y\": -170},
+  {\"t\": 8.0, \"touch\": \"down\", \"id\": 1, \"x\": 250, \"y\": -270}")"
+# A crash: full gas with the steering held over until the moped goes down.
+shot crash-summary 1080 "$(fresh crash)" --input "$(input crash "$into_ride,
+  {\"t\": 5.5, \"touch\": \"down\", \"id\": 0, \"x\": 440, \"y\": -170},
+  {\"t\": 9.0, \"key\": \"d\", \"down\": true}")"
+shot portrait-ride 420 "$(fresh portrait)" --size 720x1280 --input "$(input portrait "$into_ride")"
+shot portrait-garage 150 "$(fresh portraitg)" --size 720x1280
+shot tablet-ride 420 "$(fresh tablet)" --size 1024x768 --input "$(input tablet "$into_ride")"
+
+levels="$(played levels)"
+for level in 0 1 2 3; do
+  setkey "$levels" shadow2 "$level"
+  shot "graphics-level-$level" 240 "$levels" --scene 1
+done
+
+scenes="$(played scenes)"
+count=$(python3 -c "import json,sys; print(len(json.load(open(sys.argv[1]))['scenes']))" \
+  "$root/assets/scenes/build.json")
+for ((s = 1; s < count; s++)); do
+  name=$(python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['scenes'][int(sys.argv[2])])" \
+    "$root/assets/scenes/build.json" "$s")
+  shot "scene-$(printf %02d "$s")-$name" 240 "$scenes" --scene "$s"
+done
+
+python3 "$root/tools/gallery/gallery_page.py" "$out"
