@@ -44,14 +44,22 @@ into_ride='{"t": 2.0, "click": "gotoplay"}, {"t": 2.3, "click": "launch311311"}'
 shot garage-first-start 150 "$(fresh first)"
 shot moped-list 200 "$(played list)" --input "$(input list '{"t": 1.5, "click": "alamenu0"}')"
 shot ride-start 420 "$(fresh ride)" --input "$(input ride "$into_ride")"
-# A wheelie: gas under the right thumb, then lean back.
-shot wheelie-popup 660 "$(fresh wheelie)" --input "$(input wheelie "$into_ride,
+# A rider past the first ride's notes: gas under the right thumb, the lean button and the
+# steering stick pulled back lift the front wheel.
+ridden() {
+  local dir
+  dir="$(played "$1")"
+  setkey "$dir" controlinfo 1
+  echo "$dir"
+}
+wheelie="$into_ride,
   {\"t\": 5.5, \"touch\": \"down\", \"id\": 0, \"x\": 440, \"y\": -170},
-  {\"t\": 8.0, \"touch\": \"down\", \"id\": 1, \"x\": 250, \"y\": -270}")"
-# A crash: full gas with the steering held over until the moped goes down.
-shot crash-summary 1080 "$(fresh crash)" --input "$(input crash "$into_ride,
-  {\"t\": 5.5, \"touch\": \"down\", \"id\": 0, \"x\": 440, \"y\": -170},
-  {\"t\": 9.0, \"key\": \"d\", \"down\": true}")"
+  {\"t\": 8.0, \"touch\": \"down\", \"id\": 1, \"x\": 250, \"y\": -270},
+  {\"t\": 8.0, \"touch\": \"down\", \"id\": 2, \"x\": -440, \"y\": -170},
+  {\"t\": 8.1, \"touch\": \"move\", \"id\": 2, \"x\": -440, \"y\": -280}"
+shot wheelie-popup "${WHEELIE_FRAMES:-660}" "$(ridden wheelie)" --input "$(input wheelie "$wheelie")"
+# Held on, the wheelie goes over and the ride ends in its crash summary.
+shot crash-summary "${CRASH_FRAMES:-1500}" "$(ridden crash)" --input "$(input crash "$wheelie")"
 shot portrait-ride 420 "$(fresh portrait)" --size 720x1280 --input "$(input portrait "$into_ride")"
 shot portrait-garage 150 "$(fresh portraitg)" --size 720x1280
 shot tablet-ride 420 "$(fresh tablet)" --size 1024x768 --input "$(input tablet "$into_ride")"
