@@ -164,7 +164,7 @@ def ride_look():
 
 def restart_button(name, method, caption, pos, id):
     label = obj("label", comps=[comp("RectTransform", size=[220, 50]),
-                                comp("Text", text=caption, fontSize=22)])
+                                comp("Text", text=caption, fontSize=22, alignment="MiddleCenter")])
     return button(name, label, pos=pos, size=(240, 70), id=id,
                   click=[bind(id, method, component="restart")], extra=[comp("restart")])
 
@@ -172,9 +172,12 @@ def restart_button(name, method, caption, pos, id):
 def crash_panels():
     """The continue panel of the main ride's crash (the summary, restart and continue at the
     crash point), the crash menu of the other rides and the winner panel; all parked."""
-    rect = [comp("RectTransform", size=[600, 400])]
-    summary = obj("mydailyscore", pos=(0, 80, 0),
-                  comps=[comp("RectTransform", size=[400, 300]), comp("Text", text="", fontSize=24)])
+    rect = [comp("RectTransform", size=[600, 400]),
+            comp("Image", color=[0.07, 0.08, 0.11, 0.92], border=2,
+                 borderColor=[1.0, 0.62, 0.12, 1])]
+    summary = obj("mydailyscore", pos=(0, 40, 0),
+                  comps=[comp("RectTransform", size=[520, 240]),
+                         comp("Text", text="", fontSize=24, alignment="MiddleCenter")])
     cont = obj("playcontinueparent",
                obj("continuepanel",
                    restart_button("restartbutton", "restartkuollut", "Restart", (-150, -150),

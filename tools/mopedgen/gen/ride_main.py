@@ -91,7 +91,6 @@ def ride_scene(spawn=(0, 0.6, -150), heading=0, world=()):
                         click=[bind("maincamera", "nitro", 1.0)]),
                  hud("settingsbutton"),
                  hud("gamemenu", hud("gamemenupanel")),
-                 *crash_panels(),
                  # Parked until the level calculator shows it at a level-up.
                  hud("levelupparent", hud("levelpanel",
                                           hud("levelbar", extra=[comp("Slider")], id="levelbar"),
@@ -111,6 +110,8 @@ def ride_scene(spawn=(0, 0.6, -150), heading=0, world=()):
                  *ride_controls(),
                  graphics_panel(),
                  garage_button(),
+                 # Last, so that the crash panels cover the touch controls.
+                 *crash_panels(),
                  comps=[comp("Canvas"), comp("RectTransform", size=[1280, 720])])
     return {"objects": [
         bikespawn_object(),

@@ -371,14 +371,26 @@ def pause_button(doc):
                              alignment="MiddleCenter")
 
 
+def task_button(doc):
+    """The task button sits under the coins, clear of the road ahead and the crash panels."""
+    task = find(doc, "taskmanager")
+    if task is None or component(task, "Button") is None:
+        return
+    task["position"] = [430, 185, 0]
+    title = find(task, "tasktitle")
+    if title is not None and component(title, "Text") is not None:
+        fields(component(title, "Text"))["alignment"] = "MiddleCenter"
+
+
 def dress_ride(doc, index):
     pause_button(doc)
+    task_button(doc)
+    if find(doc, "speedtext") is not None and find(doc, "coinsicon") is None:
+        hud_icons(doc, [("coins", "monetization_on", COIN)])
     for canvas in canvases(doc):
         label_buttons(canvas)
         stunt_buttons(doc)
         style_canvas(canvas)
-    if find(doc, "speedtext") is not None and find(doc, "coinsicon") is None:
-        hud_icons(doc, [("coins", "monetization_on", COIN)])
 
 
 def dress_templates(templates):
@@ -399,12 +411,12 @@ def dress_templates(templates):
 
 def dress_garage(doc):
     garage_layout(doc)
-    for canvas in canvases(doc):
-        label_buttons(canvas)
-        style_canvas(canvas)
     hud_icons(doc, [("coins", "monetization_on", COIN), ("levelexpnumbers", "star", EXP),
                     ("levelnumber", "military_tech", ACCENT)])
     loading_bar(doc)
+    for canvas in canvases(doc):
+        label_buttons(canvas)
+        style_canvas(canvas)
 
 
 def loading_bar(doc):
