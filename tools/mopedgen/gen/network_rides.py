@@ -92,8 +92,8 @@ def lobby_scene():
                     rata2={"sprite": "roompicture1"}, rata3={"sprite": "roompicture2"},
                     loadingicon2={"template": "loadingicon2"})])
     canvas = obj("Canvas", lobby,
-                 text("namecaption", "Your name", 200, 50, pos=(-540, -300, 0)),
-                 field("playername", "playername", (-320, -300)),
+                 text("namecaption", "Your name", 200, 50, pos=(-525, -300, 0)),
+                 field("playername", "playername", (-305, -300)),
                  police,
                  garage_button(),
                  comps=[comp("Canvas"), rect(1280, 720)])
