@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/keys.h"
 #include "game/common/names.h"
+#include "game/common/saturating.h"
 #include "game/garage/bikebutton.h"
 
 namespace game {
@@ -32,12 +33,7 @@ constexpr float kMultiplierCap = 10000000;
 
 // Experience totals live in 32-bit keys. A long career at the top level (every award adds
 // the whole total to "totalexp") would run past that, so sums stop at the ends of the range
-// instead of turning negative.
-int saturated(int64_t v) {
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
+// (saturated) instead of turning negative.
 
 std::string number(int v) {
     return engine::formatInt(v);

@@ -1,7 +1,6 @@
 // Opponents: the rows of an opponent board decoded into names, mopeds and scores for the
 // competition, which starts 3 s after the last row.
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "game/common/labels.h"
 #include "game/common/names.h"
 #include "game/menus/menu_click.h"
+#include "game/online/backend/opponent_row.h"
 #include "game/online/backend/playfaboma_views.h"
 #include "game/ridestart/bikespawn.h"
 #include "services/backend/client/Backend.h"
@@ -24,12 +24,6 @@ namespace {
 constexpr int kOpponentRows = 49;
 constexpr int kLowestRandomScore = 2522, kHighestRandomScore = 6200;
 constexpr int kCompetitionScene = 7;
-
-bool digitsOnly(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
-        return std::isdigit(c) != 0;
-    });
-}
 }  // namespace
 
 void playfaboma::requestOpponents(const char* statistic, const char* start) {
@@ -55,23 +49,16 @@ void playfaboma::decodeOpponents(const services::Board& board, const char* start
             engine::log("playfaboma: opponent ", i, " and after have no room in the lists");
             break;
         }
-        const std::string name = row.displayName.value_or("");
-        engine::log(i, ". ", name, " ", row.value, "M.");
+        const OpponentRow r = decodeOpponentRow(row);
+        engine::log(i, ". ", r.name, " ", row.value, "M.");
         const size_t at = static_cast<size_t>(i);
-        enemyname[at] = name;
-        const std::string t = std::to_string(row.value);
-        const std::string s = t.substr(1);
-        enemystringii = s;
-        const std::string moped = s.substr(0, std::min<size_t>(2, s.size()));
-        const int m = moped.size() == 2 && digitsOnly(moped) ? std::stoi(moped) : -1;
-        enemymopo[at] = m >= 0 && m <= 27 ? m : 0;
-        const std::string score = s.size() > 2 ? s.substr(2) : std::string();
-        if (digitsOnly(score)) {
-            const long long v = std::stoll(score);
-            if (v >= 1 && v <= 99998) enemyscore[at] = static_cast<int>(v);
-        } else {
+        enemyname[at] = r.name;
+        enemystringii = std::to_string(row.value).substr(1);
+        enemymopo[at] = r.moped;
+        if (r.score == OpponentRow::Score::Given)
+            enemyscore[at] = r.value;
+        else if (r.score == OpponentRow::Score::Drawn)
             enemyscore[at] = random().range(kLowestRandomScore, kHighestRandomScore + 1);
-        }
         const std::string n = std::to_string(i);
         p.setString("enemyname" + n, enemyname[at]);
         p.setInt("enemymopo" + n, enemymopo[at]);

@@ -27,6 +27,10 @@ struct SignIn : ::testing::Test {
     SignIn() {
         engine::logtail::setQuiet(true);
         fs::create_directories(save);
+        writeProfile();
+    }
+    // A profile that has not accepted the platform's prompt yet.
+    void writeProfile() {
         std::ofstream(save / "platform_profile.json")
             << R"({"userName": "Rider", "userId": "g123", "secret": ")" << std::string(32, 'a')
             << R"(", "accepted": false})";
@@ -195,6 +199,61 @@ TEST_F(SignIn, TheGarageSignsInAndItsButtonsSayWhatTheyDo) {
     engine::logtail::clear();
     engine::need(button("platformboards").getComponent<engine::Button>()).click();
     EXPECT_TRUE(engine::logtail::contains("leaderboard screen cannot be shown offline"));
+}
+
+}  // namespace
+
+namespace {
+
+// The embedded platform's prompt in the garage: up while a sign-in waits, naming the profile,
+// with labelled answers; each answer (and the close) takes it down and answers the sign-in.
+TEST_F(SignIn, TheGaragePromptShowsWhileASignInWaitsAndEachAnswerClosesIt) {
+    struct Case {
+        const char* button;
+        const char* caption;
+        bool signedIn;
+    };
+    const Case cases[] = {{"platformpromptaccept", "Sign in", true},
+                          {"platformpromptcancel", "Not now", false},
+                          {"platformpromptclose", "Close", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        e.reset();
+        writeProfile();
+        startGame("prompt");
+        e->prefs().deleteAll();
+        e->loadSceneNow(0);
+        e->runFrames(5);
+        ASSERT_TRUE(platform().promptShown());
+        auto panel = e->scene().find("platformpromptpanel");
+        ASSERT_TRUE(panel) << "on screen while the platform waits";
+        auto question = e->scene().find("platformpromptquestion");
+        ASSERT_TRUE(question);
+        ASSERT_NE(question->getComponent<engine::Text>(), nullptr);
+        EXPECT_EQ(question->getComponent<engine::Text>()->text,
+                  "Sign in to the games platform as Rider?");
+        auto b = e->scene().find(c.button);
+        ASSERT_TRUE(b);
+        bool labelled = false;
+        for (auto* child : b->children())
+            if (auto* t = child->getComponent<engine::Text>()) labelled |= t->text == c.caption;
+        EXPECT_TRUE(labelled) << c.caption;
+        engine::need(b->getComponent<engine::Button>()).click();
+        e->runFrames(3);
+        EXPECT_FALSE(platform().promptShown());
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_EQ(platform().authenticated(), c.signedIn);
+        EXPECT_EQ(e->scene().find("signin")->getComponent<game::googleauth>()->standby, 0);
+        EXPECT_EQ(e->prefs().hasKey("ekakerta"), c.signedIn);
+    }
+    // Without a waiting sign-in (accepted before) the panel never comes up.
+    startGame("accept");
+    e->loadSceneNow(0);
+    e->runFrames(5);
+    auto holder = e->scene().find("platformprompt");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->child(0)->name(), "platformpromptpanel");
+    EXPECT_FALSE(holder->child(0)->activeSelf());
 }
 
 }  // namespace

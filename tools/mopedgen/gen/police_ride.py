@@ -1,6 +1,6 @@
 """The town ride with police (build index 17, code 4113154, "maa" 17): the traffic rides' ride
-objects on a grid of streets with a navigation surface, police cars that wait at crossings or
-come in with the wanted-level stars, the star row and two road blocks."""
+objects on a grid of streets that become a navigation surface at the start, police cars that
+wait at crossings or come in with the wanted-level stars, the star row and two road blocks."""
 
 from .common import obj, comp, ref, shape, source, find, child
 from .ride_main import ride_scene
@@ -38,7 +38,8 @@ def slab(name, at, size, material, tag=None):
 
 
 def town():
-    """The ground, the nine blocks and the edge walls, all under the navigation surface."""
+    """The ground, the nine blocks and the edge walls, all under the navigation surface that
+    `lisaaja` adds at the start (sized for the police cars)."""
     parts = [slab("street", (0, -0.5, 0), (2 * HALF, 1, 2 * HALF), "townpavement", tag="Street")]
     centres = [(STREETS[i] + STREETS[i + 1]) / 2 for i in range(3)]
     k = 0
@@ -54,7 +55,7 @@ def town():
                            ("edgew", (-HALF, wall / 2, 0), (1, wall, 2 * HALF))]:
         parts.append(slab(name, at, size, "townkerb"))
     return obj("streets", *parts,
-               comps=[comp("NavSurface", agentRadius=1.2, agentHeight=2.0, cellSize=0.5)])
+               comps=[comp("lisaaja")])
 
 
 def police_car(name, at, heading, waiting, active=True):

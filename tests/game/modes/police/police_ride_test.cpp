@@ -1,9 +1,12 @@
 // The town ride with police, as generated: its streets on a navigation mesh, the police group
 // with child 0 on and the others off, waiting cars with their agents on, kinematic bodies, the
-// looping siren, the star row and the road blocks shut off; a free car finds its way through
+// looping siren, the star row and the road blocks shut off; the streets' surface added at the
+// start by its lisaaja, sized for a car; a free car finds its way through
 // the streets to a moped standing still.
+#include "engine/nav/NavSurface.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/rigidbody.h"
+#include "game/modes/props/lisaaja.h"
 #include "tests/game/modes/police/police_fixture.h"
 #include "tests/game/riding/ride_harness.h"
 
@@ -64,6 +67,25 @@ TEST_F(PoliceRide, TheTownHoldsThePoliceTheStarsAndTheBlocks) {
         EXPECT_FALSE(b->obj().child(1)->activeSelf());
         EXPECT_FALSE(b->getComponent<engine::NavObstacle>()->enabled());
     }
+}
+
+TEST_F(PoliceRide, TheStreetsBecomeOneCarSizedSurfaceAtTheStart) {
+    load();
+    engine::GameObject* streets = e.scene().find("streets").get();
+    ASSERT_NE(streets, nullptr);
+    EXPECT_TRUE(streets->getComponent<game::lisaaja>());
+    const auto surfaces = e.scene().findComponents<engine::NavSurface>();
+    ASSERT_EQ(surfaces.size(), 1u) << "only the one the streets' lisaaja adds";
+    EXPECT_EQ(&surfaces[0]->obj(), streets);
+    EXPECT_FLOAT_EQ(surfaces[0]->agentRadius, game::lisaaja::kAgentRadius);
+    // The street x = 40 runs between two blocks' faces at x = 30 and 50: a car's path keeps
+    // its body clear of them, so a metre from the face is off the mesh, three metres on it.
+    auto& nav = engine::NavWorld::of(e.scene());
+    engine::Vec3 p;
+    ASSERT_TRUE(nav.nearestPoint({33, 0, 0}, 1, p));
+    EXPECT_NEAR(p.x, 33, 0.05);
+    ASSERT_TRUE(nav.nearestPoint({31, 0, 0}, 1, p));
+    EXPECT_GT(p.x, 31.1f) << "the mesh reaches closer to the wall than a car's half width";
 }
 
 TEST_F(PoliceRide, AFreeCarDrivesThroughTheStreetsToTheMoped) {

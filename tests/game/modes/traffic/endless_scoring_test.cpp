@@ -1,6 +1,12 @@
 // The endless roads' scoring: the run's record kept only when it beats the stored one, by road
 // and scene; the results panels and their rewards; the challenge scene's counter gone once every
-// level is done, the endless roads' counter running whatever level the challenge stands at.
+// level is done, the endless roads' counter running whatever level the challenge stands at; the
+// board opened after a run that is no record, posting the stored best.
+#include <algorithm>
+#include <optional>
+
+#include "services/backend/client/EmbeddedBackend.h"
+#include "services/hub/Services.h"
 #include "tests/game/modes/traffic/counter_fixture.h"
 #include "tests/game/riding/ride_harness.h"
 
@@ -88,6 +94,34 @@ TEST_F(EndlessScenes, ThePacketSeriesKeepsItsOwnRecord) {
     dc->tarkastaenkka();
     EXPECT_FLOAT_EQ(e.prefs().getFloat("endlessrecord2apacket"), 2500);
     EXPECT_FALSE(e.prefs().hasKey("endlessrecord2a"));
+}
+
+TEST_F(EndlessScenes, AShortRunStillOpensTheBoardPostingTheStoredBest) {
+    game::distanceCounter* dc = load(10, 0);
+    ASSERT_NE(dc, nullptr);
+    e.prefs().setString("myname", "Tester");
+    e.prefs().setFloat("endlessrecord2a", 3000);
+    auto& backend = *services::Services::of(e).embeddedBackend();
+    backend.clearCalls();
+    dc->passedDistance = 2000;
+    dc->tarkastaenkka();
+    e.runSeconds(3);
+    EXPECT_FLOAT_EQ(e.prefs().getFloat("endlessrecord2a"), 3000);
+    std::vector<std::string> asked;
+    for (const auto& c : backend.calls()) asked.push_back(c.name + " " + c.detail);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "getLeaderboard endlessrecord2a from 0, 50"),
+              asked.end())
+        << testing::PrintToString(asked);
+    std::optional<int32_t> posted;
+    backend.getLeaderboardAroundPlayer(
+        "endlessrecord2a", 1, services::ProfileFields{true, false, false}, engine::Owner(),
+        [&](const services::Board& b) {
+            for (const auto& row : b.entries)
+                if (row.displayName == std::string("Tester")) posted = row.value;
+        },
+        [](const services::BackendError&) {});
+    e.runFrames(1);
+    EXPECT_EQ(posted, 3000) << "the day's best, not the shorter run";
 }
 
 TEST_F(EndlessScenes, TheResultsPanelsPayByTheirThresholds) {
