@@ -1,9 +1,14 @@
 // The game program: loads the build list and starts scene 0 (or --scene). With a display it
 // opens a window and runs in real time; --headless (or no display) runs as fast as it can
-// without drawing; --screenshot draws offscreen and writes the last frame to a PNG.
+// without drawing, or at the wall clock's pace with --realtime; --screenshot draws offscreen
+// and writes the last frame to a PNG.
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/options.h"
@@ -24,14 +29,48 @@ void onSignal(int) {
 
 enum class Run { Headless, Window, Screenshot };
 
+// Frames at the wall clock's pace (the engine's frame rate, as a window runs them) until `done`:
+// a late frame is not caught up on.
+void runPaced(engine::Engine& game, const std::function<bool()>& done) {
+    using clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(1, game.time().targetFrameRate)));
+    auto next = clock::now();
+    while (!done() && !game.quitting()) {
+        game.frame();
+        next += period;
+        auto now = clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else
+            next = now;
+    }
+}
+
 void runHeadless(engine::Engine& game, const app::Options& opts) {
     // A timeline without a length of its own runs a second past its last event.
     double seconds = 10.0;
     if (auto* script = game.findSystem<engine::InputScript>()) seconds = script->endTime() + 1;
-    if (opts.frames)
-        game.runFrames(*opts.frames);
-    else
-        game.runSeconds(opts.seconds.value_or(seconds));
+    if (!opts.realtime) {
+        if (opts.frames)
+            game.runFrames(*opts.frames);
+        else
+            game.runSeconds(opts.seconds.value_or(seconds));
+        return;
+    }
+    if (opts.frames) {
+        long long left = *opts.frames;
+        runPaced(game, [&] { return left-- <= 0; });
+        return;
+    }
+    // The same end as an unpaced run: this much game time, or a stop when it no longer passes.
+    const double end = game.time().time + opts.seconds.value_or(seconds) - 1e-9;
+    runPaced(game, [&] {
+        if (game.time().time >= end) return true;
+        if (game.time().timeScale > 0) return false;
+        engine::log("realtime run: the time scale is 0, game time does not pass");
+        return true;
+    });
 }
 }  // namespace
 
@@ -48,6 +87,10 @@ int main(int argc, char** argv) {
     }
     if (opts->headless && !opts->screenshot.empty()) {
         std::fprintf(stderr, "moped: --headless and --screenshot exclude each other\n");
+        return 2;
+    }
+    if (opts->realtime && !opts->screenshot.empty()) {
+        std::fprintf(stderr, "moped: --realtime and --screenshot exclude each other\n");
         return 2;
     }
     Run run = opts->headless              ? Run::Headless

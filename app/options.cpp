@@ -38,6 +38,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--realtime") {
+            o.realtime = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
@@ -102,14 +104,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 }
 
 std::string usage() {
-    return "usage: moped [--headless | --screenshot FILE] [--frames N | --seconds S]\n"
+    return "usage: moped [--headless [--realtime] | --screenshot FILE] [--frames N | --seconds S]\n"
            "             [--scene NAME|INDEX] [--save DIR] [--assets DIR] [--seed N]\n"
            "             [--size WxH] [--no-vsync] [--settings FILE]\n"
            "             [--input FILE] [--report FILE]\n"
            "  --frames 0 to 10000000, --seconds 0 to 100000 (game seconds), --size each side\n"
            "  16 to 8192 pixels, --scene a name or a build index of assets/scenes/build.json.\n"
            "  without --headless the game opens a window (or runs headless when there is no\n"
-           "  display); --screenshot renders offscreen and writes a PNG after N frames (10).\n"
+           "  display); --realtime paces a headless run at 60 frames a wall-clock second, as\n"
+           "  a window does (games riding together on the network keep time with each other);\n"
+           "  --screenshot renders offscreen and writes a PNG after N frames (10).\n"
            "  --settings names the outside services' settings (JSON; MOPED_* variables\n"
            "  override it); without it the game uses its embedded, offline services.\n"
            "  --input plays a timeline of input (JSON, docs/scripted-rides.md); --report\n"

@@ -8,6 +8,7 @@ namespace app {
 
 struct Options {
     bool headless = false;
+    bool realtime = false;            // --realtime: headless frames at the wall clock's pace
     std::optional<long long> frames;  // --frames N
     std::optional<double> seconds;    // --seconds S (game seconds)
     std::string scene;                // --scene NAME|INDEX; empty: build index 0

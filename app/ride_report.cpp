@@ -40,6 +40,10 @@ void RideReport::endFrame(engine::Engine& e) {
     last_ = p;
 }
 
+void RideReport::sceneLoaded(engine::Scene& s) {
+    if (scenes_.size() < 1000) scenes_.push_back(s.buildIndex());
+}
+
 std::string RideReport::json(engine::Engine& e) const {
     nlohmann::json r;
     engine::Scene& s = e.scene();
@@ -47,6 +51,7 @@ std::string RideReport::json(engine::Engine& e) const {
     r["buildIndex"] = s.buildIndex();
     r["gameSeconds"] = e.time().time;
     r["frames"] = e.time().frameCount;
+    r["scenesLoaded"] = scenes_;
     nlohmann::json m;
     engine::Ref<engine::GameObject> mopo = s.find(game::names::mopo);
     m["found"] = static_cast<bool>(mopo);

@@ -54,6 +54,7 @@ class Completions : public EngineSystem {
     // forward. The id removes it again.
     uint64_t addPump(std::function<void()> pump);
     void removePump(uint64_t id);
+    size_t pumps() const { return pumps_.size(); }
 
     void beginFrame(Engine&) override { drain(); }
 

@@ -12,10 +12,8 @@
 #include "game/common/names.h"
 #include "game/menus/links.h"
 #include "game/menus/ride_pause.h"
-#include "game/online/network/verkkomanageri.h"
+#include "game/online/network/netride.h"
 #include "game/ridestart/bikespawn.h"
-#include "services/hub/Services.h"
-#include "services/rooms/client/Rooms.h"
 
 namespace game {
 
@@ -96,11 +94,7 @@ void gamemenu::lobbystapois() {
 }
 
 void gamemenu::leaveNetworkRide() {
-    if (auto* manager = verkkomanageri::instance()) manager->leaving = true;
-    auto& rooms = services::Services::of(engine()).rooms();
-    rooms.destroyMine();
-    rooms.leaveRoom();
-    rooms.disconnect();
+    netride::leave(engine());
 }
 
 void gamemenu::changecontrols() {

@@ -15,6 +15,7 @@
 #include "game/common/names.h"
 #include "game/garage/rendercamera.h"
 #include "game/menus/showoptions2.h"
+#include "game/online/network/netride.h"
 #include "game/ridestart/bikespawn.h"
 
 namespace game {
@@ -100,6 +101,10 @@ bool showoptions2::launchCode(int code) {
 
 void showoptions2::garageenmenusta() {
     engine::guard(this, "garageenmenusta", [&] {
+        // From the lobby or a network track the player leaves the room and the connection
+        // first, or the others would go on listing them.
+        const int here = scene().buildIndex();
+        if (here == scenes::lobby || scenes::isNetworkRide(here)) netride::leave(engine());
         time().timeScale = 1;
         click();
         bikespawn& start = rideStart();

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/common/maps.h"
+#include "game/online/network/verkkomanageri.h"
 #include "game/online/network/verkkonakyma.h"
 #include "services/hub/Services.h"
 #include "services/rooms/client/Rooms.h"
@@ -75,6 +76,14 @@ void remoteSeen(const std::string& nickname, const float position[3]) {
 
 const std::vector<RemoteSeen>& remoteMopedsSeen() {
     return seen();
+}
+
+void leave(engine::Engine& e) {
+    if (auto* manager = verkkomanageri::instance()) manager->leaving = true;
+    auto& rooms = services::Services::of(e).rooms();
+    rooms.destroyMine();
+    rooms.leaveRoom();
+    rooms.disconnect();
 }
 
 bool keepsNetworkViews(int buildIndex) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Component;
+class Engine;
 class GameObject;
 }  // namespace engine
 
@@ -56,6 +57,11 @@ void chatHeard(const std::string& line);
 const std::vector<std::string>& chatLinesHeard();
 void remoteSeen(const std::string& nickname, const float position[3]);
 const std::vector<RemoteSeen>& remoteMopedsSeen();
+
+// Leaving a network ride or the lobby for another scene: the player's network objects go, then
+// the room and the connection, so the others stop listing the player; the manager takes the
+// disconnect as meant and loads no lobby.
+void leave(engine::Engine& e);
 
 // Whether a scene of this build index keeps the network components.
 bool keepsNetworkViews(int buildIndex);

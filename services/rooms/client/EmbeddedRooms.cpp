@@ -6,8 +6,19 @@ namespace services {
 
 class EmbeddedRoomHub::Link : public RoomLink {
   public:
-    Link(EmbeddedRoomHub& hub, engine::Completions& queue) : hub_(hub), queue_(queue) {}
-    ~Link() override { close(); }
+    Link(EmbeddedRoomHub& hub, engine::Completions& queue)
+        : hub_(hub), queue_(queue), queueLife_(queue.lifeToken()) {
+        // The hub's dropped players expire as this endpoint's frames pass; the pump goes with
+        // the endpoint.
+        std::weak_ptr<int> hubLife = hub.life_;
+        pump_ = queue.addPump([&hub, hubLife] {
+            if (!hubLife.expired()) hub.hub_->tick();
+        });
+    }
+    ~Link() override {
+        close();
+        if (!queueLife_.expired()) queue_.removePump(pump_);
+    }
 
     void open(Rooms& rooms) override {
         rooms_ = &rooms;
@@ -59,6 +70,8 @@ class EmbeddedRoomHub::Link : public RoomLink {
 
     EmbeddedRoomHub& hub_;
     engine::Completions& queue_;
+    std::weak_ptr<const int> queueLife_;
+    uint64_t pump_ = 0;
     Rooms* rooms_ = nullptr;
     rooms::PeerId peer_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
@@ -79,11 +92,6 @@ EmbeddedRoomHub::~EmbeddedRoomHub() {
 
 std::unique_ptr<Rooms> EmbeddedRoomHub::endpoint(engine::Completions& queue, RoomsConfig config) {
     auto link = std::make_unique<Link>(*this, queue);
-    std::weak_ptr<int> life = life_;
-    // The hub's dropped players expire as frames pass.
-    queue.addPump([this, life] {
-        if (!life.expired()) hub_->tick();
-    });
     return std::make_unique<Rooms>(queue, std::move(link), std::move(config));
 }
 

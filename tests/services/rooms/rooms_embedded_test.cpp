@@ -92,6 +92,29 @@ TEST(EmbeddedRooms, AReceiverChecksWhatArrivesAgain) {
     EXPECT_EQ(f.seen[0], "BobRider: " + std::string(200, 'y'));
 }
 
+TEST(EmbeddedRooms, AnEndpointTakesItsPumpWithIt) {
+    // Every scene of a network ride makes endpoints; their pumps must not pile up on the queue.
+    engine::Completions queue;
+    services::EmbeddedRoomHub hub{{{"netride3"}, {}, {}}};
+    const size_t before = queue.pumps();
+    {
+        std::vector<std::unique_ptr<services::Rooms>> endpoints;
+        for (int i = 0; i < 20; ++i) endpoints.push_back(hub.endpoint(queue));
+        EXPECT_EQ(queue.pumps(), before + 20);
+        endpoints[3]->connect("Rider");
+        for (int i = 0; i < 3; ++i) queue.drain();
+        EXPECT_TRUE(endpoints[3]->connected());
+    }
+    EXPECT_EQ(queue.pumps(), before);
+    // An endpoint outliving its hub: its pump stays harmless until it goes.
+    auto lone = std::make_unique<services::EmbeddedRoomHub>(services::EmbeddedRoomHub::Config{{"netride3"}, {}, {}});
+    auto left = lone->endpoint(queue);
+    lone.reset();
+    queue.drain();
+    left.reset();
+    EXPECT_EQ(queue.pumps(), before);
+}
+
 TEST(RoomRules, TemplatesAndText) {
     for (auto* ok : {"mopo0", "mopo9", "mopo10", "mopo31", "lisacoinmulti"}) EXPECT_TRUE(services::rooms::allowedTemplate(ok)) << ok;
     for (auto* bad : {"evil", "mopo", "mopo32", "mopo-1", "mopo07", "mopo1x", "Mopo1", ""})

@@ -119,15 +119,19 @@ def chat_scripts():
 
 
 def network_track(index, track_map, colour):
-    spawn = (0, 0.6, -150)
+    # The manager puts every moped at "spawnplace" facing along +x (yaw 90), the players side by
+    # side 2 m apart along z: the road turns to run along +x from there, and the "este" obstacle
+    # lies across it 30 m ahead.
+    spawn = (-150, 0.6, -3)
     track = tracks.track(track_map, False)["object"]
     track["name"] = "networktrack"
+    track["rotation"] = [0, 90, 0]
     este = obj("este", comps=shape("box", "esteblock") + [comp("BoxCollider", size=[1, 1, 1])],
-               tag="este", pos=(0, 0.75, -120), scale=(6, 1.5, 1))
+               tag="este", pos=(-120, 0.75, 0), scale=(1, 1.5, 8))
     world = [track, este,
              obj("networkmanager", comps=[comp("verkkomanageri")]),
              obj("lisajutut", obj("extrascenery", active=False))]
-    doc = ride_scene(spawn=spawn, heading=0, world=world)
+    doc = ride_scene(spawn=spawn, heading=90, world=world)
     canvas = next(o for o in doc["objects"] if o["name"] == "Canvas")
     overview = obj("playeroverview",
                    obj("playerlistholder", id="playerlistholder", comps=[rect(260, 300)]),

@@ -137,4 +137,38 @@ TEST_F(Opponents, TwoAnswersInFlightStopAtTheEndOfTheLists) {
     EXPECT_EQ(e.prefs().getInt("maa"), 4);  // each decoding started its own start
 }
 
+// What stood in a scene as it was left: the loading overlays (the ride start's, with their
+// spinner) over it.
+struct LeftScene : engine::EngineSystem {
+    explicit LeftScene(engine::Engine&) {}
+    void sceneUnloading(engine::Scene& s) override {
+        int n = 0;
+        for (auto* o : s.objects())
+            n += o->name() == "loading" && o->activeInHierarchy() && o->findChild("spinner") != nullptr;
+        left.emplace_back(s.buildIndex(), n);
+    }
+    std::vector<std::pair<int, int>> left;  // build index, overlays shown
+};
+
+TEST(CompetitionStart, TheGarageShowsTheLoadingOverlayWhileTheCompetitionLoads) {
+    engine::logtail::setQuiet(true);
+    engine::Engine e{backend_test::config()};
+    auto& watch = e.system<LeftScene>();
+    e.loadSceneNow(0);
+    e.runSeconds(2);  // the garage's own overlays are gone
+    auto shown = [&] {
+        int n = 0;
+        for (auto* o : e.scene().objects())
+            n += o->name() == "loading" && o->activeInHierarchy() && o->findChild("spinner") != nullptr;
+        return n;
+    };
+    ASSERT_EQ(shown(), 0);
+    e.scene().find("playfab")->sendMessage("loginjalataavastukset");
+    for (int i = 0; i < 600 && e.scene().buildIndex() != 7; ++i) e.frame();
+    ASSERT_EQ(e.scene().buildIndex(), 7);
+    ASSERT_FALSE(watch.left.empty());
+    EXPECT_EQ(watch.left.back(), std::make_pair(0, 1));
+    engine::logtail::setQuiet(false);
+}
+
 }  // namespace

@@ -266,6 +266,27 @@ TEST_F(NetworkRide, LeavingForTheGarageLeavesTheRoomFirst) {
     EXPECT_FALSE(rooms().connected());
 }
 
+TEST_F(NetworkRide, TheGarageButtonOfTheLobbyAndOfATrackLeavesTheRoomFirst) {
+    connectOther("Other");
+    other->createRoom("Garage", {});
+    ASSERT_TRUE(until([&] { return other->inRoom(); }));
+    for (int scene : {2, 3}) {
+        SCOPED_TRACE(scene);
+        auto& mine = rooms();
+        if (!mine.connected()) mine.connect("A");
+        ASSERT_TRUE(until([&] { return mine.connected(); }));
+        mine.joinRoom("Garage");
+        ASSERT_TRUE(until([&] { return other->players().size() == 2; }));
+        e.loadSceneNow(scene);
+        frames(5);
+        click("garagebutton");
+        ASSERT_TRUE(until([&] { return e.scene().buildIndex() == 0; }));
+        EXPECT_TRUE(until([&] { return other->players().size() == 1 && other->objects().empty(); }));
+        EXPECT_FALSE(mine.connected());
+        EXPECT_FALSE(mine.inRoom());
+    }
+}
+
 TEST_F(NetworkRide, ANetworkTrackFromTheGarageIsARideAloneAndTheViewsGoElsewhere) {
     e.prefs().setString("myname", "Solo");
     e.loadSceneNow(6);
