@@ -138,7 +138,9 @@ void rendertiedot::lataamopontunet() {
     p.setInt(keys::maxkekespeed, maxwheeliespeedtotal);
     p.setInt(keys::maxkekevaihe, maxkekevaihetotal);
 
-    componentOn<saadamopoa>(*this, names::finetuningmenuwindow).lataatunet();
+    auto& tuning = componentOn<saadamopoa>(*this, names::finetuningmenuwindow);
+    tuning.uusipohja();
+    tuning.lataatunet();
     applyColours();
     obj().sendMessage("varitviiveel");
 }
@@ -196,6 +198,10 @@ void rendertiedot::paivitamopontunet() {
     p.setInt(keys::arvowheelie, totalwheelie);
     p.setInt(keys::arvomaxwheeliespeed, maxwheeliespeed);
     p.setInt(keys::maxkekespeed, maxwheeliespeed);
+    // The fine tuning starts from these figures from now on; a garage without the window has
+    // no tuning to tell.
+    if (auto w = find(names::finetuningmenuwindow))
+        if (auto* tuning = w->getComponent<saadamopoa>()) tuning->uusipohja();
     obj().sendMessage("tallennatunet");
 }
 

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "game/garage/levermenuparent.h"
+#include "game/garage/ostalever.h"
 #include "tests/game/garage/garage_fixture.h"
 
 namespace {
@@ -51,6 +54,40 @@ TEST_F(TuningWindows, FineTuningLeavesTheSmallWindowsAndStopsCameraDrags) {
     for (int i = 0; i <= 6; ++i) EXPECT_FALSE(g.object("alamenu").child(i)->activeSelf()) << i;
     g.seconds(0.5);
     EXPECT_EQ(at("finetuningmenuwindow"), (engine::Vec3{0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every colour button of the levers window names a colour its slot's table has, and a press
+// colours and stores it for the moped on the stand; the gauge buttons store their gauge.
+TEST_F(TuningWindows, TheLeverAndGaugeButtonsApplyTheirChoice) {
+    g.seconds(1.5);
+    auto& colours = *g.object("levermenuwindow").getComponent<game::levermenuparent>();
+    int buttons = 0;
+    for (engine::GameObject* o : g.scene().objects()) {
+        auto* b = o->getComponent<game::ostalever>();
+        if (!b) continue;
+        ++buttons;
+        const size_t table = b->muntyyppi == 3 ? colours.penkkivari.size() : colours.vari.size();
+        EXPECT_LT(static_cast<size_t>(b->munnum), table) << o->name();
+        EXPECT_GE(b->muntyyppi, 0);
+        EXPECT_LE(b->muntyyppi, 3);
+    }
+    EXPECT_EQ(buttons, 3 * 8 + 5);
+
+    click("colour1_2");  // a blue handlebar
+    EXPECT_EQ(g.key("tankovarijoo0"), 2);
+    EXPECT_EQ(g.object("tanko").getComponent<engine::MeshRenderer>()->sharedMaterial(),
+              colours.vari[2].ptr);
+    click("colour3_4");
+    EXPECT_EQ(g.key("penkkivarijoo0"), 4);
+
+    click("gauge2");
+    EXPECT_EQ(g.key("turbogauge0"), 2);
+    click("gauge0");
+    EXPECT_EQ(g.key("turbogauge0"), 0);
 }
 
 }  // namespace
