@@ -13,6 +13,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   librecast-dev
   libenet-dev
+  python3-aiosmtpd
 )
 
 missing=()

@@ -3,11 +3,8 @@
 // signing key never reaches the program's output.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <fstream>
 
@@ -15,6 +12,7 @@
 
 #include "services/backend/common/seed.h"
 #include "services/backend/server/BackendServer.h"
+#include "tests/services/support/backend_program.h"
 #include "tests/services/support/loopback.h"
 #include "tests/services/support/redis.h"
 
@@ -25,17 +23,6 @@ using namespace servicetest;
 namespace fs = std::filesystem;
 
 const char* kKey = "process-test-signing-key-0123456789";
-
-struct Program {
-    pid_t pid = -1;
-    fs::path log;
-    ~Program() {
-        if (pid > 0) {
-            ::kill(pid, SIGTERM);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
-};
 
 json post(int port, const std::string& path, const json& body, const std::string& ticket = {}) {
     httplib::SSLClient c("127.0.0.1", port);
@@ -70,32 +57,14 @@ struct ServerProcesses : ::testing::Test {
 
     // The real program, on its own port, configured through its settings file and the
     // environment (the key comes from the environment only).
-    int startProgram(Program& p) {
-        int port = freePort();
-        std::ofstream(dir / "settings.json") << json{{"server", {{"port", port},
-                                                                  {"cert", pki().certFile.string()},
-                                                                  {"key", pki().keyFile.string()},
-                                                                  {"redis", redis.address()},
-                                                                  {"workers", 2}}}}
-                                                    .dump();
+    int startProgram(BackendProgram& p) {
         std::ofstream(dir / "seed.json") << services::backend::seedToJson(services::backend::standardSeed()).dump();
-        p.log = dir / "program.log";
-        p.pid = ::fork();
-        if (p.pid == 0) {
-            int fd = ::open(p.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(fd, 2);
-            ::dup2(fd, 1);
-            ::setenv("MOPED_SERVER_HMACKEY", kKey, 1);
-            std::string settings = (dir / "settings.json").string(), seed = (dir / "seed.json").string();
-            ::execl(MOPED_BACKEND_BIN, "moped-backend", "--settings", settings.c_str(), "--seed",
-                    seed.c_str(), nullptr);
-            ::_exit(127);
-        }
-        for (int i = 0; i < 250; ++i) {
-            if (post(port, "/v1/login", json::object())["status"] != 0) return port;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return -1;
+        return p.start(dir,
+                       {{"cert", pki().certFile.string()},
+                        {"key", pki().keyFile.string()},
+                        {"redis", redis.address()},
+                        {"workers", 2}},
+                       {{"MOPED_SERVER_HMACKEY", kKey}}, {"--seed", (dir / "seed.json").string()});
     }
 };
 
@@ -104,7 +73,7 @@ TEST_F(ServerProcesses, ATicketFromOneProcessWorksOnAnother) {
     services::server::BackendServer first(config());
     int a = first.start();
     ASSERT_GT(a, 0);
-    Program program;
+    BackendProgram program;
     int b = startProgram(program);
     ASSERT_GT(b, 0);
 
@@ -126,13 +95,9 @@ TEST_F(ServerProcesses, ATicketFromOneProcessWorksOnAnother) {
     EXPECT_EQ(post(b, "/v1/statistics", {{"statistics", json::array({json::array({"made-up", 1})})}}, ticket)["error"], "unknown statistic");
     EXPECT_EQ(post(b, "/v1/name", {{"name", std::string(200000, 'x')}}, ticket)["status"], 413);
 
-    ::kill(program.pid, SIGTERM);
-    int status = 0;
-    ::waitpid(program.pid, &status, 0);
-    program.pid = -1;
+    int status = program.stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::ifstream log(program.log);
-    std::string text((std::istreambuf_iterator<char>(log)), {});
+    std::string text = program.output();
     EXPECT_NE(text.find("serving on"), std::string::npos) << text;
     EXPECT_EQ(text.find(kKey), std::string::npos);
     EXPECT_EQ(text.find("two-process-secret"), std::string::npos);

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -50,7 +51,12 @@ struct BackendServer::Call {
 };
 
 BackendServer::BackendServer(ServerConfig config)
-    : config_(std::move(config)), id_(++g_servers) {}
+    : config_(std::move(config)), id_(++g_servers) {
+    auto log = config_.log;
+    if (!log) log = [](const std::string& l) { std::fprintf(stderr, "moped-backend: %s\n", l.c_str()); };
+    pictures_ = std::make_unique<PictureEndpoints>(
+        config_.pictures, [this]() -> Redis& { return primary(); }, [this] { return now(); }, log);
+}
 
 BackendServer::~BackendServer() {
     stop();
@@ -115,6 +121,9 @@ void BackendServer::handle(const httplib::Request& q, httplib::Response& res, bo
         res.set_content(json{{"error", error}, {"details", details}}.dump(), "application/json");
     };
     try {
+        // The server takes picture-sized bodies; a JSON call stays within its own cap.
+        if (q.body.size() > config_.maxBodyBytes)
+            throw Refused{413, "request too large", "the body is over the cap"};
         c.in = json::parse(q.body);
         if (!c.in.is_object()) throw Refused{400, "malformed request", "not a JSON object"};
         if (needsSession) {
@@ -432,6 +441,7 @@ void BackendServer::routes() {
 int BackendServer::start(std::string* why) {
     try {
         seedBoards();
+        pictures_->seedGalleries();
     } catch (const std::exception& e) {
         if (why) *why = e.what();
         return -1;
@@ -445,8 +455,9 @@ int BackendServer::start(std::string* why) {
     http_->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
     http_->set_keep_alive_max_count(static_cast<size_t>(config_.keepAliveRequests));
     http_->set_tcp_nodelay(true);
-    http_->set_payload_max_length(config_.maxBodyBytes);
+    http_->set_payload_max_length(std::max(config_.maxBodyBytes, pictures_->largestPost()));
     routes();
+    pictures_->install(*http_);
     if (config_.port == 0) {
         port_ = http_->bind_to_any_port(config_.listenAddress);
     } else {

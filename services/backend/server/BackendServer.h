@@ -11,6 +11,7 @@
 // player id, score boardScore()); "T:seeded:<statistic>:<period>"; "T:data:<id>" hash and
 // "T:pub:<id>" set of its public keys; "pfid:<platform id>" -> sha-256 of the profile secret;
 // "sess:<sha-256 of the ticket>" -> "T|id|install or cloud|last post" with the session TTL.
+// The galleries, uploads and the review mail: PictureEndpoints.h.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "services/backend/common/seed.h"
+#include "services/backend/server/PictureEndpoints.h"
 #include "services/backend/server/Redis.h"
 
 namespace httplib {
@@ -43,7 +45,9 @@ struct ServerConfig {
     int keepAliveRequests = 10000;
     std::string hmacKey;  // signs platform tokens; empty: platform sign-in is off
     int tokenTtlSeconds = 3600;
-    size_t maxBodyBytes = 64 * 1024;
+    size_t maxBodyBytes = 64 * 1024;  // of a JSON call; pictures have their own caps
+    PictureConfig pictures;
+    std::function<void(const std::string&)> log;  // stderr when empty; never given a secret
     std::function<double()> clock;  // seconds since 1970 UTC; the system clock when empty
     std::optional<backend::Seed> seed;
 };
@@ -69,6 +73,7 @@ class BackendServer {
                 const std::function<void(Call&)>& body);
 
     ServerConfig config_;
+    std::unique_ptr<PictureEndpoints> pictures_;
     std::unique_ptr<httplib::SSLServer> http_;
     std::thread thread_;
     int port_ = -1;

@@ -127,7 +127,9 @@ void Redis::refreshSlots() {
 
 std::string Redis::nodeFor(const RedisCommand& cmd) const {
     if (!cluster_ || cmd.size() < 2 || slotEnds_.empty()) return hostPort(seed_.host, seed_.port);
-    int slot = slotOf(cmd[1]);
+    // A script's first key decides its node (EVAL script numkeys key ...).
+    const bool script = (cmd[0] == "EVAL" || cmd[0] == "EVALSHA") && cmd.size() > 3 && cmd[2] != "0";
+    int slot = slotOf(script ? cmd[3] : cmd[1]);
     auto it = std::lower_bound(slotEnds_.begin(), slotEnds_.end(), std::make_pair(slot, std::string()));
     return it == slotEnds_.end() ? hostPort(seed_.host, seed_.port) : it->second;
 }

@@ -1,6 +1,6 @@
 // moped-backend: the game backend server. Settings come from --settings FILE and MOPED_SERVER_*
-// variables; --seed FILE loads the made-up players onto fresh boards. The signing key and every
-// other setting value stay out of the log.
+// variables; --seed FILE loads the made-up players onto fresh boards. The signing key, the mail
+// account and every other setting value stay out of the log.
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/backend/server/BackendServer.h"
+#include "services/pictures/ReviewMail.h"
 #include "services/settings/Settings.h"
 
 namespace {
@@ -30,6 +31,22 @@ const services::Schema& serverSchema() {
         {"server.workers", T::Number, "16", "worker threads"},
         {"server.hmacKey", T::Text, "", "signing key of platform tokens (all servers alike)"},
         {"server.tokenTtlSeconds", T::Number, "3600", "how long a platform token lasts"},
+        {"server.uploadMaxBytes", T::Number, "8388608", "largest gallery picture taken"},
+        {"server.reviewMaxBytes", T::Number, "33554432", "largest review picture taken"},
+        {"server.uploadsPerSession", T::Number, "20", "uploads a session may make a window"},
+        {"server.uploadsPerAddress", T::Number, "60", "uploads an address may make a window"},
+        {"server.reviewsPerSession", T::Number, "3", "review mails a session may send a window"},
+        {"server.reviewsPerAddress", T::Number, "10", "review mails an address may send a window"},
+        {"server.rateWindowSeconds", T::Number, "3600", "length of a rate-limit window"},
+        {"server.trustedProxies", T::Text, "", "load balancers whose X-Forwarded-For is taken"},
+        {"server.gallerySeed", T::Text, "", "folder of the pictures fresh galleries start with"},
+        {"server.reviewMailbox", T::Text, "", "sender and recipient of the review mail"},
+        {"server.smtpHost", T::Text, "", "mail server of the review mail (STARTTLS required)"},
+        {"server.smtpPort", T::Number, "587", "its port"},
+        {"server.smtpUser", T::Text, "", "mail account"},
+        {"server.smtpPassword", T::Text, "", "mail account's password"},
+        {"server.smtpCaFile", T::Text, "", "authorities the mail server's certificate must chain to"},
+        {"server.smtpTimeoutMs", T::Number, "30000", "longest a mail send may take"},
     };
     return schema;
 }
@@ -72,6 +89,36 @@ int main(int argc, char** argv) {
     c.hmacKey = s.text("server.hmacKey");
     c.tokenTtlSeconds = static_cast<int>(std::max(60LL, s.number("server.tokenTtlSeconds")));
     if (c.hmacKey.empty()) log("server.hmacKey is not set: platform sign-in is off");
+    auto count = [&](const char* name) { return static_cast<int>(std::max(0LL, s.number(name))); };
+    auto& p = c.pictures;
+    p.uploadMaxBytes = static_cast<size_t>(std::max(1024LL, s.number("server.uploadMaxBytes")));
+    p.reviewMaxBytes = static_cast<size_t>(std::max(1024LL, s.number("server.reviewMaxBytes")));
+    p.uploadsPerSession = count("server.uploadsPerSession");
+    p.uploadsPerAddress = count("server.uploadsPerAddress");
+    p.reviewsPerSession = count("server.reviewsPerSession");
+    p.reviewsPerAddress = count("server.reviewsPerAddress");
+    p.rateWindowSeconds = std::max(1, count("server.rateWindowSeconds"));
+    std::stringstream proxies(s.text("server.trustedProxies"));
+    for (std::string a; std::getline(proxies, a, ',');)
+        if (!a.empty()) p.trustedProxies.push_back(a);
+    p.gallerySeed = s.text("server.gallerySeed");
+    p.smtp.host = s.text("server.smtpHost");
+    p.smtp.port = static_cast<int>(s.number("server.smtpPort"));
+    p.smtp.user = s.text("server.smtpUser");
+    p.smtp.password = s.text("server.smtpPassword");
+    p.smtp.caFile = s.text("server.smtpCaFile");
+    p.smtp.timeoutMs = std::max(1000L, static_cast<long>(s.number("server.smtpTimeoutMs")));
+    const std::string mailbox = s.text("server.reviewMailbox");
+    if (services::plainMailbox(mailbox))
+        p.reviewMailbox = mailbox;
+    else if (!mailbox.empty())
+        log("server.reviewMailbox is no plain address: review mail is off");
+    if (p.reviewMailbox.empty() || p.smtp.host.empty())
+        log("server.reviewMailbox or server.smtpHost is not set: review mail is off");
+    if (p.smtp.port < 1 || p.smtp.port > 65535) {
+        log("server.smtpPort is out of range: using 587");
+        p.smtp.port = 587;
+    }
     if (!seedFile.empty()) {
         try {
             std::ifstream in(seedFile);

@@ -14,6 +14,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "services/http/EmbeddedHttp.h"
 #include "services/hub/Services.h"
 
@@ -70,6 +73,25 @@ struct Stand : ::testing::Test {
         return out;
     }
     void seconds(double s) { e->runSeconds(s); }
+
+    // Scene objects by name, active or not (the capture overlay starts switched off).
+    engine::GameObject& object(const std::string& name) {
+        for (engine::GameObject* o : e->scene().objects())
+            if (o->name() == name && !o->destroyed()) return *o;
+        throw engine::MissingObject(name);
+    }
+    void press(const std::string& name) {
+        engine::need(object(name).getComponent<engine::Button>(), "no button").click();
+    }
+    bool interactable(const std::string& name) {
+        return object(name).getComponent<engine::Button>()->interactable;
+    }
+    bool canvasOn(const std::string& name) {
+        return object(name).getComponent<engine::Canvas>()->enabled();
+    }
+    std::string label(const std::string& name) {
+        return object(name).getComponent<engine::Text>()->text;
+    }
 };
 
 }  // namespace gallery_test

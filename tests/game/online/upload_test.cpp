@@ -37,24 +37,6 @@ struct Garage : Stand {
             return r;
         });
     }
-    // Active or not (the capture overlay starts switched off).
-    engine::GameObject& object(const std::string& name) {
-        for (engine::GameObject* o : e->scene().objects())
-            if (o->name() == name && !o->destroyed()) return *o;
-        throw engine::MissingObject(name);
-    }
-    void press(const std::string& name) {
-        engine::need(object(name).getComponent<engine::Button>(), "no button").click();
-    }
-    bool interactable(const std::string& name) {
-        return object(name).getComponent<engine::Button>()->interactable;
-    }
-    bool canvasOn(const std::string& name) {
-        return object(name).getComponent<engine::Canvas>()->enabled();
-    }
-    std::string label(const std::string& name) {
-        return object(name).getComponent<engine::Text>()->text;
-    }
     void type(const std::string& field, const std::string& text) {
         object(field).getComponent<engine::InputField>()->setText(text);
     }
