@@ -56,7 +56,9 @@ SmtpProcess::SmtpProcess(Options o) {
            ("moped_smtp_" + std::to_string(::getpid()) + "_" + std::to_string(port_));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    const std::string script = (fs::path(__FILE__).parent_path() / "smtp_server.py").string();
+    // Beside this file; builds map source paths to relative ones, so go from the test data.
+    const std::string script =
+        (fs::path(GAME_TEST_DATA).parent_path() / "services/support/smtp_server.py").string();
     std::vector<std::string> args = {systemPython(), script, std::to_string(port_), dir_.string(),
                                      o.starttls ? "starttls" : "plain", o.user, o.password,
                                      pki().certFile.string(), pki().keyFile.string()};
