@@ -1,6 +1,8 @@
 // Ray and sphere casts. Layer masks work per collider (a body's children may sit on different
 // layers); a ray that starts inside a collider does not report it.
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <cmath>
 
@@ -54,13 +56,38 @@ void fill(RaycastHit& hit, Collider* c, const btVector3& point, const btVector3&
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
     Filtered f;
-    Collider* best = nullptr;
-    btVector3 normal;
-    explicit RayCallback(const QueryOptions& o) : f{o} {
+    btVector3 from, to;
+    mutable Collider* best = nullptr;
+    mutable btVector3 normal;
+    RayCallback(const QueryOptions& o, const btVector3& a, const btVector3& b)
+        : f{o}, from(a), to(b) {
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return f.wants(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!f.wants(o)) return false;
+        if (o->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+        boxHit(o);
+        return false;
+    }
+    // A static box is hit exactly, in its own frame: the convex cast drifts by centimetres on
+    // long boxes (a road) and lets wheel rays fall through now and then, so the moped bounced.
+    void boxHit(const btCollisionObject* o) const {
+        auto* box = static_cast<const btBoxShape*>(o->getCollisionShape());
+        const btTransform inv = o->getWorldTransform().inverse();
+        const btVector3 he = box->getHalfExtentsWithMargin();
+        btScalar param = m_closestHitFraction;
+        btVector3 n;
+        if (!btRayAabb(inv * from, inv * to, -he, he, param, n) || param <= 0) return;
+        if (param >= m_closestHitFraction) return;
+        Collider* c = f.collider(o, nullptr);
+        if (!c) return;
+        auto* self = const_cast<RayCallback*>(this);
+        self->m_closestHitFraction = param;
+        self->m_collisionObject = o;
+        best = c;
+        normal = o->getWorldTransform().getBasis() * -n;  // the slab test's normal points in
+
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         if (r.m_hitFraction <= 0) return m_closestHitFraction;  // started inside it
@@ -110,7 +137,7 @@ bool castRay(PhysicsImpl& w, Vec3 origin, Vec3 dir, float maxDistance, const Que
     if (d.sqrLength() == 0 || !(maxDistance > 0)) return false;
     float len = std::isfinite(maxDistance) ? maxDistance : kFar;
     btVector3 from = bt(origin), to = bt(origin + d * len);
-    RayCallback cb(opt);
+    RayCallback cb(opt, from, to);
     w.world.rayTest(from, to, cb);
     if (!cb.best) return false;
     float t = float(cb.m_closestHitFraction);

@@ -85,6 +85,7 @@ TEST_F(CameraViews, ChaseFollowsTheShortWayRound) {
 TEST_F(CameraViews, MirrorLooksWithoutARider) {
     build();
     cam->BikerMan = nullptr;  // a ride bound before its rider exists
+    cam->cameratarget = moped->cameratarget;  // as the ride binding sets it
     for (int view : {0, 1, 3}) {
         cam->Switch = view;
         cam->mirror = 1;
@@ -94,6 +95,20 @@ TEST_F(CameraViews, MirrorLooksWithoutARider) {
         engine::Vec3 look = moped->cameratarget->position() - cam->obj().position();
         EXPECT_GT(engine::dot(cam->obj().forward(), look.normalized()), 0.99f) << view;
     }
+}
+
+TEST_F(CameraViews, HelmetViewLooksAlongTheRoad) {
+    // The ride may start in the helmet view: from the rider's head it looks at the moped's
+    // look point, which must lie far enough ahead that the view shows the road, not the tank.
+    build();
+    cam->cameratarget = moped->cameratarget;
+    cam->Switch = 1;
+    cam->CameraSwitch();
+    ASSERT_EQ(cam->Switch, 2);
+    e.runFrames(2);
+    const float down = std::asin(-cam->obj().forward().y) * 57.29578f;
+    EXPECT_LT(down, 15) << "degrees below the horizon";
+    EXPECT_GT(engine::dot(cam->obj().forward(), mopedObj->forward()), 0.95f);
 }
 
 TEST_F(CameraViews, RestBikeStandsTheMopedUpAndLocksOut) {

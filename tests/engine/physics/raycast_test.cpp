@@ -88,4 +88,50 @@ TEST_F(PhysicsTest, RayAgainstAWideGroundIsExact) {
     EXPECT_LT(worst, 1e-4f);
 }
 
+// A road is a long box laid over a wider ground box, a centimetre above it. Rays tilted as a
+// pitched moped casts them must find the road's top every time, at its exact distance, with its
+// normal: a missed or short ray threw the moped off its springs at speed.
+TEST_F(PhysicsTest, RaysFindTheTopOfLongBoxesExactly) {
+    struct Case {
+        const char* what;
+        Vec3 size;
+        bool groundUnder;
+    };
+    for (Case c : {Case{"short road", {8, 1, 60}, false}, Case{"track road", {8, 1, 380}, true},
+                   Case{"long strip", {40, 1, 3400}, false}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameObject*> made;
+        if (c.groundUnder) {
+            made.push_back(scene().create("Ground"));
+            made.back()->setPosition({0, -0.5f, 0});
+            made.back()->addComponent<BoxCollider>()->size = {400, 1, 400};
+        }
+        made.push_back(scene().create("Road"));
+        made.back()->setPosition({0, -0.49f, 0});
+        made.back()->addComponent<BoxCollider>()->size = c.size;
+        steps(1);
+        const Vec3 dir = Vec3{0.02f, -1, 0.15f}.normalized();
+        const float span = std::min(c.size.z, 380.0f) * 0.5f - 2;
+        int missed = 0, wrongBox = 0;
+        float worst = 0, worstNormal = 0;
+        for (int i = 0; i < 400; ++i) {
+            const float z = -span + 2 * span * static_cast<float>(i) / 399, y = 0.35f + 0.001f * i;
+            RaycastHit hit;
+            if (!world().raycast({1.1f, y, z}, dir, hit, 1)) {
+                ++missed;
+                continue;
+            }
+            if (hit.gameObject->name() != "Road") ++wrongBox;
+            worst = std::max(worst, std::abs(hit.distance - (y - 0.01f) / -dir.y));
+            worstNormal = std::max(worstNormal, 1 - hit.normal.y);
+        }
+        EXPECT_EQ(missed, 0);
+        EXPECT_EQ(wrongBox, 0) << "the ground under the road was hit first";
+        EXPECT_LT(worst, 1e-4f);
+        EXPECT_LT(worstNormal, 1e-4f);
+        for (GameObject* o : made) scene().destroy(o);
+        steps(1);
+    }
+}
+
 }  // namespace physics_test

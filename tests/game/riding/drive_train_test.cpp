@@ -99,17 +99,21 @@ TEST_F(DriveTrain, FullBrakeFromSixtyStopsInAStraightLine) {
     });
     ASSERT_GE(b.speed, 55);
     const engine::Vec3 from = findMoped()->position();
-    const engine::Vec3 heading = findMoped()->forward();
+    // The heading along the road: the body squats under the drive, and a pitched forward axis
+    // would count the road itself as a sideways miss.
+    engine::Vec3 heading = findMoped()->forward();
+    heading = engine::Vec3{heading.x, 0, heading.z}.normalized();
     worstRoll = 0;
     float stoppedAfter = -1;
     engine::Vec3 stoppedAt;
     const double t0 = e.time().time;
-    // A brake held at a standstill engages reverse: the stop is where the speed first drops.
+    // A brake held at a standstill engages reverse (the gearbox takes below 1 as standing): the
+    // stop is where the speed first drops under it.
     drive(8, [&](game::BikeControl& m) {
         m.input.accelFwd = 0;
         m.input.accelBack = stoppedAfter < 0 ? -1.0f : 0.0f;
         watchRoll(m);
-        if (stoppedAfter < 0 && m.speed < 0.5f) {
+        if (stoppedAfter < 0 && m.speed < 1) {
             stoppedAfter = static_cast<float>(e.time().time - t0);
             stoppedAt = findMoped()->position();
         }

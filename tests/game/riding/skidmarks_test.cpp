@@ -67,7 +67,8 @@ TEST_F(SkidMarks, TheRearWheelMarksTheRoadInABurnoutOnlyOnTheGround) {
     EXPECT_GT(
         e.scene().find("Skidmarks")->getComponent<engine::TrailMesh>()->mesh().triangleCount(), 0u);
 
-    coast(0.2);
+    // The burnout ends in the 21st physics step with the throttle closed (0.42 s).
+    coast(0.5);
     EXPECT_EQ(emitter("WheelBackWheelCollider")->lastSkidmark, -1);  // the trail ended
 
     // Thrown up high: the wheels leave the ground and no mark is laid in the air.

@@ -369,7 +369,7 @@ def moped(n, row):
                                            center=[0, 0.6, 0])]),
                aani,
                views,
-               obj("cameratarget", id="camtarget", pos=(0, 1.2, 0.5)),
+               obj("cameratarget", id="camtarget", pos=(0, 1.2, 3.0)),
                obj("nitronpaikka", id="nitroanchor", pos=(0, radius + 0.1, -half - 0.1)),
                variants("ratasparent", "sprocket"),
                variants("ketjuparent", "chain"),

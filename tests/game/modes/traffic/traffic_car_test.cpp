@@ -211,7 +211,8 @@ TEST_F(TrafficCar, DrivesItsLaneWithTheVisibleWheelsOnTheWheelPoses) {
     e.runSeconds(4);
     const Vec3 at = v.gameObject()->position();
     EXPECT_GT(at.z, 10) << "it drives toward its waypoints";
-    EXPECT_GT(at.y, 0) << "on its wheels";
+    // Its springs rest at half travel, which puts its origin on the road.
+    EXPECT_NEAR(at.y, 0, 0.02f) << "on its wheels";
     EXPECT_NEAR(at.x, 0, 0.5f) << "on its lane";
     for (const auto& axle : v.axleInfos)
         for (engine::WheelCollider* w : {axle.leftWheel.get(), axle.rightWheel.get()}) {
