@@ -15,6 +15,7 @@
 #include "app/ride_report.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/texture.h"
@@ -71,6 +72,22 @@ void runHeadless(engine::Engine& game, const app::Options& opts) {
         engine::log("realtime run: the time scale is 0, game time does not pass");
         return true;
     });
+}
+
+// A picture taken without --frames or --seconds shows the scene as a player first sees it:
+// the game's loading overlay (the object "loading") gone, and a scripted timeline played to
+// its end. A few frames past that let the first look settle; at most 20 s in all.
+void runUntilShown(engine::Engine& game) {
+    constexpr int kAtLeast = 10, kSettle = 6, kAtMost = 1200;
+    int scriptFrames = 0;
+    if (auto* script = game.findSystem<engine::InputScript>())
+        scriptFrames = static_cast<int>(script->endTime() * 60);
+    int settled = 0;
+    for (int frame = 1; frame <= kAtMost && settled < kSettle; ++frame) {
+        game.runFrames(1);
+        const bool ready = frame >= kAtLeast && frame >= scriptFrames && !game.scene().find("loading");
+        settled = ready ? settled + 1 : 0;
+    }
 }
 }  // namespace
 
@@ -154,7 +171,12 @@ int main(int argc, char** argv) {
             opts->frames.value_or(opts->seconds ? static_cast<long long>(*opts->seconds * 60) : -1);
         game.runRealtime(limit);
     } else if (run == Run::Screenshot) {
-        game.runFrames(opts->frames.value_or(10));
+        if (opts->frames)
+            game.runFrames(*opts->frames);
+        else if (opts->seconds)
+            game.runSeconds(*opts->seconds);
+        else
+            runUntilShown(game);
         if (renderer.isNull()) {
             std::fprintf(stderr, "moped: no picture written to %s (nothing could draw it)\n",
                          opts->screenshot.c_str());
