@@ -45,10 +45,20 @@ void ParticleSystem::emit(int count) {
     for (int i = 0; i < count; ++i) spawnOne();
 }
 
+void ParticleSystem::emitAt(Vec3 position, Vec3 dir, int count) {
+    // Particles of a system that moves with its object are kept in its own space.
+    Vec3 at = worldSpace ? position : position - obj().position();
+    for (int i = 0; i < count; ++i) spawn(at, dir, true);
+}
+
 void ParticleSystem::spawnOne() {
+    spawn(worldSpace ? obj().position() : Vec3{}, direction, false);
+}
+
+void ParticleSystem::spawn(Vec3 position, Vec3 dirIn, bool axisInWorld) {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
-    // A direction inside the cone about `direction`.
-    Vec3 axis = direction.sqrLength() > 0 ? direction.normalized() : Vec3::up();
+    // A direction inside the cone about the axis.
+    Vec3 axis = dirIn.sqrLength() > 0 ? dirIn.normalized() : Vec3::up();
     Vec3 side = std::fabs(axis.y) < 0.9f ? cross(axis, Vec3::up()).normalized()
                                          : cross(axis, Vec3::right()).normalized();
     Vec3 side2 = cross(axis, side);
@@ -56,14 +66,32 @@ void ParticleSystem::spawnOne() {
     float turn = rand01() * 6.2831853f;
     Vec3 d =
         axis * std::cos(ang) + (side * std::cos(turn) + side2 * std::sin(turn)) * std::sin(ang);
+    if (!axisInWorld && worldSpace) d = obj().transformDirection(d);
+    const float k = std::clamp(spread, 0.0f, 1.0f);
+    auto vary = [&] { return k > 0 ? 1 + k * (2 * rand01() - 1) : 1.0f; };
     Particle p;
-    p.position = worldSpace ? obj().position() : Vec3{};
-    p.velocity = (worldSpace ? obj().transformDirection(d) : d) * startSpeed;
+    p.position = position;
+    p.velocity = d * (startSpeed * vary());
     p.color = startColor;
-    p.size = startSize;
+    p.size = startSize * vary();
     p.age = 0;
-    p.lifetime = std::max(0.01f, startLifetime);
+    p.lifetime = std::max(0.01f, startLifetime * vary());
     particles_.push_back(p);
+}
+
+float ParticleSystem::sizeOf(const Particle& p) const {
+    const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    return p.size * (1 + (sizeOverLifetime - 1) * t);
+}
+
+Color ParticleSystem::colorOf(const Particle& p) const {
+    const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    Color c = p.color;
+    if (colorOverLifetime)
+        c = {c.r + (endColor.r - c.r) * t, c.g + (endColor.g - c.g) * t,
+             c.b + (endColor.b - c.b) * t, c.a + (endColor.a - c.a) * t};
+    if (fadeOut) c.a *= 1 - t;
+    return c;
 }
 
 void ParticleSystem::simulate(float dt) {
@@ -107,6 +135,12 @@ REGISTER_COMPONENT(ParticleSystem) {
     c.field("worldSpace", &ParticleSystem::worldSpace);
     c.field("fadeOut", &ParticleSystem::fadeOut);
     c.field("texture", &ParticleSystem::texture);
+    c.field("spread", &ParticleSystem::spread);
+    c.field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
+    c.field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
+    c.field("endColor", &ParticleSystem::endColor);
+    c.field("additive", &ParticleSystem::additive);
+    c.field("stretch", &ParticleSystem::stretch);
     c.method("play", &ParticleSystem::play);
     c.method("stop", &ParticleSystem::stop);
     c.method("clear", &ParticleSystem::clear);

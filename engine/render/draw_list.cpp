@@ -326,12 +326,21 @@ void buildDrawList(Scene& scene, int sw, int sh, const Overlay& overlay, FrameDr
             if (ps->particles().empty() || !((cam->cullingMask >> (ps->obj().layer() & 31)) & 1))
                 continue;
             QuadBatch b{ps->texture.ptr, !ps->texture.ptr, {}};
+            b.additive = ps->additive;
             Vec3 origin = ps->worldSpace ? Vec3{} : ps->obj().position();
             for (const auto& p : ps->particles()) {
-                Color c = p.color;
-                if (ps->fadeOut) c.a *= 1 - p.age / p.lifetime;
-                float h = p.size * 0.5f;
-                addQuad(b, origin + p.position, pass.right * h, pass.up * h, {0, 0}, {1, 1}, c);
+                const Color c = ps->colorOf(p);
+                const float h = ps->sizeOf(p) * 0.5f;
+                const Vec3 at = origin + p.position;
+                if (ps->stretch > 0 && p.velocity.sqrLength() > 1e-6f) {
+                    // A streak along the path, as wide as the particle, facing the eye.
+                    Vec3 along = p.velocity * (ps->stretch * 0.5f);
+                    Vec3 across = cross(p.velocity, pass.eye - at);
+                    across = across.sqrLength() > 1e-12f ? across.normalized() * h : pass.right * h;
+                    addQuad(b, at, across, along + along.normalized() * h, {0, 0}, {1, 1}, c);
+                } else {
+                    addQuad(b, at, pass.right * h, pass.up * h, {0, 0}, {1, 1}, c);
+                }
             }
             pass.particles.push_back(std::move(b));
         }

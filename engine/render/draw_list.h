@@ -37,6 +37,7 @@ struct QuadBatch {
     std::shared_ptr<Texture> texture;  // null: plain (sprites) or soft dots (particles)
     bool softDots = false;
     std::vector<QuadVertex> vertices;  // four per quad
+    bool additive = false;             // added to the light behind (flames, sparks)
 };
 
 struct LightData {

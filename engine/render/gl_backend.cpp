@@ -562,7 +562,10 @@ void GlBackend::drawQuads(const std::vector<QuadBatch>& batches, const FrameDraw
     for (const QuadBatch& b : batches) {
         glUniform1i(quad_.loc("uSoftDots"), b.softDots ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, texture(b.texture.get()));
+        if (b.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         drawStream(b.vertices, idx);
+        if (b.additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 }
 

@@ -97,6 +97,36 @@ TEST_F(NullRenderer, EveryKindOfDrawIsCounted) {
     EXPECT_FALSE(cam->rendererFeatures()[0]->isActive());
 }
 
+TEST_F(NullRenderer, SparksAreDrawnAsAddedStreaksAlongTheirPath) {
+    auto* ps = scene().create("sparks")->addComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->startSize = 0.05f;
+    ps->additive = true;
+    ps->stretch = 0.1f;
+    ps->coneAngle = 0;
+    ps->emitAt({0, 0, 0}, {1, 0, 0}, 1);  // 2 m/s along x
+    e->runFrames(1);
+    const auto& batches = r->lastDrawList().passes.at(0).particles;
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_TRUE(batches[0].additive);
+    ASSERT_EQ(batches[0].vertices.size(), 4u);
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const auto& v : batches[0].vertices) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    // 0.1 s of travel at 2 m/s plus its own size, and as wide as the particle.
+    EXPECT_NEAR(maxX - minX, 0.25f, 0.02f);
+    EXPECT_LT(maxY - minY, 0.06f);
+
+    ps->stretch = 0;  // a round dot facing the camera
+    e->runFrames(1);
+    const auto& dot = r->lastDrawList().passes.at(0).particles.at(0).vertices;
+    float w = 0;
+    for (const auto& v : dot) w = std::max(w, std::fabs(v.position.x - dot[0].position.x));
+    EXPECT_LT(w, 0.06f);
+}
+
 TEST_F(NullRenderer, SpritesOfOneTextureAndLabelsOfOneFontBatch) {
     auto sprite = engine::loadSprite("twotone");
     for (int i = 0; i < 3; ++i) {
