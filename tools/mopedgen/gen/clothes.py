@@ -4,6 +4,7 @@ jeans, boots) and the four helmet models with their visors; the clothes componen
 the garage and every ride; the garage's rider, its helmet stand and the rider shop."""
 
 from .common import obj, comp, ref, find, child, component, render_enabled
+from . import visual_rider
 
 GLOVES = [(0.1, 0.1, 0.1), (0.6, 0.1, 0.1), (0.9, 0.75, 0.2), (0.2, 0.4, 0.8), (0.9, 0.9, 0.9)]
 JEANS = [(0.15, 0.25, 0.45), (0.1, 0.1, 0.12), (0.4, 0.35, 0.3), (0.55, 0.6, 0.65),
@@ -111,30 +112,11 @@ def standing_rider():
     return {"generate": "parts", "parts": parts}
 
 
-def helmet_shell(model):
-    shell = [part("sphere", (0, 0, 0), (0.28, 0.27, 0.3), 0)]
-    if model == 1:  # full face: a chin guard
-        shell.append(part("box", (0, -0.1, 0.1), (0.22, 0.08, 0.12), 0))
-    elif model == 2:  # cross: a peak and a jutting chin bar
-        shell += [part("box", (0, 0.1, 0.16), (0.22, 0.02, 0.14), 0, rot=(-15, 0, 0)),
-                  part("box", (0, -0.11, 0.14), (0.12, 0.06, 0.12), 0)]
-    elif model == 3:  # racer: long shell with a spoiler
-        shell = [part("sphere", (0, 0, -0.01), (0.28, 0.27, 0.34), 0),
-                 part("box", (0, 0.08, -0.16), (0.2, 0.03, 0.08), 0, rot=(20, 0, 0))]
-    return {"generate": "parts", "parts": shell}
-
-
-def visor_mesh(model):
-    width = 0.22 if model != 2 else 0.18
-    return {"generate": "parts",
-            "parts": [part("box", (0, 0.0, 0.145), (width, 0.08, 0.02), 0)]}
-
-
 def meshes():
     out = {"riderseated": seated_rider(), "riderstanding": standing_rider()}
     for k in range(4):
-        out["helmetshell%d" % k] = helmet_shell(k)
-        out["helmetvisor%d" % k] = visor_mesh(k)
+        out["helmetshell%d" % k] = visual_rider.helmet_shell(k)
+        out["helmetvisor%d" % k] = visual_rider.helmet_visor(k)
     return out
 
 

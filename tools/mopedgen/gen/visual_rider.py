@@ -5,7 +5,9 @@ pieces dress in the body's clothes: each draws with a slot of the body renderer 
 which the clothes choose, and the body itself draws nothing more."""
 
 from .common import comp, find, ref, render_enabled
-from .meshparts import lathe, sweep, side_panel, rounded_box, model
+import math
+
+from .meshparts import lathe, sweep, extrude, side_panel, rounded_box, model
 
 SKIN, JACKET, GLOVES, JEANS, BOOTS = range(5)
 DEFAULT = ["riderskin", "jacket0", "gloves0", "jeans0", "boots0"]
@@ -107,3 +109,62 @@ def dress_templates(templates):
         player = find(doc["object"], "Player")
         if player is not None and find(player, "Skin_Mesh") is not None:
             dress_rider(player)
+
+
+# ---------------------------------------------------------------- helmets
+
+def _dome(bottom, scale=(1, 1, 1.1), pos=(0, 0, 0)):
+    """A helmet shell turned round its up axis: rounded crown, flaring a little over the ears,
+    down to `bottom` (metres below the holder's centre) where it closes round the neck."""
+    prof = [(0.0, 0.158), (0.06, 0.152), (0.112, 0.126), (0.145, 0.076), (0.156, 0.012),
+            (0.154, -0.05), (0.146, bottom + 0.025), (0.132, bottom), (0.085, bottom - 0.004),
+            (0.0, bottom - 0.004)]
+    return lathe(prof, 0, 24, 60, pos=pos, scale=scale)
+
+
+def _arc(radius, thick, half_angle, steps=10):
+    """A band round the front of the head seen from above: (x, z) points, closed."""
+    out = []
+    for k in range(steps + 1):
+        a = math.radians(-half_angle + 2 * half_angle * k / steps)
+        out.append((radius * math.sin(a), radius * math.cos(a)))
+    for k in range(steps, -1, -1):
+        a = math.radians(-half_angle + 2 * half_angle * k / steps)
+        out.append(((radius - thick) * math.sin(a), (radius - thick) * math.cos(a)))
+    return out
+
+
+def _front_band(radius, thick, half_angle, height, y, sub=0, z=0.0):
+    # Turned a quarter round x, the outline's second axis runs forward and the depth upright.
+    return extrude(_arc(radius, thick, half_angle), height, thick * 0.4, sub, 2,
+                   pos=(0, y, z), rot=(90, 0, 0))
+
+
+def helmet_shell(k):
+    """The four helmet models: 0 open jet with a bubble shield, 1 full face with its chin bar,
+    2 cross with a peak and a jutting chin, 3 racer with a long shell and a spoiler."""
+    if k == 1:
+        parts = [_dome(-0.13), _front_band(0.19, 0.04, 60, 0.06, -0.1, z=-0.01)]
+    elif k == 2:
+        peak = [(-0.09, 0.0), (0.09, 0.0), (0.075, 0.11), (-0.075, 0.11)]
+        parts = [_dome(-0.13, scale=(1, 1, 1.08)),
+                 extrude(peak, 0.012, 0.005, pos=(0, 0.085, 0.13), rot=(-72, 0, 0)),
+                 sweep([(-0.09, -0.11, 0.12), (0, -0.125, 0.215), (0.09, -0.11, 0.12)], 0.028, 0,
+                       10, 6)]
+    elif k == 3:
+        parts = [_dome(-0.13, scale=(1, 1, 1.22), pos=(0, 0, -0.01)),
+                 rounded_box((0.17, 0.025, 0.07), 0.01, pos=(0, 0.1, -0.17), rot=(25, 0, 0))]
+    else:
+        parts = [_dome(-0.085)]
+    return model(parts)
+
+
+def helmet_visor(k):
+    """The visor in front of the eyes, curved round the shell's front."""
+    if k == 0:
+        return model([_front_band(0.182, 0.008, 70, 0.13, -0.02)])
+    if k == 2:  # goggles on the cross helmet: a rounded glass with its strap round the shell
+        return model([rounded_box((0.2, 0.065, 0.05), 0.025, pos=(0, 0.0, 0.165)),
+                      _front_band(0.172, 0.006, 80, 0.03, 0.0)])
+    return model([_front_band(0.182 if k == 1 else 0.19, 0.008, 62 if k == 1 else 74, 0.085,
+                                -0.015)])
