@@ -284,6 +284,54 @@ TEST_F(PictureServer, ForwardedAddressesCountOnlyBehindATrustedProxy) {
     }
 }
 
+TEST_F(PictureServer, AFreshStoreStartsWithTheSeedPicturesOnce) {
+    fs::create_directories(dir / "seed");
+    auto seed = [&](const char* gallery, int n, const std::string& bytes) {
+        std::ofstream(dir / "seed" / ("galleryseed_" + std::string(gallery) + "_" + std::to_string(n) + ".png"),
+                      std::ios::binary)
+            << bytes;
+    };
+    for (int n = 0; n < 3; ++n) seed("uploader4", n, png(1280, 720, 200 + n));
+    seed("uploader5", 0, png(800, 400, 210));
+    ServerConfig c = config();
+    c.pictures.gallerySeed = dir / "seed";
+    {
+        BackendServer server(c);
+        int port = server.start();
+        ASSERT_GT(port, 0);
+        for (int n = 0; n < 3; ++n) EXPECT_EQ(picture(port, services::kMopedGallery, n), png(1280, 720, 200 + n));
+        EXPECT_EQ(picture(port, services::kMopedGallery, 3), "status 404");
+        EXPECT_EQ(picture(port, services::kMessageWall, 0), png(800, 400, 210));
+        ASSERT_EQ(postPicture(port, "/upload", png(1280, 720, 1)).status, 200);
+    }
+    // A later start, also of another process, seeds nothing again.
+    BackendServer again(c);
+    int port = again.start();
+    ASSERT_GT(port, 0);
+    EXPECT_EQ(picture(port, services::kMopedGallery, 0), png(1280, 720, 1));
+    EXPECT_EQ(picture(port, services::kMopedGallery, 1), png(1280, 720, 200));
+    EXPECT_EQ(redis.cli("LLEN pic:uploader4"), "4\n");
+}
+
+TEST_F(PictureServer, UploadsAndLimitsOnARedisCluster) {
+    RedisCluster cluster;
+    if (!cluster.ok()) GTEST_SKIP() << "the three-node Redis cluster did not come up in time";
+    ServerConfig c = config();
+    c.redis = services::server::RedisAddress::parse(cluster.address());
+    c.redisCluster = true;
+    c.pictures.uploadsPerSession = 11;
+    BackendServer server(c);
+    int port = server.start();
+    ASSERT_GT(port, 0);
+    const std::string t = ticket(port);
+    ASSERT_FALSE(t.empty());
+    for (int i = 0; i < 11; ++i)
+        ASSERT_EQ(postPicture(port, "/upload", png(1280, 720, i), {{"X-Session", t}}).status, 200);
+    for (int n = 0; n < 10; ++n) EXPECT_EQ(picture(port, services::kMopedGallery, n), png(1280, 720, 10 - n));
+    EXPECT_EQ(picture(port, services::kMessageWall, 0), "status 404");
+    EXPECT_EQ(postPicture(port, "/upload", png(1280, 720), {{"X-Session", t}}).status, 429);
+}
+
 TEST_F(PictureServer, TwoServerProcessesOnOneRedisAgreeOnTheOrder) {
     BackendServer first(config());
     int a = first.start();
