@@ -164,7 +164,8 @@ engine::Sequence rendercamera::viivettamopolle() {
     co_await engine::waitSeconds(1.1f);
     standRenderer();
     co_await engine::waitSeconds(1.1f);
-    if (find(names::mopo1)) co_return;
+    // The coin shop's preview stands in for the stand moped while the shop is open.
+    if (find(names::mopo1) || find(names::mopo33)) co_return;
     // The stand lost its moped (a sale): put the moped back, held where it is placed.
     const std::string name = mopedTemplateName(mopo);
     if (!engine().templates().exists(name)) co_return;

@@ -140,10 +140,12 @@ TEST_F(PartFitting, ThePreviewsPassNeverTouchesTheMopedRecreatedOnTheStand) {
     g.prefs().setInt("mopo", 6);
     g.open();
     g.seconds(1.9);
-    // The shop's preview takes the stand's moped away; the stand puts it back 0.3 s later,
-    // before the preview's own pass runs.
+    // The shop's preview takes the stand's moped away; the stand shows it again 0.3 s later
+    // (a moped browsed to with the shop open), before the preview's own pass runs.
     g.controller().activate();
-    g.seconds(0.35);
+    g.seconds(0.3);
+    g.controller().loadmymoped();
+    g.seconds(0.05);
     ASSERT_EQ(g.all("mopo1").size(), 1u);
     engine::GameObject& stand = g.stand();
     engine::GameObject& preview = g.object("mopo33");

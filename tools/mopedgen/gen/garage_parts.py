@@ -316,6 +316,8 @@ def dress_moped(n, doc):
     exhaust["children"] = variants("exhaustcan", 5, "cylinder", (0.1, 0.08, 0.1),
                                    offset=(0, 0, -0.18)) + exhaust["children"]
 
+    coin_shop_pieces(root, radius, half)
+
     sprocket = named(root, "ratasparent")
     sprocket["children"] += [obj("ratasparent%d" % i, comps=shape("cylinder"), active=False,
                                  scale=(0.15 + 0.02 * i, 0.01, 0.15 + 0.02 * i))
@@ -373,6 +375,44 @@ def dress_moped(n, doc):
     steer["children"] += [anchor("tangonpaikka", (0, 0, 0)),
                           anchor("leverpaikka", (0, 0, 0),
                                  obj("stocklevers", *levers, tag="leverparent"))]
+
+
+def levels(prefix, mesh, scale_of, pos=(0, 0, 0), rot=None):
+    """The coin shop's five levels of one piece, level 1 (child 0) the one shown."""
+    return [obj("%s%d" % (prefix, k + 1), comps=shape(mesh, FINISHES[k]), scale=scale_of(k),
+                pos=pos, rot=rot, active=(k == 0)) for k in range(5)]
+
+
+def coin_shop_pieces(root, radius, half):
+    """What the coin parts shop switches on its preview moped (and a ride shows as modelled):
+    exhaust tips on "putkenpaikka1", rear brake discs as children 0..4 of "chassisparent" (the
+    swingarm and its extensions after them), shocks on "iskarinpaikka", nitro bottles on
+    "nitronpaikka", a small and a big turbo on "turbonpaikka", and the rear-wheel anchor
+    "takarenkaanpaikka" on the rear axle."""
+    root["children"].append(anchor(
+        "putkenpaikka1", (0.2, radius + 0.1, -half + 0.1),
+        *levels("exhausttip", "cylinder", lambda k: (0.09 + 0.01 * k, 0.08 + 0.02 * k,
+                                                     0.09 + 0.01 * k),
+                pos=(0, 0, -0.34), rot=(90, 0, 0))))
+    chassis = named(root, "chassisparent")
+    chassis["children"] = levels("reardisc", "cylinder",
+                                 lambda k: (0.015, 0.13 + 0.02 * k, 0.13 + 0.02 * k),
+                                 pos=(-0.09, 0, -half / 2), rot=(0, 0, 90)) + chassis["children"]
+    root["children"].append(anchor(
+        "iskarinpaikka", (-0.12, 0.5, -half + 0.15),
+        *levels("shock", "cylinder", lambda k: (0.04 + 0.006 * k, 0.16, 0.04 + 0.006 * k),
+                rot=(30, 0, 0))))
+    nitro = named(root, "nitronpaikka")
+    nitro["children"] = levels("nitrobottle", "cylinder",
+                               lambda k: (0.05 + 0.006 * k, 0.1 + 0.02 * k, 0.05 + 0.006 * k),
+                               pos=(0, 0.12, 0.2), rot=(90, 0, 0)) + nitro.get("children", [])
+    root["children"].append(anchor(
+        "turbonpaikka", (0.16, 0.45, 0.05),
+        obj("smallturbo", comps=shape("sphere", FINISHES[0]), scale=(0.1, 0.1, 0.1)),
+        obj("bigturbo", comps=shape("sphere", FINISHES[2]), scale=(0.16, 0.16, 0.16),
+            active=False)))
+    named(root, "AxleBack").setdefault("children", []).append(anchor("takarenkaanpaikka",
+                                                                     (0, 0, 0)))
 
 
 def dress_templates(templates):
