@@ -24,6 +24,9 @@ constexpr float kTeleport = 10.0f;
 nlohmann::json vec(engine::Vec3 v) {
     return nlohmann::json::array({v.x, v.y, v.z});
 }
+nlohmann::json quat(engine::Quat q) {
+    return nlohmann::json::array({q.x, q.y, q.z, q.w});
+}
 }  // namespace
 
 RideReport::RideReport(engine::Engine&) {}
@@ -72,14 +75,18 @@ std::string RideReport::json(engine::Engine& e) const {
     nlohmann::json net;
     net["remoteMopeds"] = nlohmann::json::array();
     for (auto& seen : game::netride::remoteMopedsSeen())
-        net["remoteMopeds"].push_back({{"nickname", seen.nickname},
-                                       {"position", {seen.position[0], seen.position[1], seen.position[2]}},
-                                       {"updates", seen.updates}});
+        net["remoteMopeds"].push_back(
+            {{"nickname", seen.nickname},
+             {"position", {seen.position[0], seen.position[1], seen.position[2]}},
+             {"rotation", {seen.rotation[0], seen.rotation[1], seen.rotation[2], seen.rotation[3]}},
+             {"updates", seen.updates}});
     net["chatLines"] = game::netride::chatLinesHeard();
     net["mine"] = nlohmann::json::array();
     for (auto* view : s.findComponents<game::verkkonakyma>())
         if (view->isMine && view->viewID != 0 && view->obj().compareTag(game::netride::kPlayerTag))
-            net["mine"].push_back({{"name", view->obj().name()}, {"position", vec(view->obj().position())}});
+            net["mine"].push_back({{"name", view->obj().name()},
+                                   {"position", vec(view->obj().position())},
+                                   {"rotation", quat(view->obj().rotation())}});
     r["network"] = net;
     if (auto* script = e.findSystem<engine::InputScript>())
         r["input"] = {{"events", script->events().size()}, {"played", script->played()}};

@@ -4,6 +4,7 @@
 // goals: at most 25 % of a core, p99 under one send interval (50 ms).
 //
 //   build/bench/rooms_bench [seconds, default 5]
+//   ROOMS_BENCH_REDIS=127.0.0.1:6379 build/bench/rooms_bench   (the server in a shared lobby)
 #include <pthread.h>
 #include <time.h>
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     services::rooms::RoomServerConfig c;
     c.port = 17781 + static_cast<int>(std::chrono::system_clock::now().time_since_epoch().count() % 2000);
     c.maxPeers = kRooms * kPlayers + 16;
+    if (const char* redis = std::getenv("ROOMS_BENCH_REDIS")) c.redis = redis;
     services::rooms::RoomServer server(c);
     if (!server.start()) return 1;
     std::atomic<bool> stop{false};
@@ -104,7 +106,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (int r = 0; r < kRooms; ++r) players[static_cast<size_t>(r * kPlayers)]->rooms->createRoom("bench" + std::to_string(r), {kPlayers, 0, true, true});
-    waitFor([&] { return std::all_of(players.begin(), players.end(), [&](auto& p) { return p.get() != players[0].get() || p->rooms->inRoom(); }); }, 5000);
+    // Every room made before the others join it.
+    waitFor([&] {
+        for (int r = 0; r < kRooms; ++r)
+            if (!players[static_cast<size_t>(r * kPlayers)]->rooms->inRoom()) return false;
+        return true;
+    }, 10000);
     for (int r = 0; r < kRooms; ++r)
         for (int p = 1; p < kPlayers; ++p) players[static_cast<size_t>(r * kPlayers + p)]->rooms->joinRoom("bench" + std::to_string(r));
     float pos[3] = {0, 0, 0}, rot[4] = {0, 0, 0, 1};

@@ -162,6 +162,10 @@ TEST(TwoRiders, OneRoomOneStartEachSeesTheOtherAndHearsTheCrash) {
         // road (it started 30 m before the obstacle and reached it).
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(seenByBruno[0]["position"][k].get<double>(), mine[0]["position"][k].get<double>(), 0.5) << k;
+        double facing = 0;  // the two rotations' dot product: +-1 for the same turn
+        for (int k = 0; k < 4; ++k)
+            facing += seenByBruno[0]["rotation"][k].get<double>() * mine[0]["rotation"][k].get<double>();
+        EXPECT_GT(std::abs(facing), 0.99);
         EXPECT_GT(seenByAnna[0]["position"][0].get<double>(), -125.0);
         EXPECT_GT(seenByAnna[0]["updates"].get<int>(), 20);
         // The crash into the obstacle reached the other rider's chat.

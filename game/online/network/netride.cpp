@@ -59,19 +59,18 @@ const std::vector<std::string>& chatLinesHeard() {
     return heard();
 }
 
-void remoteSeen(const std::string& nickname, const float position[3]) {
-    for (auto& r : seen()) {
-        if (r.nickname != nickname) continue;
-        std::copy(position, position + 3, r.position);
-        ++r.updates;
-        return;
+void remoteSeen(const std::string& nickname, const float position[3], const float rotation[4]) {
+    RemoteSeen* r = nullptr;
+    for (auto& known : seen())
+        if (known.nickname == nickname) r = &known;
+    if (!r) {
+        if (seen().size() >= 64) return;
+        r = &seen().emplace_back();
+        r->nickname = nickname;
     }
-    if (seen().size() >= 64) return;
-    RemoteSeen r;
-    r.nickname = nickname;
-    std::copy(position, position + 3, r.position);
-    r.updates = 1;
-    seen().push_back(r);
+    std::copy(position, position + 3, r->position);
+    std::copy(rotation, rotation + 4, r->rotation);
+    ++r->updates;
 }
 
 const std::vector<RemoteSeen>& remoteMopedsSeen() {

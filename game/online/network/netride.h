@@ -51,11 +51,12 @@ bool ownedLocally(const engine::GameObject& root);
 struct RemoteSeen {
     std::string nickname;
     float position[3] = {0, 0, 0};
+    float rotation[4] = {0, 0, 0, 1};  // x, y, z, w
     int updates = 0;
 };
 void chatHeard(const std::string& line);
 const std::vector<std::string>& chatLinesHeard();
-void remoteSeen(const std::string& nickname, const float position[3]);
+void remoteSeen(const std::string& nickname, const float position[3], const float rotation[4]);
 const std::vector<RemoteSeen>& remoteMopedsSeen();
 
 // Leaving a network ride or the lobby for another scene: the player's network objects go, then

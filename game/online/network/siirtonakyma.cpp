@@ -46,8 +46,9 @@ void siirtonakyma::update() {
     obj().setRotation(engine::slerp(obj().rotation(), targetRot_, t));
     if (auto* owner = netride::rooms(*this).player(view->ownerActor)) {
         engine::Vec3 p = obj().position();
-        float at[3] = {p.x, p.y, p.z};
-        netride::remoteSeen(owner->nickname, at);
+        engine::Quat q = obj().rotation();
+        float at[3] = {p.x, p.y, p.z}, turned[4] = {q.x, q.y, q.z, q.w};
+        netride::remoteSeen(owner->nickname, at, turned);
     }
 }
 

@@ -178,14 +178,24 @@ TEST_F(Cloud, WriteAndReadErrorsLeaveTheStoreAlone) {
     e->prefs().setInt("coins", 5);
     backend().faults().failCall = "updateUserData";
     engine::logtail::clear();
+    // Each error gives its fixed line and then the error's own text.
+    auto lineAfter = [](const std::string& fixed) {
+        const auto& lines = engine::logtail::lines();
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i].find(fixed) != std::string::npos) return lines[i + 1];
+        return std::string("<no line after ") + fixed + ">";
+    };
     pf->reggausfabiinjatallennus();
     settle();
-    EXPECT_TRUE(engine::logtail::contains("Got error setting user data"));
+    EXPECT_NE(lineAfter("Got error setting user data").find("updateUserData"), std::string::npos)
+        << lineAfter("Got error setting user data");
     backend().faults().failCall = "getUserData";
     pf->loginfabiinjalataus();
     settle();
-    EXPECT_TRUE(engine::logtail::contains("Got error retrieving user data:"));
+    EXPECT_NE(lineAfter("Got error retrieving user data:").find("injected failure"), std::string::npos)
+        << lineAfter("Got error retrieving user data:");
     EXPECT_EQ(e->prefs().getInt("coins"), 5);
+    EXPECT_EQ(e->scene().find("playfab").get(), &pf->obj()) << "no garage reload";
 }
 
 }  // namespace

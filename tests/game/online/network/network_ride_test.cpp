@@ -2,6 +2,8 @@
 // the same embedded hub.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -126,6 +128,50 @@ TEST_F(NetworkRide, TheLobbyMakesATrackRoomThatAnotherPlayerListsJoinsAndStartsF
     ASSERT_TRUE(until([&] { return e.scene().buildIndex() == 5; }));
     EXPECT_EQ(other->roomScene(), "netride5");
     EXPECT_TRUE(rooms().roomOpen());
+}
+
+TEST_F(NetworkRide, AFailedCreateOrJoinReturnsToTheSelectionAndARandomJoinWithNoRoomMakesOne) {
+    struct Case {
+        const char* failCall;  // the call the service fails ("" none)
+        const char* buttons;   // pressed in order; "entry" is the first room of the list
+        bool inRoom;
+    } cases[] = {
+        {"createRoom", "createroombutton createbutton", false},
+        {"joinRoom", "roomlistbutton entry", false},
+        {"", "randomroombutton", true},  // no open room: one of 16 players is made
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failCall);
+        services::Settings settings;
+        settings.set("rooms.failCall", c.failCall);
+        services::Services::of(e).configure(settings);
+        e.prefs().setString("myname", "");
+        e.loadSceneNow(2);
+        connectOther("Other");
+        if (std::string(c.buttons).find("entry") != std::string::npos) other->createRoom("Open", {});
+        ASSERT_TRUE(until([&] { return lobby().selectionPanel->activeSelf(); }));
+        // An empty player name still connects, under "noname" and a number.
+        EXPECT_EQ(rooms().nickname().rfind("noname", 0), 0u) << rooms().nickname();
+        std::istringstream pressed(c.buttons);
+        for (std::string b; pressed >> b;) {
+            if (b == "entry") {
+                ASSERT_TRUE(until([&] { return object("roomlistcontent").childCount() == 1; }));
+                object("roomlistcontent").child(0)->getComponent<engine::Button>()->click();
+            } else {
+                click(b);
+            }
+        }
+        frames(10);
+        EXPECT_EQ(rooms().inRoom(), c.inRoom);
+        if (c.inRoom) {
+            EXPECT_EQ(rooms().roomName().rfind("Room ", 0), 0u);
+            EXPECT_EQ(rooms().roomMaxPlayers(), 16);
+            EXPECT_TRUE(lobby().insideRoomPanel->activeSelf());
+        } else {
+            EXPECT_TRUE(lobby().selectionPanel->activeSelf());
+        }
+        other.reset();
+    }
 }
 
 TEST_F(NetworkRide, TheRoomListShowsTheTrackPictureNameAndCount) {
