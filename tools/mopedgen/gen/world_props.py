@@ -2,11 +2,12 @@
 same outfit, crying, counted and told to the task button), mopeds riding
 past after a random delay, a wheel that keeps turning, props that show one random variant,
 details the low graphics levels drop, and the navigation surface a ride adds at its start.
-They dress the harbour yard of the second ride."""
+They dress the harbour yard of the second ride and the pavements of the police ride's town."""
 
 from .common import obj, comp, shape, find, child, source
 
 YARD_RIDE = 4
+POLICE_RIDE = 17
 
 JACKETS = [(0.15, 0.3, 0.6), (0.6, 0.12, 0.1), (0.2, 0.45, 0.2), (0.85, 0.75, 0.2)]
 TROUSERS = [(0.12, 0.15, 0.3), (0.25, 0.25, 0.25), (0.45, 0.35, 0.2), (0.75, 0.72, 0.62)]
@@ -236,11 +237,32 @@ def yard_props():
                crane_wheel("crane", (-20, 12, 170)))
 
 
+def town_props():
+    """Along the police ride's block faces, a hand's width off them where a car's path never
+    comes (it keeps its half width and more from every face): people on the kerbs, lamps at
+    the block corners, a chained-off face and clutter, and a moped riding north up the street
+    x = -40. None of them has a solid collider, so the streets' navigation surface stays as the
+    streets are."""
+    return obj("townprops",
+               pedestrian(pos=(-49.5, 0, -70), rot=(0, 90, 0)),
+               pedestrian(pos=(30.5, 0, 10), rot=(0, -90, 0)),
+               pedestrian(pos=(49.5, 0, 70), rot=(0, 90, 0)),
+               pedestrian(pos=(-10, 0, 49.5), rot=(0, 180, 0)),
+               passing_pair("townpassers", (-36, 0, -130)),
+               lamp("townlamp0", (-30.3, 0, -30.3)), lamp("townlamp1", (30.3, 0, 30.3)),
+               lamp("townlamp2", (49.7, 0, -49.7)), lamp("townlamp3", (-49.7, 0, 49.7)),
+               bollards("townbollards", (80, 0, 49.7)),
+               clutter("townclutter0", (-80, 0, -49.6)), clutter("townclutter1", (80, 0, -49.6)))
+
+
 def templates():
     return {"pedestrian": {"object": pedestrian()}, "katumies": {"object": knocked_down()}}
 
 
 def dress_ride(doc, index):
+    if index == POLICE_RIDE:
+        doc["objects"].append(town_props())
+        return
     if index != YARD_RIDE:
         return
     yard = find(doc, "yard")

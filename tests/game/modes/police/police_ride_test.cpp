@@ -1,12 +1,21 @@
 // The town ride with police, as generated: its streets on a navigation mesh, the police group
 // with child 0 on and the others off, waiting cars with their agents on, kinematic bodies, the
 // looping siren, the star row and the road blocks shut off; the streets' surface added at the
-// start by its lisaaja, sized for a car; a free car finds its way through
-// the streets to a moped standing still.
+// start by its lisaaja, sized for a car; the world props along its pavements; a free car finds
+// its way through the streets to a moped standing still.
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavWorld.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/modes/props/enemymopoa.h"
+#include "game/modes/props/jalankulkija.h"
+#include "game/modes/props/kustomointi.h"
 #include "game/modes/props/lisaaja.h"
+#include "game/modes/props/mopospawnii.h"
+#include "game/modes/props/poistaja.h"
+#include "game/modes/props/poistaja2.h"
+#include "game/modes/props/randomparent.h"
+#include "game/modes/props/rengaspyorii.h"
 #include "tests/game/modes/police/police_fixture.h"
 #include "tests/game/riding/ride_harness.h"
 
@@ -86,6 +95,32 @@ TEST_F(PoliceRide, TheStreetsBecomeOneCarSizedSurfaceAtTheStart) {
     EXPECT_NEAR(p.x, 33, 0.05);
     ASSERT_TRUE(nav.nearestPoint({31, 0, 0}, 1, p));
     EXPECT_GT(p.x, 31.1f) << "the mesh reaches closer to the wall than a car's half width";
+}
+
+// Counts the objects carrying T, switched on or not.
+template <class T>
+int carrying(const engine::Scene& s) {
+    int n = 0;
+    for (engine::GameObject* o : s.objects()) n += o->getComponent<T>() != nullptr;
+    return n;
+}
+
+TEST_F(PoliceRide, TheTownCarriesTheWorldProps) {
+    load();
+    const engine::Scene& s = e.scene();
+    EXPECT_GE(carrying<game::kustomointi>(s), 4) << "pedestrians";
+    EXPECT_GE(carrying<game::jalankulkija>(s), 4);
+    EXPECT_GE(carrying<game::mopospawnii>(s), 1);
+    EXPECT_GE(carrying<game::enemymopoa>(s), 2);
+    EXPECT_GE(carrying<game::rengaspyorii>(s), 4);
+    EXPECT_GE(carrying<game::poistaja>(s), 1);
+    EXPECT_GE(carrying<game::poistaja2>(s), 1);
+    EXPECT_GE(carrying<game::randomparent>(s), 1);
+    // None of them narrows the streets: the surface holds only the streets' own colliders.
+    for (engine::GameObject* o : s.objects())
+        if (o->getComponent<game::kustomointi>() || o->getComponent<game::poistaja>()) {
+            EXPECT_FALSE(o->getComponent<engine::BoxCollider>()) << o->name();
+        }
 }
 
 TEST_F(PoliceRide, AFreeCarDrivesThroughTheStreetsToTheMoped) {
