@@ -50,6 +50,13 @@ class DailyTask : public ::testing::Test {
         bike->setEnabled(false);
         bike->coins = e.prefs().getInt("coins");
     }
+    // Past the task's 2 s look-up of the moped, which then rides a wheelie at speed 100 (half a
+    // unit a frame).
+    void wheelieAtFullSpeed() {
+        e.runSeconds(2.05);
+        bike->speed = 100;
+        bike->Wheelie = 20;
+    }
     game::dailytask* task() {
         return taskObject ? taskObject->getComponent<game::dailytask>() : nullptr;
     }
@@ -87,9 +94,7 @@ TEST_F(DailyTask, WheelieFramesAddSpeedTimesAHalfPercent) {
 
 TEST_F(DailyTask, PassingTheGoalPaysOnceInTheSameStep) {
     ride(4999.8f);
-    e.runSeconds(2.05);
-    bike->speed = 100;
-    bike->Wheelie = 20;
+    wheelieAtFullSpeed();
     e.runFrames(1);
     EXPECT_EQ(e.prefs().getInt("dailytaskdone"), 1);
     EXPECT_EQ(e.prefs().getInt("coins"), 20100);
@@ -109,9 +114,7 @@ TEST_F(DailyTask, PassingTheGoalPaysOnceInTheSameStep) {
 
 TEST_F(DailyTask, TheRewardPlaysFiveCoinsThenTheTaskGoes) {
     ride(4999.9f);
-    e.runSeconds(2.05);
-    bike->speed = 100;
-    bike->Wheelie = 20;
+    wheelieAtFullSpeed();
     e.runFrames(1);
     e.runSeconds(1.0);
     EXPECT_FALSE(gone());
@@ -122,9 +125,7 @@ TEST_F(DailyTask, TheRewardPlaysFiveCoinsThenTheTaskGoes) {
 
 TEST_F(DailyTask, AFrameWithoutAMopedAddsAndPaysNothing) {
     ride(4999.9f);
-    e.runSeconds(2.05);
-    bike->speed = 100;
-    bike->Wheelie = 20;
+    wheelieAtFullSpeed();
     s.destroy(bike->gameObject());
     e.runFrames(2);
     EXPECT_EQ(task()->ready, 0);

@@ -23,21 +23,17 @@
 #include "game/modes/police/tahtiparent.h"
 #include "game/modes/police/tiesulkuparent.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
 namespace police_test {
 
 using engine::Vec3;
 
-inline engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetDir = GAME_ASSET_DIR;
-    return c;
-}
+using game_test::assetConfig;
 
 class PoliceTest : public ::testing::Test {
   protected:
-    PoliceTest() : e(config()) {
-        engine::logtail::setQuiet(getenv("POLICE_LOG") == nullptr);
+    PoliceTest() : e(assetConfig()) {
         e.system<engine::AudioDevice>().setMode(engine::AudioMode::Recording);
         engine::GameObject* town = s().create("streets");
         auto* ground = s().create("ground", town);
@@ -45,7 +41,6 @@ class PoliceTest : public ::testing::Test {
         ground->addComponent<engine::BoxCollider>()->size = {200, 1, 200};
         town->addComponent<engine::NavSurface>();
     }
-    ~PoliceTest() override { engine::logtail::setQuiet(false); }
     engine::Scene& s() { return e.scene(); }
 
     void addMoped(Vec3 at = {0, 0, 90}) {
@@ -112,6 +107,7 @@ class PoliceTest : public ::testing::Test {
         return *c.getComponent<engine::AudioSource>();
     }
 
+    game_test::QuietLog quiet{"POLICE_LOG"};
     engine::Engine e;
     engine::GameObject* mopo = nullptr;
     game::BikeControl* bike = nullptr;

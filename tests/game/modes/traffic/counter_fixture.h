@@ -20,22 +20,17 @@
 #include "game/modes/traffic/distanceCounter.h"
 #include "game/ridestart/sound1.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
 namespace counter_test {
 
-inline engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetDir = GAME_ASSET_DIR;
-    return c;
-}
+using game_test::assetConfig;
 
 class CounterTest : public ::testing::Test {
   protected:
-    CounterTest() : e(config()) {
-        engine::logtail::setQuiet(getenv("COUNTER_LOG") == nullptr);
+    CounterTest() : e(assetConfig()) {
         e.system<engine::AudioDevice>().setMode(engine::AudioMode::Recording);
     }
-    ~CounterTest() override { engine::logtail::setQuiet(false); }
 
     // The stage and the counter with its scene values; the start step runs in the next frame.
     game::distanceCounter& make(int level = 0, int goal = 100, float timer = 60) {
@@ -96,6 +91,7 @@ class CounterTest : public ::testing::Test {
         return n;
     }
 
+    game_test::QuietLog quiet{"COUNTER_LOG"};
     engine::Engine e;
     engine::GameObject* mopo = nullptr;
     game::BikeControl* bike = nullptr;

@@ -15,22 +15,18 @@
 #include "game/modes/traffic/roadDestruction.h"
 #include "game/modes/traffic/roadGenerate.h"
 #include "game/modes/traffic/vehicleScript.h"
+#include "tests/game/asset_engine.h"
 
 namespace road_test {
 
-inline engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetDir = GAME_ASSET_DIR;
-    return c;
-}
+using game_test::assetConfig;
 
 // Far enough that nothing is laid while the test sets up.
 inline constexpr engine::Vec3 kAway{0, 0, 100000};
 
 class RoadTest : public ::testing::Test {
   protected:
-    RoadTest() : e(config()) { engine::logtail::setQuiet(getenv("ROAD_LOG") == nullptr); }
-    ~RoadTest() override { engine::logtail::setQuiet(false); }
+    RoadTest() : e(assetConfig()) {}
 
     // The generator with every tile template of the traffic scenes and no side objects or
     // traffic; tests add what they look at.
@@ -83,6 +79,7 @@ class RoadTest : public ::testing::Test {
         return n;
     }
 
+    game_test::QuietLog quiet{"ROAD_LOG"};
     engine::Engine e;
     engine::GameObject* mopo = nullptr;
     game::roadGenerate* gen = nullptr;

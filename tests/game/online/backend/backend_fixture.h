@@ -20,18 +20,14 @@
 #include "game/riding/BikeControl.h"
 #include "services/backend/client/EmbeddedBackend.h"
 #include "services/hub/Services.h"
+#include "tests/game/asset_engine.h"
 
 namespace backend_test {
 
-inline engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetDir = GAME_ASSET_DIR;
-    return c;
-}
-
 class Backend : public ::testing::Test {
   protected:
-    engine::Engine e{config()};
+    game_test::QuietLog quiet;
+    engine::Engine e{game_test::assetConfig()};
     engine::Scene& s = e.scene();
     game::playfaboma* pf = nullptr;
     game::BikeControl* bike = nullptr;
@@ -40,7 +36,6 @@ class Backend : public ::testing::Test {
     std::vector<engine::GameObject*> lines;
 
     Backend() {
-        engine::logtail::setQuiet(true);
         canvas = s.create("Canvas");
         engine::GameObject* mopo = s.create("mopo");
         bike = mopo->addComponent<game::BikeControl>();
@@ -72,7 +67,6 @@ class Backend : public ::testing::Test {
         e.runFrames(1);
         backend().clearCalls();
     }
-    ~Backend() override { engine::logtail::setQuiet(false); }
 
     engine::Text* text(const char* name) {
         return s.create(name, canvas)->addComponent<engine::Text>();

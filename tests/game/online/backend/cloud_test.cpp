@@ -30,7 +30,7 @@ class Cloud : public ::testing::Test {
         std::ofstream(save / "platform_profile.json")
             << R"({"userName": "Rider", "userId": "g123", "secret": ")" << std::string(32, 'a')
             << R"(", "accepted": true})";
-        engine::EngineConfig c = backend_test::config();
+        engine::EngineConfig c = game_test::assetConfig();
         c.saveDir = save;
         e = std::make_unique<engine::Engine>(c);
         auto& s = e->scene();

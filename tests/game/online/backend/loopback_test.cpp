@@ -28,7 +28,7 @@ TEST(BoardsOnLoopback, TheWheelieBoardChainAgainstMopedBackend) {
     std::string why;
     ASSERT_GT(server.start(&why), 0) << why;
 
-    engine::Engine e{backend_test::config()};
+    engine::Engine e{game_test::assetConfig()};
     services::Settings settings;
     settings.set("backend.mode", "network");
     settings.set("backend.url", "https://127.0.0.1:" + std::to_string(server.port()));
