@@ -3,32 +3,14 @@
 // '6' statistics post), the second the status ('e' a refusal, anything else 200), the rest is
 // the body. Every call must end in exactly one of its two callbacks.
 // seeds: tests/data/services/answers
-#include <memory>
-
+#include "fuzz/answer_http.h"
 #include "fuzz/fuzz_engine.h"
 #include "services/backend/client/NetworkBackend.h"
-#include "services/http/Http.h"
-
-namespace {
-
-// Answers every request at once with the bytes under test.
-class AnswerHttp : public services::Http {
-  public:
-    services::HttpResponse next;
-    std::shared_ptr<services::HttpRequest> send(services::HttpCall call, engine::Owner,
-                                                services::HttpCallback cb) override {
-        auto r = std::make_shared<services::HttpRequest>(std::move(call));
-        r->finish(next, cb);
-        return r;
-    }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     engine::Completions queue;
-    AnswerHttp http;
+    fuzz::AnswerHttp http;
     http.next.status = data[1] == 'e' ? 400 : 200;
     http.next.body.assign(reinterpret_cast<const char*>(data) + 2, size - 2);
     services::classifyStatus(http.next);

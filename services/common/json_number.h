@@ -4,8 +4,10 @@
 // refuse anything that is not a number within the type's range with the library's own
 // exceptions, the way a wrong type is refused, so the caller's usual "malformed" path takes it.
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,22 +15,23 @@ namespace services {
 
 template <class T>
 T wholeNumber(const nlohmann::json& j) {
-    static_assert(std::is_integral_v<T> && std::is_signed_v<T>);
+    static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
     constexpr auto lo = std::numeric_limits<T>::min();
     constexpr auto hi = std::numeric_limits<T>::max();
     if (j.is_number_integer()) {
         if (j.is_number_unsigned()) {
             const auto u = j.get<uint64_t>();
-            if (u <= static_cast<uint64_t>(hi)) return static_cast<T>(u);
+            if (std::cmp_less_equal(u, hi)) return static_cast<T>(u);
         } else {
             const auto v = j.get<int64_t>();
-            if (v >= lo && v <= hi) return static_cast<T>(v);
+            if (std::cmp_greater_equal(v, lo) && std::cmp_less_equal(v, hi)) return static_cast<T>(v);
         }
     } else if (j.is_number_float()) {
-        // Cut toward zero as a cast would; -2^63 and 2^63 are exact in double.
+        // Cut toward zero as a cast would. The range's ends are exact in double: the low end is
+        // 0 or -2^k, and one past the high end is 2^k.
         const double d = std::trunc(j.get<double>());
-        if (d >= static_cast<double>(lo) && d < -static_cast<double>(lo) && d <= hi)
-            return static_cast<T>(d);
+        const double top = static_cast<double>(hi / 2 + 1) * 2.0;
+        if (d >= static_cast<double>(lo) && d < top) return static_cast<T>(d);
     } else {
         throw nlohmann::json::type_error::create(302, "not a number", &j);
     }

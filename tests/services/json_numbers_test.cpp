@@ -49,6 +49,14 @@ TEST(OutsideNumbers, ReadWithinTheirRangeAndRefusedPastIt) {
     EXPECT_THROW(services::wholeNumber<int64_t>(json::parse("9223372036854775808")),
                  json::exception);
     EXPECT_THROW(services::wholeNumber<int64_t>(json::parse("9.3e18")), json::exception);
+    // Unsigned: negatives are out of range too (a plain cast would wrap them).
+    EXPECT_EQ(services::wholeNumber<uint32_t>(json::parse("4294967295")), UINT32_MAX);
+    EXPECT_EQ(services::wholeNumber<uint32_t>(json::parse("4294967295.5")), UINT32_MAX);
+    EXPECT_EQ(services::wholeNumber<uint32_t>(json::parse("-0.5")), 0u);
+    for (const char* wild : {"-1", "4294967296", "4294967296.0", "-1e300", "1e300"})
+        EXPECT_THROW(services::wholeNumber<uint32_t>(json::parse(wild)), json::exception) << wild;
+    EXPECT_EQ(services::wholeNumber<uint64_t>(json::parse("18446744073709551615")), UINT64_MAX);
+    EXPECT_THROW(services::wholeNumber<uint64_t>(json::parse("1.9e19")), json::exception);
     EXPECT_EQ(services::wholeNumber<int>(json::parse("{}"), "start", 3), 3);
     EXPECT_THROW(services::wholeNumber<int>(json::parse("{\"start\":1e40}"), "start", 3),
                  json::exception);

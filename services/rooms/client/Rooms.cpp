@@ -6,12 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "services/common/json_number.h"
 #include "services/rooms/common/RoomRules.h"
 
 namespace services {
 
 using nlohmann::json;
 using rooms::capText;
+// Numbers from the server: past their type's range a message is malformed, never cast.
+using services::wholeNumber;
 
 std::optional<bool> RoomPlayer::flag(const std::string& key) const {
     auto it = properties.find(key);
@@ -42,10 +45,10 @@ void mergeProps(RoomProperties& into, const json& props) {
 }
 RoomPlayer playerFrom(const json& j) {
     RoomPlayer p;
-    p.actor = j.value("actor", 0);
+    p.actor = wholeNumber<int>(j, "actor", 0);
     p.nickname = capText(j.value("nick", std::string()), rooms::kMaxNickname);
     mergeProps(p.properties, j.value("props", json::object()));
-    p.score = j.value("score", 0LL);
+    p.score = wholeNumber<long long>(j, "score", 0);
     p.active = j.value("active", true);
     return p;
 }
@@ -346,28 +349,38 @@ void Rooms::handle(const json& m) {
     } else if (op == "rooms") {
         roomList_.clear();
         for (auto& r : m.value("rooms", json::array())) {
-            RoomListing l{capText(r.value("name", std::string()), rooms::kMaxRoomName), r.value("players", 0),
-                          r.value("max", 0)};
+            RoomListing l{capText(r.value("name", std::string()), rooms::kMaxRoomName), wholeNumber<int>(r, "players", 0),
+                          wholeNumber<int>(r, "max", 0)};
             if (!l.name.empty()) roomList_.push_back(l);
         }
         emit([&](auto& e) { if (e.roomListUpdate) e.roomListUpdate(roomList_); });
     } else if (op == "joined") {
-        resetRoom();
+        // Read whole before anything changes: a malformed answer leaves the state as it was.
         auto& r = m.at("room");
-        room_.joined = true;
-        room_.name = capText(r.value("name", std::string()), rooms::kMaxRoomName);
-        room_.max = r.value("max", 0);
-        room_.open = r.value("open", true);
-        room_.visible = r.value("visible", true);
-        room_.scene = r.value("scene", std::string());
-        room_.master = r.value("master", 0);
-        room_.actor = m.value("actor", 0);
-        for (auto& p : m.value("players", json::array())) players_.push_back(playerFrom(p));
+        RoomState next;
+        next.joined = true;
+        next.name = capText(r.value("name", std::string()), rooms::kMaxRoomName);
+        next.max = wholeNumber<int>(r, "max", 0);
+        next.open = r.value("open", true);
+        next.visible = r.value("visible", true);
+        next.scene = r.value("scene", std::string());
+        next.master = wholeNumber<int>(r, "master", 0);
+        next.actor = wholeNumber<int>(m, "actor", 0);
+        std::vector<RoomPlayer> players;
+        for (auto& p : m.value("players", json::array())) players.push_back(playerFrom(p));
+        const json objects = m.value("objects", json::array());
+        resetRoom();
+        room_ = std::move(next);
+        players_ = std::move(players);
         markMaster();
-        for (auto o : m.value("objects", json::array())) {
-            o["op"] = "spawned";
-            o["quiet"] = true;
-            handle(o);
+        for (auto o : objects) {
+            try {
+                o["op"] = "spawned";
+                o["quiet"] = true;
+                handle(o);
+            } catch (const json::exception&) {
+                engine::log("rooms: a room object with a field of the wrong kind is left out");
+            }
         }
         if (inLobby_) {  // joining a room leaves the lobby
             inLobby_ = false;
@@ -408,22 +421,22 @@ void Rooms::handle(const json& m) {
         markMaster();
         emit([&](auto& e) { if (e.playerEntered) e.playerEntered(*findPlayer(p.actor)); });
     } else if (op == "gone") {
-        int actor = m.value("actor", 0);
+        int actor = wholeNumber<int>(m, "actor", 0);
         auto it = std::find_if(players_.begin(), players_.end(), [&](auto& p) { return p.actor == actor; });
         if (it == players_.end()) return;
         RoomPlayer p = *it;
         players_.erase(it);
         emit([&](auto& e) { if (e.playerLeft) e.playerLeft(p); });
     } else if (op == "inactive") {
-        if (auto* p = findPlayer(m.value("actor", 0))) p->active = false;
+        if (auto* p = findPlayer(wholeNumber<int>(m, "actor", 0))) p->active = false;
     } else if (op == "master") {
-        room_.master = m.value("actor", 0);
+        room_.master = wholeNumber<int>(m, "actor", 0);
         markMaster();
         if (auto* p = findPlayer(room_.master)) emit([&](auto& e) { if (e.masterChanged) e.masterChanged(*p); });
     } else if (op == "props" || op == "score") {
-        auto* p = findPlayer(m.value("actor", 0));
+        auto* p = findPlayer(wholeNumber<int>(m, "actor", 0));
         if (!p) return;
-        if (op == "score") p->score = m.value("score", 0LL);
+        if (op == "score") p->score = wholeNumber<long long>(m, "score", 0);
         else mergeProps(p->properties, m.value("props", json::object()));
         int actor = p->actor;
         emit([&](auto& e) {
@@ -437,8 +450,8 @@ void Rooms::handle(const json& m) {
         requestScene(room_.scene);
     } else if (op == "spawned") {
         NetObject o;
-        o.view = m.value("view", 0u);
-        o.owner = m.value("owner", 0);
+        o.view = wholeNumber<uint32_t>(m, "view", 0u);
+        o.owner = wholeNumber<int>(m, "owner", 0);
         o.templateName = m.value("template", std::string());
         if (o.view == 0 || !rooms::allowedTemplate(o.templateName) || !readFloats(m.value("pos", json()), o.position, 3) ||
             !readFloats(m.value("rot", json()), o.rotation, 4))
@@ -447,7 +460,7 @@ void Rooms::handle(const json& m) {
         objects_[o.view] = o;
         if (!m.value("quiet", false)) emit([&](auto& e) { if (e.objectSpawned) e.objectSpawned(objects_[o.view]); });
     } else if (op == "destroyed") {
-        uint32_t view = m.value("view", 0u);
+        uint32_t view = wholeNumber<uint32_t>(m, "view", 0u);
         if (!objects_.erase(view)) return;
         lastSeq_.erase({view, 0});
         lastSeq_.erase({view, 1});

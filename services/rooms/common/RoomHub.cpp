@@ -5,12 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/common/json_number.h"
 #include "services/rooms/common/RoomRules.h"
 #include "services/rooms/common/Wire.h"
 
 namespace services::rooms {
 
 using nlohmann::json;
+// Numbers from a client: past their type's range a message is malformed, never cast.
+using services::wholeNumber;
 
 struct RoomHub::Player {
     int actor = 0;
@@ -196,9 +199,9 @@ void RoomHub::createRoom(Peer& p, const json& m) {
     if (taken) return fail("a room of that name exists");
     auto room = std::make_unique<Room>();
     room->name = name;
-    long long max = m.value("max", 0LL);
+    long long max = wholeNumber<long long>(m, "max", 0);
     room->maxPlayers = max <= 0 ? kMaxPlayers : static_cast<int>(std::min<long long>(max, 255));
-    room->playerTtlMs = static_cast<int>(std::clamp(m.value("ttl", 0LL), 0LL, 600000LL));
+    room->playerTtlMs = static_cast<int>(std::clamp(wholeNumber<long long>(m, "ttl", 0), 0LL, 600000LL));
     room->open = m.value("open", true);
     room->visible = m.value("visible", true);
     Room& r = *room;
@@ -320,7 +323,7 @@ void RoomHub::tick() {
 void RoomHub::setProps(Peer& p, const json& m) {
     Player* pl = playerOf(p);
     if (!pl) return refuse(p, "properties outside a room");
-    if (m.value("actor", pl->actor) != pl->actor) return refuse(p, "another player's properties");
+    if (wholeNumber<int>(m, "actor", pl->actor) != pl->actor) return refuse(p, "another player's properties");
     Room& room = *roomOf(p);
     if (*textOf(m, "op") == "score") {
         auto it = m.find("score");
@@ -394,7 +397,7 @@ void RoomHub::destroy(Peer& p, const json& m) {
         for (auto v : mine) destroyObject(*room, v);
         return;
     }
-    auto view = m.value("view", 0u);
+    auto view = wholeNumber<uint32_t>(m, "view", 0u);
     auto it = room->objects.find(view);
     if (it == room->objects.end()) return refuse(p, "a destroy of an object that is gone");
     if (it->second.owner != 0 && it->second.owner != p.actor)

@@ -1,6 +1,8 @@
 // The embedded hub's own faults and what a receiver checks again of what arrives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "services/rooms/client/EmbeddedRooms.h"
 #include "services/rooms/common/RoomRules.h"
 #include "tests/services/rooms/rooms_world.h"
@@ -113,6 +115,57 @@ TEST(EmbeddedRooms, AnEndpointTakesItsPumpWithIt) {
     queue.drain();
     left.reset();
     EXPECT_EQ(queue.pumps(), before);
+}
+
+// A number past its type's range was cast as it came (undefined for a float such as 1e300; a
+// negative view wrapped into a valid one): now the message is malformed, on either side.
+TEST(EmbeddedRooms, NumbersPastTheirRangeMakeAMessageMalformed) {
+    Fixture f;
+    f.rooms->connect("Rider");
+    f.frames(3);
+    f.rooms->createRoom("Check", {});
+    f.frames(3);
+    ASSERT_TRUE(f.rooms->inRoom());
+    ASSERT_TRUE(f.rooms->isMaster());
+    const std::string pose = R"("owner":2,"template":"mopo1","pos":[0,0,0],"rot":[0,0,0,1]})";
+    for (const std::string& wild :
+         {R"({"op":"spawned","view":1e300,)" + pose, R"({"op":"spawned","view":-1,)" + pose,
+          R"({"op":"spawned","view":4294967296,)" + pose,
+          std::string(R"({"op":"master","actor":1e300})"),
+          std::string(R"({"op":"score","actor":1,"score":-1e300})"),
+          std::string(R"({"op":"joined","actor":1,"room":{"name":"Other","max":1e300}})")}) {
+        SCOPED_TRACE(wild);
+        f.rooms->deliver(wild);
+        EXPECT_TRUE(f.rooms->objects().empty());
+        EXPECT_TRUE(f.rooms->isMaster());
+        EXPECT_EQ(f.rooms->localPlayer()->score, 0);
+        EXPECT_EQ(f.rooms->roomName(), "Check");
+    }
+    // A join whose room object is malformed still joins, without that object.
+    f.seen.clear();
+    f.rooms->deliver(R"({"op":"joined","actor":1,"room":{"name":"Next","max":4,"master":1},)"
+                     R"("players":[{"actor":1,"nick":"Rider"}],"objects":[{"view":-1,)" + pose +
+                     "]}");
+    EXPECT_EQ(f.rooms->roomName(), "Next");
+    EXPECT_TRUE(f.rooms->objects().empty());
+    EXPECT_EQ(f.seen, std::vector<std::string>{"joined"});
+    // The server's side: each is refused as malformed, and the room stays as it was.
+    const auto refusedBefore = f.hub.hub().refusals().size();
+    for (const char* wild : {R"({"op":"props","actor":1e300,"props":{"ready":true}})",
+                             R"({"op":"destroy","view":-1e300})",
+                             R"({"op":"leave"})", R"({"op":"create","name":"Big","max":1e300})",
+                             R"({"op":"create","name":"Long","ttl":1e300})"})
+        f.rooms->sendPacket(wild, true);
+    f.frames(3);
+    std::vector<std::string> refused(f.hub.hub().refusals().begin() + refusedBefore,
+                                     f.hub.hub().refusals().end());
+    EXPECT_EQ(std::count_if(refused.begin(), refused.end(),
+                            [](const std::string& r) {
+                                return r.find("a field of the wrong kind") != std::string::npos;
+                            }),
+              4)
+        << testing::PrintToString(refused);
+    for (const auto& room : f.hub.hub().rooms()) EXPECT_EQ(room.name, "Check") << "no room made";
 }
 
 TEST(RoomRules, TemplatesAndText) {
