@@ -30,6 +30,14 @@ struct Fixture {
         e.chatLine = [this](const services::RoomChatLine& l) { seen.push_back(l.sender + ": " + l.text); };
         rooms->listen({}, e);
     }
+    // Connected as "Rider" and alone in the room "Check", which it made.
+    bool inOwnRoom() {
+        rooms->connect("Rider");
+        frames(3);
+        rooms->createRoom("Check", {});
+        frames(3);
+        return rooms->inRoom();
+    }
     int frames(int n = 1) {
         int ran = 0;
         for (int i = 0; i < n; ++i) ran += queue.drain();
@@ -76,11 +84,7 @@ TEST(EmbeddedRooms, AnswersWaitTheInjectedFrames) {
 
 TEST(EmbeddedRooms, AReceiverChecksWhatArrivesAgain) {
     Fixture f;
-    f.rooms->connect("Rider");
-    f.frames(3);
-    f.rooms->createRoom("Check", {});
-    f.frames(3);
-    ASSERT_TRUE(f.rooms->inRoom());
+    ASSERT_TRUE(f.inOwnRoom());
     f.seen.clear();
     // What a faulty or hostile server might send.
     f.rooms->deliver(R"({"op":"spawned","view":9,"owner":2,"template":"evil","pos":[0,0,0],"rot":[0,0,0,1]})");
@@ -121,11 +125,7 @@ TEST(EmbeddedRooms, AnEndpointTakesItsPumpWithIt) {
 // negative view wrapped into a valid one): now the message is malformed, on either side.
 TEST(EmbeddedRooms, NumbersPastTheirRangeMakeAMessageMalformed) {
     Fixture f;
-    f.rooms->connect("Rider");
-    f.frames(3);
-    f.rooms->createRoom("Check", {});
-    f.frames(3);
-    ASSERT_TRUE(f.rooms->inRoom());
+    ASSERT_TRUE(f.inOwnRoom());
     ASSERT_TRUE(f.rooms->isMaster());
     const std::string pose = R"("owner":2,"template":"mopo1","pos":[0,0,0],"rot":[0,0,0,1]})";
     for (const std::string& wild :
