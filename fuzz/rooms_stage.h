@@ -79,7 +79,8 @@ struct RoomsStage {
     services::EmbeddedRoomHub hub{services::EmbeddedRoomHub::Config{{"ride3", "ride5"}, {}, {}}};
     Watched players[3];
 
-    RoomsStage() {
+    // Without `room` the three only connect and join the chat (what a chat line needs).
+    explicit RoomsStage(bool room = true) {
         const char* names[3] = {"Ann", "Bo", "Cy"};
         for (int k = 0; k < 3; ++k) {
             players[k].rooms = hub.endpoint(queue);
@@ -89,6 +90,7 @@ struct RoomsStage {
             players[k].rooms->chatSubscribe({"global"});
         }
         settle();
+        if (!room) return;
         services::RoomOptions options;
         players[0].rooms->createRoom("track", options);
         settle();

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     fuzz::quietEngine();
-    fuzz::RoomsStage stage;
+    fuzz::RoomsStage stage(false);
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     services::Rooms& ann = *stage.players[0].rooms;
     fuzz::Watched& bo = stage.players[1];

@@ -29,7 +29,7 @@ struct Install {
     game::LeaderboardManager* manager = nullptr;
 
     Install(const fs::path& save, int port) {
-        engine::EngineConfig c = backend_test::config();
+        engine::EngineConfig c = game_test::assetConfig();
         c.saveDir = save;
         e = std::make_unique<engine::Engine>(c);
         services::Settings s;

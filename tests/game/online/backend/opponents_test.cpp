@@ -152,7 +152,7 @@ struct LeftScene : engine::EngineSystem {
 
 TEST(CompetitionStart, TheGarageShowsTheLoadingOverlayWhileTheCompetitionLoads) {
     engine::logtail::setQuiet(true);
-    engine::Engine e{backend_test::config()};
+    engine::Engine e{game_test::assetConfig()};
     auto& watch = e.system<LeftScene>();
     e.loadSceneNow(0);
     e.runSeconds(2);  // the garage's own overlays are gone
