@@ -382,9 +382,28 @@ def task_button(doc):
         fields(component(title, "Text"))["alignment"] = "MiddleCenter"
 
 
+def mode_line(doc):
+    """A road mode's line of help runs as one line under its distance bar, clear of the
+    settings buttons along the top; the two bonus signs sit below it, clear of the task button."""
+    info = find(doc, "Level_Info22")
+    if info is None or find(doc, "distanceslider") is None:
+        return
+    info["position"] = [0, 224, 0]
+    rect, text = component(info, "RectTransform"), component(info, "Text")
+    if rect is not None and text is not None:
+        fields(rect)["size"] = [660, 34]
+        fields(text)["fontSize"] = 18
+    for name, x in (("bonusparent", -200), ("bonusparent2", 200)):
+        sign = find(doc, name)
+        if sign is not None and component(sign, "RectTransform") is not None:
+            sign["position"] = [x, 178, 0]
+            fields(component(sign, "RectTransform"))["size"] = [220, 36]
+
+
 def dress_ride(doc, index):
     pause_button(doc)
     task_button(doc)
+    mode_line(doc)
     if find(doc, "speedtext") is not None and find(doc, "coinsicon") is None:
         hud_icons(doc, [("coins", "monetization_on", COIN)])
     for canvas in canvases(doc):

@@ -1,0 +1,79 @@
+// The ride screens' texts do not cover each other on a 16:9 screen once the ride has started
+// (the main ride, the yard ride and the traffic challenge, whose line of help once ran over the
+// settings buttons): no two texts that draw share more than a sliver of screen. Texts of the same widget (an icon and its caption, a
+// value and its unit inside one button) may sit together.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/input/screen.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/ui_canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+constexpr float kSliver = 2;  // pixels two texts' drawn boxes may share either way
+
+struct Drawn {
+    std::string where;
+    const engine::GameObject* object;
+    float x0, y0, x1, y1;
+};
+
+// The nearest ancestor with a button, or the text's own object: texts under one button belong
+// together.
+const engine::GameObject* widgetOf(const engine::GameObject* o) {
+    for (const engine::GameObject* p = o; p; p = p->parent())
+        if (p->getComponent<engine::Button>()) return p;
+    return o;
+}
+
+class TextOverlap : public ::testing::TestWithParam<int> {
+  protected:
+    TextOverlap() { engine::logtail::setQuiet(true); }
+    ~TextOverlap() override { engine::logtail::setQuiet(false); }
+};
+
+TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
+    engine::EngineConfig cfg;
+    cfg.assetDir = GAME_ASSET_DIR;
+    engine::Engine e(cfg);
+    e.system<engine::Screen>().setSize(1280, 720);
+    e.prefs().setInt("graffat", 1);
+    e.prefs().setInt("controlinfo", 1);  // past the first ride's notes, which fade over the HUD
+    e.loadSceneNow(GetParam());
+    e.runSeconds(4);
+    auto* ui = e.scene().findSystem<engine::UiSystem>();
+    ASSERT_TRUE(ui);
+    std::vector<Drawn> texts;
+    for (const engine::DrawItem& it : ui->drawList()) {
+        if (it.kind != engine::DrawItem::Kind::Text || it.text.empty()) continue;
+        auto b = engine::drawnBounds(it);
+        if (!b || b->max.x < 0 || b->max.y < 0 || b->min.x > 1280 || b->min.y > 720) continue;
+        std::string name = it.object ? it.object->name() : "?";
+        texts.push_back({name + " \"" + it.text.substr(0, 30) + "\"", widgetOf(it.object.get()),
+                         b->min.x, b->min.y, b->max.x, b->max.y});
+    }
+    ASSERT_FALSE(texts.empty());
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Drawn &a = texts[i], &b = texts[j];
+            if (a.object && a.object == b.object) continue;
+            const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            const float h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            if (w > kSliver && h > kSliver)
+                ADD_FAILURE() << "scene " << GetParam() << ": " << a.where << " and " << b.where
+                              << " share " << w << "x" << h << " px";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(RideScreens, TextOverlap, ::testing::Values(1, 4, 7));
+
+}  // namespace
