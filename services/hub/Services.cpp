@@ -78,6 +78,19 @@ Http& Services::http() {
     return *http_;
 }
 
+std::shared_ptr<HttpRequest> Services::postPicture(const std::string& url, HttpFilePart part,
+                                                 engine::Owner owner) {
+    HttpCall call;
+    call.method = "POST";
+    call.url = url;
+    call.file = std::move(part);
+    // Only a backend that is already there: a picture post never starts one.
+    if (backend_)
+        if (std::string ticket = backend_->installTicketFor(url); !ticket.empty())
+            call.headers.push_back({"X-Session", std::move(ticket)});
+    return http().send(std::move(call), std::move(owner));
+}
+
 EmbeddedHttp* Services::embeddedHttp() {
     return dynamic_cast<EmbeddedHttp*>(&http());
 }

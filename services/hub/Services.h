@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/completions.h"
 #include "engine/core/system.h"
 #include "services/settings/Settings.h"
 
@@ -19,6 +20,8 @@ class Engine;
 namespace services {
 
 class Http;
+class HttpRequest;
+struct HttpFilePart;
 class EmbeddedHttp;
 class Backend;
 class EmbeddedBackend;
@@ -40,6 +43,10 @@ class Services : public engine::EngineSystem {
     const Settings& settings() const { return settings_; }
 
     Http& http();
+    // Posts one picture part to `url`; the install session's ticket goes along when the backend
+    // is logged in and the address is on the backend's own server (its picture limits count it).
+    std::shared_ptr<HttpRequest> postPicture(const std::string& url, HttpFilePart part,
+                                             engine::Owner owner);
     // The embedded web server when it is the one in use (tests and the embedded handlers).
     EmbeddedHttp* embeddedHttp();
     // The game backend: embedded (SQLite beside the preferences) unless backend.mode is network.

@@ -190,8 +190,8 @@ engine::Sequence SendImage::ScreenshotEncode() {
     }
     shot.reset();
     const std::string url = services::Services::of(engine()).settings().text("review.url");
-    std::shared_ptr<services::HttpRequest> req = services::Services::of(engine()).http().postFile(
-        url, std::move(part), engine::Owner::of(this));
+    std::shared_ptr<services::HttpRequest> req =
+        services::Services::of(engine()).postPicture(url, std::move(part), engine::Owner::of(this));
     co_await engine::waitFor(req);
     if (!req->response().ok()) {
         // "Loading.." stays, the garage UI stays hidden: varanappi or restart bring it back.

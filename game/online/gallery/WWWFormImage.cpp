@@ -96,8 +96,8 @@ engine::Sequence WWWFormImage::upload(int width, int height, bool card) {
         std::vector<uint8_t> png = encodePng(*tex2);
         services::HttpFilePart part{"myimage", "myimage.png", "image/png",
                                     std::string(png.begin(), png.end())};
-        req = services::Services::of(engine()).http().postFile(screenShotURL, std::move(part),
-                                                               engine::Owner::of(this));
+        req = services::Services::of(engine()).postPicture(screenShotURL, std::move(part),
+                                                           engine::Owner::of(this));
     }
     co_await engine::waitFor(req);  // abandoned with the scene: the request is released
 

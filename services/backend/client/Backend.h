@@ -113,6 +113,13 @@ class Backend {
     // Empty player id: the session's own player (all entries); another player: public ones only.
     virtual void getUserData(Session session, std::string playerId, engine::Owner owner,
                              OnResult<UserData> ok, OnError err) = 0;
+    // The install session's ticket for a picture post to `url`: only when the address is on
+    // this backend's own server and the install session is logged in, else empty. The server
+    // counts a player's pictures by it; it goes nowhere else.
+    virtual std::string installTicketFor(const std::string& url) const {
+        (void)url;
+        return {};
+    }
 };
 
 }  // namespace services

@@ -43,6 +43,12 @@ NetworkBackend::NetworkBackend(engine::Completions& queue, Http& http, std::stri
     while (!base_.empty() && base_.back() == '/') base_.pop_back();
 }
 
+std::string NetworkBackend::installTicketFor(const std::string& url) const {
+    if (installTicket_.empty() || base_.empty() || url.compare(0, base_.size() + 1, base_ + "/") != 0)
+        return {};
+    return installTicket_;
+}
+
 void NetworkBackend::refuse(engine::Owner owner, OnError err, const char* call,
                             std::string message, std::string details) {
     BackendError e{std::move(message), std::move(details), {}};

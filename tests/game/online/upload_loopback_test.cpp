@@ -1,7 +1,8 @@
 // The real garage's picture senders against moped-backend on loopback, over a test Redis and a
 // test mail server: a garage picture goes up, is stored as picture 0 and comes back first when
-// the gallery reloads; the review picture reaches the mailbox at the screen's size, and a mail
-// the server could not send leaves "Loading.." with the garage UI hidden.
+// the gallery reloads; it carries the install session's ticket only to the backend's own
+// server; the review picture reaches the mailbox at the screen's size, and a mail the server
+// could not send leaves "Loading.." with the garage UI hidden.
 #include "engine/input/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/ScenePictures.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/online/gallery/SendImage.h"
+#include "services/backend/client/Backend.h"
 #include "services/backend/server/BackendServer.h"
 #include "services/pictures/ReviewMail.h"
 #include "tests/game/online/gallery_fixture.h"
@@ -44,7 +46,8 @@ struct GarageOnLoopback : Stand {
         if (server) server->stop();
     }
     // moped-backend with this mail password, and the garage on a 2400 x 1080 screen talking to it.
-    void open(const std::string& mailPassword) {
+    void open(const std::string& mailPassword,
+              const std::function<void(services::Settings&, const std::string&)>& more = {}) {
         services::server::ServerConfig c;
         c.port = 0;
         c.certFile = servicetest::pki().certFile.string();
@@ -70,6 +73,7 @@ struct GarageOnLoopback : Stand {
         s.set("gallery.baseUrl", base);
         s.set("upload.url", base + "upload");
         s.set("review.url", base + "review");
+        if (more) more(s, std::to_string(server->port()));
         services::Services::of(*e).configure(s);
         e->system<engine::Screen>().setSize(2400, 1080);
         e->loadSceneNow(0);
@@ -101,6 +105,38 @@ TEST_F(GarageOnLoopback, AnUploadComesBackFirstWhenTheGalleryReloads) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(pics.find(g.pictureName(1))->pixels(), decoded->pixels());
     EXPECT_FALSE(object("sendimage").getComponent<engine::Button>()->interactable);
+}
+
+TEST_F(GarageOnLoopback, APicturePostCarriesTheInstallSessionOnlyToTheBackendsServer) {
+    struct Case {
+        const char* what;
+        const char* uploadHost;
+        bool counted;
+    };
+    for (Case k : {Case{"the backend's own server", "127.0.0.1", true},
+                   Case{"another address of it", "localhost", false}}) {
+        SCOPED_TRACE(k.what);
+        redis.cli("FLUSHALL");
+        open(kPassword, [&](services::Settings& s, const std::string& port) {
+            s.set("backend.mode", "network");
+            s.set("backend.url", "https://127.0.0.1:" + port);
+            s.set("upload.url", std::string("https://") + k.uploadHost + ":" + port + "/upload");
+        });
+        services::Backend& b = services::Services::of(*e).backend();
+        b.setTitleId("M0PED");
+        bool loggedIn = false;
+        b.loginWithCustomId("garage-install-secret", true, {}, [&](const services::LoginResult&) { loggedIn = true; },
+                            [](const services::BackendError&) {});
+        ASSERT_TRUE(servicetest::runUntil(*e, [&] { return loggedIn; }));
+        engine::logtail::clear();
+        press("sendimage");
+        ASSERT_TRUE(servicetest::runUntil(*e, [] {
+            return engine::logtail::contains("Finished Uploading Screenshot");
+        }));
+        EXPECT_EQ(redis.cli("LLEN pic:uploader4"), "1\n");
+        EXPECT_EQ(redis.cli("--scan --pattern 'rate:upload:s:*'").empty(), !k.counted);
+        EXPECT_FALSE(redis.cli("--scan --pattern 'rate:upload:a:*'").empty());
+    }
 }
 
 TEST_F(GarageOnLoopback, TheReviewPictureIsMailedOnOnlyWhenTheServerCouldSendIt) {
