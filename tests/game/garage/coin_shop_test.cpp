@@ -117,6 +117,12 @@ TEST_F(CoinShop, OpeningShowsThePreviewWithTheStoredLevels) {
     // Rims and brakes never bought show their first level.
     EXPECT_EQ(shown(g.object("WheelBack1"), 1, 5), "10000");
     EXPECT_EQ(shown(g.object("chassisparent"), 0, 4), "10000");
+    // The preview's nine sliders follow the six rows.
+    const char* sliders[] = {"scalespeed",  "scaleacc",       "scalewheelie",
+                             "scalegrip",   "scaledura",      "nitroslider",
+                             "camshaftslider", "wheelslider", "airslider"};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(g.object("partsmenu").child(6 + i)->name(), sliders[i]);
     // Only levels 1 and 2 are usable until something is bought.
     for (int c = 0; c < cp::kCategories; ++c)
         for (int l = 1; l <= 5; ++l) EXPECT_EQ(usable(c, l), l <= 2) << c << " " << l;

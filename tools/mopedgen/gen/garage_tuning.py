@@ -102,7 +102,11 @@ def fine_tuning(doc):
 
 
 def colour_chip(name, caption, rgb, slot, number, x):
-    return obj(name, text("label", caption, size=(80, 30), font=14), id=name, pos=(x, 0, 0),
+    label = text("label", caption, size=(80, 30), font=14)
+    if 0.3 * rgb[0] + 0.59 * rgb[1] + 0.11 * rgb[2] > 0.6:
+        # Dark words on the light colours.
+        label["components"][1]["fields"]["color"] = [0.08, 0.08, 0.1, 1]
+    return obj(name, label, id=name, pos=(x, 0, 0),
                comps=[rect(84, 40), comp("Image", color=list(rgb) + [1]),
                       comp("Button", onClick=[press(name, "ostalever", "asennagauge")]),
                       comp("ostalever", munnum=number, muntyyppi=slot)])
