@@ -6,13 +6,21 @@
 
 namespace game {
 
+engine::Sequence BikeControl::kaviilmas() {
+    return flight.landed();
+}
+
+engine::Sequence BikeControl::woblaanyt() {
+    return flight.wobble(*this);
+}
+
 REGISTER_COMPONENT(BikeControl) {
     using B = BikeControl;
     c.field("speed", &B::speed);
     c.field("Wheelie", &B::Wheelie);
     c.field("Endo", &B::Endo);
     c.field("suttaa", &B::suttaa);
-    c.field("onflyy", &B::onflyy);
+    c.field("onflyy", [](B& b) -> int& { return b.flight.onflyy; });
     c.field("ready", &B::ready);
     c.field("roundcoins", &B::roundcoins);
     c.field("accelFwd", [](B& b) -> float& { return b.input.accelFwd; });

@@ -16,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ui_types.h"
+#include "game/riding/BikeFlight.h"
 #include "game/riding/BikeGearbox.h"
 #include "game/riding/BikeInput.h"
 #include "game/riding/BikeRecords.h"
@@ -39,7 +40,6 @@ class BikeControl : public engine::Component {
     float Wheelie = 0;
     float Endo = 0;
     int suttaa = 0;
-    int onflyy = 0;
     int ready = 0;
     float roundcoins = 0;
     int speedarvo = 60;
@@ -155,8 +155,8 @@ class BikeControl : public engine::Component {
     // --- end of balance, lean and steering ---
 
     // ===== stunts, flight and crashes =====
-    // BikeControl_stunts.cpp (scoring and rewards), BikeControl_flight.cpp (airborne, jumps,
-    // wobble), BikeControl_crash.cpp (contacts, over-rotation, blow-up, reset).
+    // BikeControl_stunts.cpp (scoring and rewards), BikeFlight (airborne, jumps, wobble),
+    // BikeControl_crash.cpp (contacts, over-rotation, blow-up, reset).
 
     // --- stunts ---
     float mytime2 = 0;
@@ -185,16 +185,10 @@ class BikeControl : public engine::Component {
     // The wheel pass's share of a burnout: each grounded wheel adds to the paid distance.
     void burnoutWheelDistance();
 
-    // --- flight ---
-    int oliilmassa = 0;
-    engine::Vec3 hypynalku{};
-    engine::Vec3 hypynloppu{};
-    engine::RaycastHit hit{};
-    int woblaa = 0;
-    // 1 once a wheel has touched the ground since the moped was released or reset: a jump
-    // starts from the ground, not from the drop of a spawn.
-    int olimaassa = 0;
+    // --- flight: in the air, jumps and their record, the wobble (BikeFlight) ---
+    BikeFlight flight;
 
+    // The registered operations of the flight, as messages reach them.
     engine::Sequence kaviilmas();
     engine::Sequence woblaanyt();
 
@@ -230,8 +224,6 @@ class BikeControl : public engine::Component {
     void stoppieScoring();
     void plateScrape();
     void wheelieScoring();
-    void groundAirTest();
-    void airAttitude();
     void upsideDownCheck();
     void engineBlowUp();
     void stoppieOverRotation();
@@ -394,7 +386,6 @@ class BikeControl : public engine::Component {
     engine::Ref<engine::ParticleSystem> pc2;
     // Written by the stunt, flight and crash steps; read here.
     int randomstunt = 0;
-    int pyorii = 0;
     int kaatui = 0;
     float paussitimer = 0;
     int onkoisopyora = 0;  // set by the fitted rims: big wheels steer less in a wheelie

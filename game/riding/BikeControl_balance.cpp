@@ -46,7 +46,7 @@ void BikeControl::update() {
     }
     const float dt = time().deltaTime;
     // Grounded as the frame began: the air test below may change it for the later steps.
-    const bool ground = onflyy != 1;
+    const bool ground = flight.onflyy != 1;
     revLamp();
     engineBlowUp();
     if (speed < 5) {
@@ -57,7 +57,7 @@ void BikeControl::update() {
     throttleHandle();
     stuntIntents(ground);
     if (myRigidbody) myRigidbody->angularDrag = suttaa == 1 ? 3.0f : 10.0f;
-    groundAirTest();
+    flight.groundAirTest(*this);
     upsideDownCheck();
     brakingBurnout();
     handlebarAndLean(dt, ground);
@@ -154,8 +154,8 @@ void BikeControl::attitude(float dt) {
     flipRotate = roll > 90 && roll < 270 ? 180.0f : 0.0f;
     Wheelie = engine::mathf::clamp(Wheelie, 0.0f, bikeSetting.maxWheelie);
     // In the air the flight step owns the attitude.
-    if (onflyy == 1) {
-        airAttitude();
+    if (flight.onflyy == 1) {
+        flight.airAttitude(*this);
         return;
     }
     balanceModel(dt);

@@ -213,7 +213,7 @@ void BikeControl::stoppieOverRotation() {
 }
 
 void BikeControl::wheelieOverRotation() {
-    if (Wheelie <= 110 || olipaussil != 0 || ready != 1 || onflyy != 0 || kuolematon != 0) return;
+    if (Wheelie <= 110 || olipaussil != 0 || ready != 1 || flight.onflyy != 0 || kuolematon != 0) return;
     if (ismultiplayer == 1) {
         mytime = 0;
         Wheelie = 0;
@@ -240,7 +240,7 @@ void BikeControl::wheelieOverRotation() {
 // ---------------------------------------------------------------- frame-step checks
 
 void BikeControl::upsideDownCheck() {
-    if (onflyy != 1) return;
+    if (flight.onflyy != 1) return;
     engine::QueryOptions q;
     q.exclude = myRigidbody.get();
     if (!engine::PhysicsWorld::of(scene()).raycast(obj().position(), obj().up(), hit2, 1, q))
@@ -342,10 +342,7 @@ void BikeControl::nollaa() {
     eturengasoliylhaal = 0;
     // A jump that was under way ends with the reset: its take-off point lies on the old track,
     // and measuring to the landing at the spawn point would store a jump nobody made.
-    onflyy = 0;
-    oliilmassa = 0;
-    pyorii = 0;
-    olimaassa = 0;
+    flight.reset();
     networkScore(0);
     huoneenkka = 0;
     chat("Reset");

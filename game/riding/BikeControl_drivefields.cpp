@@ -95,7 +95,7 @@ void BikeControl::registerDriveTrain(engine::ClassBuilder<BikeControl>& c) {
     c.field("energyy", &B::energyy);
     c.field("slip", &B::slip);
     c.field("randomstunt", &B::randomstunt);
-    c.field("pyorii", &B::pyorii);
+    c.field("pyorii", [](B& b) -> int& { return b.flight.pyorii; });
     c.field("kaatui", &B::kaatui);
     c.field("paussitimer", &B::paussitimer);
     c.field("onkoisopyora", &B::onkoisopyora);

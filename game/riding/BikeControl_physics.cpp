@@ -41,7 +41,7 @@ void BikeControl::fixedUpdate() {
     engine::Rigidbody* rb = myRigidbody.get();
 
     // 1. nitro push
-    if (boostnitro == 1 && accel > 0 && onflyy == 0 && speed < 200 && rb) {
+    if (boostnitro == 1 && accel > 0 && flight.onflyy == 0 && speed < 200 && rb) {
         rb->addRelativeForce({0, 0, 30000});
         motorRPM = 5200;
     }
@@ -49,8 +49,8 @@ void BikeControl::fixedUpdate() {
     brakeLight();
     throttleRamp();
     spinScoring();
-    if (onflyy == 1) obj().rotate(engine::Vec3::up(), input.kallistusarvo * 5);
-    if ((pyorii == 1 || pyorii == -1) && ready == 1)
+    if (flight.onflyy == 1) obj().rotate(engine::Vec3::up(), input.kallistusarvo * 5);
+    if ((flight.pyorii == 1 || flight.pyorii == -1) && ready == 1)
         obj().rotate(engine::Vec3::right(), input.kallistusarvo2 * 5);
     wheelieRiseValues();
     riderPose();

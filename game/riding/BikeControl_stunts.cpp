@@ -368,10 +368,10 @@ void BikeControl::registerStunts(engine::ClassBuilder<BikeControl>& c) {
     c.method("palkitse2", &B::palkitse2);
     c.method("taskicoineja", &B::taskicoineja);
 
-    c.field("oliilmassa", &B::oliilmassa);
-    c.field("hypynalku", &B::hypynalku);
-    c.field("hypynloppu", &B::hypynloppu);
-    c.field("woblaa", &B::woblaa);
+    c.field("oliilmassa", [](B& b) -> int& { return b.flight.oliilmassa; });
+    c.field("hypynalku", [](B& b) -> engine::Vec3& { return b.flight.hypynalku; });
+    c.field("hypynloppu", [](B& b) -> engine::Vec3& { return b.flight.hypynloppu; });
+    c.field("woblaa", [](B& b) -> int& { return b.flight.woblaa; });
     c.method("kaviilmas", &B::kaviilmas);
     c.method("woblaanyt", &B::woblaanyt);
 

@@ -48,8 +48,8 @@ void BikeControl::wheelPass1(WheelComponent& w) {
     if (brake || accel < 0) {
         if (brake && accel > 0) slip = 0.4f;
         wantedRPM = 0;
-        const bool stunting = Wheelie >= 1 || Endo >= 1 || onflyy == 1 || suttaa == 1;
-        if (speed > 10 && stunting && heldStoppie && onflyy == 0)
+        const bool stunting = Wheelie >= 1 || Endo >= 1 || flight.onflyy == 1 || suttaa == 1;
+        if (speed > 10 && stunting && heldStoppie && flight.onflyy == 0)
             wc.brakeTorque = 1000;
         else
             wc.brakeTorque = -accel * bikeSetting.brakePower;

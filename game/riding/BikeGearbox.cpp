@@ -218,7 +218,7 @@ void BikeGearbox::clutchPopOnThrottle(BikeControl& b) {
 }
 
 void BikeGearbox::launchKick(BikeControl& b) {
-    if (b.speed < 60 && b.Wheelie == 0 && b.Endo == 0 && b.onflyy == 0 && !NeutralGear)
+    if (b.speed < 60 && b.Wheelie == 0 && b.Endo == 0 && b.flight.onflyy == 0 && !NeutralGear)
         kick(b.myRigidbody.get(), keulintavaihekerroin * 10000);
 }
 

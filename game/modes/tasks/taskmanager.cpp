@@ -90,7 +90,7 @@ float taskmanager::stepProgress(const BikeControl& b) const {
         case 1: return b.Endo > 5 ? kStep : 0;
         case 2: return b.suttaa == 1 ? kStep : 0;
         case 4: return b.Wheelie > 89 ? kStep : 0;
-        case 5: return b.onflyy == 1 ? kStep : 0;
+        case 5: return b.flight.onflyy == 1 ? kStep : 0;
         case 7:
             return b.Wheelie > 40 && taskSpeed(b.speed, moponumero) > maxspeed - 10 ? 1.0f : 0;
         default: return 0;  // counted by the ride's calls

@@ -126,7 +126,7 @@ TEST_F(Tasks, MopedStateCountsOnlyPastEachThreshold) {
         {kEndo, [](game::BikeControl& b, bool p) { b.Endo = p ? 5.5f : 5; }, 0.02f},
         {kDrift, [](game::BikeControl& b, bool p) { b.suttaa = p ? 1 : 0; }, 0.02f},
         {kPlate, [](game::BikeControl& b, bool p) { b.Wheelie = p ? 89.5f : 89; }, 0.02f},
-        {kFly, [](game::BikeControl& b, bool p) { b.onflyy = p ? 1 : 0; }, 0.02f},
+        {kFly, [](game::BikeControl& b, bool p) { b.flight.onflyy = p ? 1 : 0; }, 0.02f},
     };
     for (const Row& r : rows) {
         press(r.kind);

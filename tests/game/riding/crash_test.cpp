@@ -140,7 +140,7 @@ TEST_F(Crash, WheelieOverRotationOnTheGroundOnly) {
         b.mytime = 10;
         b.mylevel = 5;
         b.Wheelie = 111;
-        b.onflyy = c.air;
+        b.flight.onflyy = c.air;
         b.olipaussil = c.pause;
         b.kuolematon = c.immortal;
         b.wheelieOverRotation();
@@ -228,7 +228,7 @@ TEST_F(Crash, OtherRidesStopTheMopedOnEveryCrashPath) {
     };
     for (const auto& crash : paths) {
         b.ready = 1;
-        b.onflyy = 0;
+        b.flight.onflyy = 0;
         b.olipaussil = 0;
         crash();
         EXPECT_EQ(b.ready, 0);

@@ -55,7 +55,7 @@ TEST_F(DriveTrain, AutomaticClimbsTheGearsToTheTopSpeedAndHoldsUnderIt) {
         highestGear = std::max(highestGear, m.gearbox.currentGear);
         // Along the ground: bumps and landings add vertical speed that no drive gives, and a
         // hop over a bump lands with a kick forward; the frames just after one are not the drive.
-        sinceAir = m.onflyy == 1 ? 0 : sinceAir + 1;
+        sinceAir = m.flight.onflyy == 1 ? 0 : sinceAir + 1;
         engine::Vec3 v = body().velocity();
         if (sinceAir > 30) fastest = std::max(fastest, std::hypot(v.x, v.z) * 3);
     });

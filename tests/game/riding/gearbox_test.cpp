@@ -216,7 +216,7 @@ TEST_F(Gearbox, ThrottleSnapOnlyOnTheGroundInGear) {
         body().setVelocity({0, 0, 0});
         b.speed = c.speed;
         b.Wheelie = c.wheelie;
-        b.onflyy = c.fly;
+        b.flight.onflyy = c.fly;
         b.gearbox.NeutralGear = c.neutral;
         b.ottaalahot();
         e.runFrames(1);
