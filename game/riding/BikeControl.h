@@ -16,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ui_types.h"
+#include "game/riding/BikeFittedParts.h"
 #include "game/riding/BikeFlight.h"
 #include "game/riding/BikeGearbox.h"
 #include "game/riding/BikeInput.h"
@@ -444,22 +445,12 @@ class BikeControl : public engine::Component {
     static void registerTriggers(engine::ClassBuilder<BikeControl>& c);
     // ===== end of triggers and pickups =====
 
-    // ===== fitted part models (BikeControl_parts.cpp) =====
-    int osatype = 0;
-    std::vector<ObjRef> respawns;
-    // Mounts of the network ride's own moped: only these decide where its parts sit.
-    ObjRef etuvanteenpaikka;
-    ObjRef takavanteenpaikka;
-    ObjRef etukumenpaikka;
-    ObjRef takakumenpaikka;
-    ObjRef putkenpaikka;
+    // ===== fitted part models (BikeFittedParts; operations in BikeControl_parts.cpp) =====
+    BikeFittedParts parts;
 
     void lataamunosat();
     void lataamunosatonline();
     static void registerParts(engine::ClassBuilder<BikeControl>& c);
-
-  private:
-    void installParts(bool network);
     // ===== end of fitted part models =====
 };
 

@@ -1,6 +1,5 @@
-// The parts fitted in the garage on the ride moped: rims, tyres and exhaust by the "osa" keys,
-// mounted in place of the model's stock pieces, and the exhaust's sound variant. The brake
-// discs stay the model's own in rides.
+#include "game/riding/BikeFittedParts.h"
+
 #include <string>
 
 #include "engine/assets/fields.h"
@@ -21,7 +20,7 @@ struct Mount {
     std::string_view tag;      // of the installed model: how earlier ones are found
     std::string_view at;       // scene object whose pose the model is created at
     std::string_view on;       // scene object it is attached to (rides other than network ones)
-    ObjRef BikeControl::*own;  // the moped's own mount (network rides)
+    ObjRef BikeFittedParts::*own;  // the moped's own mount (network rides)
 };
 
 // The models of part type t, number n on moped N; empty for a type rides do not show.
@@ -30,17 +29,17 @@ std::vector<Mount> mountsOf(int t, int n, int N) {
     switch (t) {
         case 0:
             return {{"vanneparentetu0" + num, "etuvanne", names::wheelFront, names::wheelFront1,
-                     &BikeControl::etuvanteenpaikka},
+                     &BikeFittedParts::etuvanteenpaikka},
                     {"vanneparenttaka0" + num, "takavanne", names::wheelBack, names::wheelBack1,
-                     &BikeControl::takavanteenpaikka}};
+                     &BikeFittedParts::takavanteenpaikka}};
         case 1:
             return {{"vannekehaetu0" + num, "etukumi", names::wheelFront, names::wheelFront1,
-                     &BikeControl::etukumenpaikka},
+                     &BikeFittedParts::etukumenpaikka},
                     {"vannekehataka0" + num, "takakumi", names::wheelBack, names::wheelBack1,
-                     &BikeControl::takakumenpaikka}};
+                     &BikeFittedParts::takakumenpaikka}};
         case 2:
             return {{"putkiparent" + std::to_string(N) + num, "putkiparent", names::putkenpaikka,
-                     names::putkenpaikka, &BikeControl::putkenpaikka}};
+                     names::putkenpaikka, &BikeFittedParts::putkenpaikka}};
         default:
             return {};
     }
@@ -49,47 +48,46 @@ std::vector<Mount> mountsOf(int t, int n, int N) {
 }  // namespace
 
 void BikeControl::lataamunosat() {
-    installParts(false);
+    parts.install(*this, false);
 }
 
 void BikeControl::lataamunosatonline() {
-    installParts(true);
+    parts.install(*this, true);
 }
 
-// A part whose model is missing keeps the stock piece: nothing is removed until every model
-// of that part exists, and the other parts are still fitted.
-void BikeControl::installParts(bool network) {
-    auto& templates = engine().templates();
+// Nothing of a part is removed until every model of it exists; the other parts are still fitted.
+void BikeFittedParts::install(BikeControl& b, bool network) {
+    auto& templates = b.engine().templates();
     for (int t = 0; t <= 2; ++t) {
         osatype = t;
-        const int n = prefs().getInt(keys::partLevel(t, mopo));
-        if (osatkaytossa.size() <= static_cast<size_t>(t)) osatkaytossa.resize(t + 1);
-        osatkaytossa[t] = n;
+        const int n = b.prefs().getInt(keys::partLevel(t, b.mopo));
+        if (b.osatkaytossa.size() <= static_cast<size_t>(t)) b.osatkaytossa.resize(t + 1);
+        b.osatkaytossa[t] = n;
         if (n < 1) continue;
-        const std::vector<Mount> mounts = mountsOf(t, n, mopo);
+        const std::vector<Mount> mounts = mountsOf(t, n, b.mopo);
         bool complete = true;
         for (const Mount& m : mounts) complete = complete && templates.exists(m.model);
         if (!complete) continue;
         for (const Mount& m : mounts) {
             respawns = {};
-            for (engine::GameObject* o : scene().findAllWithTag(m.tag)) respawns.push_back(o);
+            for (engine::GameObject* o : b.scene().findAllWithTag(m.tag)) respawns.push_back(o);
             // In a network ride only our own moped's pieces go; the other riders keep theirs.
             // The local player owns exactly the moped this controller drives.
             for (const ObjRef& o : respawns)
-                if (!network || o->root() == &obj()) destroy(o.get());
+                if (!network || o->root() == &b.obj()) b.destroy(o.get());
         }
         for (const Mount& m : mounts) {
-            engine::GameObject* at = find(m.at).get();
-            engine::GameObject* on = network ? (this->*m.own).get() : find(m.on).get();
+            engine::GameObject* at = b.find(m.at).get();
+            engine::GameObject* on = network ? (this->*m.own).get() : b.find(m.on).get();
             if (!at || !on) continue;
-            engine::GameObject* model = instantiate(m.model, at->position(), at->rotation());
+            engine::GameObject* model = b.instantiate(m.model, at->position(), at->rotation());
             model->setParent(on, true);
             model->setLocalPosition({0, 0, 0});
             model->setLocalEulerAngles({0, 0, 0});
             model->setLocalScale({1, 1, 1});
         }
-        if (t == 2 && aaniparent && aaniparent->childCount() > 0) {
-            engine::GameObject* variants = aaniparent->child(0);
+        if (t == 2 && b.aaniparent && b.aaniparent->childCount() > 0) {
+            engine::GameObject* variants = b.aaniparent->child(0);
             const int variant = n == 5 ? 1 : n == 4 ? 0 : -1;
             if (variant >= 0 && variants->childCount() > variant)
                 variants->child(variant)->setActive(true);
@@ -99,13 +97,13 @@ void BikeControl::installParts(bool network) {
 
 void BikeControl::registerParts(engine::ClassBuilder<BikeControl>& c) {
     using B = BikeControl;
-    c.field("osatype", &B::osatype);
-    c.field("respawns", &B::respawns);
-    c.field("etuvanteenpaikka", &B::etuvanteenpaikka);
-    c.field("takavanteenpaikka", &B::takavanteenpaikka);
-    c.field("etukumenpaikka", &B::etukumenpaikka);
-    c.field("takakumenpaikka", &B::takakumenpaikka);
-    c.field("putkenpaikka", &B::putkenpaikka);
+    c.field("osatype", [](B& b) -> int& { return b.parts.osatype; });
+    c.field("respawns", [](B& b) -> std::vector<ObjRef>& { return b.parts.respawns; });
+    c.field("etuvanteenpaikka", [](B& b) -> ObjRef& { return b.parts.etuvanteenpaikka; });
+    c.field("takavanteenpaikka", [](B& b) -> ObjRef& { return b.parts.takavanteenpaikka; });
+    c.field("etukumenpaikka", [](B& b) -> ObjRef& { return b.parts.etukumenpaikka; });
+    c.field("takakumenpaikka", [](B& b) -> ObjRef& { return b.parts.takakumenpaikka; });
+    c.field("putkenpaikka", [](B& b) -> ObjRef& { return b.parts.putkenpaikka; });
     c.method("lataamunosat", &B::lataamunosat);
     c.method("lataamunosatonline", &B::lataamunosatonline);
 }

@@ -59,8 +59,8 @@ TEST_F(FittedParts, TheNetworkFittingLeavesOtherRidersPartsAlone) {
     engine::GameObject* other = e.scene().create("remote");
     e.scene().create("theirrim", other)->setTag("etuvanne");
     engine::GameObject* front = e.scene().create("ownfrontmount", &b.obj());
-    b.etuvanteenpaikka = front;
-    b.takavanteenpaikka = e.scene().create("ownrearmount", &b.obj());
+    b.parts.etuvanteenpaikka = front;
+    b.parts.takavanteenpaikka = e.scene().create("ownrearmount", &b.obj());
     part(0, 0, 3);
     b.lataamunosatonline();
     EXPECT_EQ(placed("etuvanne"), (V{"remote/theirrim", "ownfrontmount/vanneparentetu03"}));
