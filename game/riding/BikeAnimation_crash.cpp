@@ -32,7 +32,7 @@ constexpr const char* kDailyScore = "mydailyscore";
 
 RideSummary totals(const BikeControl& b) {
     return {b.roundcoins,   b.roundmytime,   b.roundmytime2,
-            b.roundmytime3, b.roundlisacoin, b.roundlongestmytime};
+            b.roundmytime3, b.triggers.roundlisacoin, b.roundlongestmytime};
 }
 
 std::string whole(float v) {

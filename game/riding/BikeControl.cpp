@@ -98,11 +98,11 @@ void BikeControl::onCollisionEnter(const engine::Collision& c) {
 }
 
 void BikeControl::onTriggerEnter(engine::Collider& other) {
-    triggerContract(other.obj());
+    triggers.enter(*this, other.obj());
 }
 
 void BikeControl::onTriggerExit(engine::Collider& other) {
-    triggerContractExit(other.obj());
+    triggers.exit(*this, other.obj());
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "game/riding/BikeGearbox.h"
 #include "game/riding/BikeInput.h"
 #include "game/riding/BikeRecords.h"
+#include "game/riding/BikeTriggers.h"
 
 namespace engine {
 template <class C>
@@ -425,19 +426,11 @@ class BikeControl : public engine::Component {
     void onTriggerExit(engine::Collider& other) override;
     void onCollisionEnter(const engine::Collision& c) override;
 
-    // ===== triggers and pickups (BikeControl_triggers.cpp) =====
-    int roundlisacoin = 0;
-    float huoneenkka = 0;
-    ObjRef landingtext;
-    // Cone areas of a checkpoint challenge entered since the last exit: one destroyed or
-    // switched off with the moped inside sends no exit, so the bonus ends when none is left.
-    std::vector<ObjRef> coneareas;
+    // ===== triggers and pickups (BikeTriggers; the grant in BikeControl_triggers.cpp) =====
+    BikeTriggers triggers;
+    float huoneenkka = 0;  // the wheelie record of the network ride's room
+    ObjRef landingtext;    // the HUD text of a landing's grade, cleared by `cleartext`
 
-    // The world's trigger table: every row that matches the touched object acts, in order.
-    void triggerContract(engine::GameObject& other);
-    void triggerContractExit(engine::GameObject& other);
-    // Ends `haastebonus` once every cone area entered is gone or switched off (frame step).
-    void coneAreaCheck();
     // Wallet, "coins", counter text and animation, coin sound, ride total.
     void coinGrant(int amount);
     engine::Sequence nollaaviiveella();

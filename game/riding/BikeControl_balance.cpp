@@ -36,7 +36,7 @@ void setLocalRotation(const ObjRef& o, engine::Quat q) {
 }  // namespace
 
 void BikeControl::update() {
-    coneAreaCheck();
+    triggers.coneAreaCheck(*this);
     if (ready != 1) {
         setLocalRotation(bikeSetting.MainBody, engine::Quat::identity());
         setLocalRotation(bikeSetting.MainBody2, engine::Quat::identity());

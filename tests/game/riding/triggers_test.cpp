@@ -146,7 +146,7 @@ TEST_F(Triggers, EveryRowOfTheTableActsOnItsNameOrTag) {
         if (maali) s.destroy(maali);
         e.frame();
     }
-    EXPECT_EQ(bike->roundlisacoin, 1);
+    EXPECT_EQ(bike->triggers.roundlisacoin, 1);
 }
 
 TEST_F(Triggers, LeavingAnyConeAreaEndsTheBonus) {
@@ -184,11 +184,11 @@ TEST_F(Triggers, AConeAreaGoneOrSwitchedOffWithTheMopedInsideEndsTheBonus) {
         enter(b);
         c.remove(s, a);
         e.frame();
-        bike->coneAreaCheck();
+        bike->triggers.coneAreaCheck(*bike);
         EXPECT_EQ(bike->haastebonus, 1) << c.what << ": still inside the other area";
         c.remove(s, b);
         e.frame();
-        bike->coneAreaCheck();
+        bike->triggers.coneAreaCheck(*bike);
         EXPECT_EQ(bike->haastebonus, 0) << c.what;
     }
 }
@@ -271,7 +271,7 @@ TEST_F(Triggers, AMissingObjectSkipsItsRowOnly) {
     // No task on the HUD: the extra coin is paid and counted all the same.
     enter(volume("coin", "lisacoin"));
     EXPECT_EQ(bike->coins, 11600);
-    EXPECT_EQ(bike->roundlisacoin, 1);
+    EXPECT_EQ(bike->triggers.roundlisacoin, 1);
 }
 
 TEST_F(Triggers, ObstacleCrashEndsTheRideOrTellsTheRoomInANetworkRide) {
