@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "services/common/json_number.h"
+#include "services/rooms/common/JsonFields.h"
 #include "services/rooms/common/RoomRules.h"
 
 namespace services {
@@ -55,9 +56,8 @@ RoomPlayer playerFrom(const json& j) {
 bool readFloats(const json& a, float* out, size_t n) {
     if (!a.is_array() || a.size() != n) return false;
     for (size_t i = 0; i < n; ++i) {
-        if (!a[i].is_number()) return false;
-        out[i] = a[i].get<float>();
-        if (!std::isfinite(out[i])) return false;
+        if (!rooms::finiteFloat(a[i])) return false;
+        out[i] = static_cast<float>(a[i].get<double>());
     }
     return true;
 }

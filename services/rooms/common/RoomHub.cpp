@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/common/json_number.h"
+#include "services/rooms/common/JsonFields.h"
 #include "services/rooms/common/RoomRules.h"
 #include "services/rooms/common/Wire.h"
 
@@ -71,7 +72,7 @@ const std::string* textOf(const json& m, const char* key) {
 bool finiteArray(const json& a, size_t n) {
     if (!a.is_array() || a.size() != n) return false;
     for (auto& v : a)
-        if (!v.is_number() || !std::isfinite(v.get<double>())) return false;
+        if (!finiteFloat(v)) return false;
     return true;
 }
 }  // namespace

@@ -8,6 +8,8 @@
 #include <hiredis/hiredis.h>
 #include <nlohmann/json.hpp>
 
+#include "services/common/json_number.h"
+
 namespace services::rooms {
 
 using nlohmann::json;
@@ -28,8 +30,8 @@ bool parseRecord(const std::string& text, RoomRecord& r) {
     if (!j.is_object()) return false;
     try {
         r.name = j.at("name").get<std::string>();
-        r.players = j.at("players").get<int>();
-        r.maxPlayers = j.at("max").get<int>();
+        r.players = wholeNumber<int>(j.at("players"));
+        r.maxPlayers = wholeNumber<int>(j.at("max"));
         r.open = j.at("open").get<bool>();
         r.visible = j.at("visible").get<bool>();
         r.server = j.at("server").get<std::string>();

@@ -194,6 +194,8 @@ TEST_P(RoomsContract, TheServerRefusesWhatAPlayerMayNotDo) {
     float nanPos[3] = {nan, 0, 0}, infRot[4] = {0, inf, 0, 1};
     (*a)->instantiate("mopo1", nanPos, rot);
     (*a)->instantiate("mopo1", pos, infRot);
+    // Finite as a double, but no 32-bit float holds it.
+    (*a)->sendPacket(R"({"op":"spawn","template":"mopo1","pos":[1e300,0,0],"rot":[0,0,0,1]})", true);
     (*a)->sendPacket(R"({"op":"props","actor":2,"props":{"IsPlayerReady":true}})", true);
     (*a)->sendPacket(R"({"op":"score","actor":2,"score":999})", true);
     (*b)->sendPacket(R"({"op":"roomflags","open":false})", true);

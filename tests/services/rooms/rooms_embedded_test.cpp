@@ -92,8 +92,15 @@ TEST(EmbeddedRooms, AReceiverChecksWhatArrivesAgain) {
     f.rooms->deliver(R"({"op":"spawned","view":9,"owner":2,"template":"mopo1","pos":[0,1e300,0],"rot":[0,0,0,1]})");
     f.rooms->deliver(R"({"op":"chat","channel":"ride","sender":"Bob\nRider","text":")" + std::string(500, 'y') + R"("})");
     f.rooms->deliver("not json at all");
+    // Numbers past their type are malformed, not cast.
+    f.rooms->deliver(R"({"op":"spawned","view":1e300,"owner":2,"template":"mopo1","pos":[0,0,0],"rot":[0,0,0,1]})");
+    f.rooms->deliver(R"({"op":"spawned","view":9,"owner":2,"template":"mopo1","pos":[0,1e39,0],"rot":[0,0,0,1]})");
+    f.rooms->deliver(R"({"op":"rooms","rooms":[{"name":"Big","players":1e300,"max":16}]})");
+    f.rooms->deliver(R"({"op":"score","actor":1,"score":1e300})");
     f.rooms->deliver(R"({"op":"props","actor":"one"})");
     EXPECT_TRUE(f.rooms->objects().empty());
+    EXPECT_TRUE(f.rooms->roomList().empty());
+    EXPECT_EQ(f.rooms->localPlayer()->score, 0);
     ASSERT_EQ(f.seen.size(), 1u);
     EXPECT_EQ(f.seen[0], "BobRider: " + std::string(200, 'y'));
 }
