@@ -44,7 +44,7 @@ static void TrafficCarPhysicsStep(benchmark::State& state) {
     for (float z = -50; z < 6000; z += kPiece) {
         auto* ground = e.scene().create("ground", nullptr, false);
         ground->setPosition({0, -0.5f, z + kPiece / 2});
-        ground->addComponent<engine::BoxCollider>()->size = {40, 1, kPiece + 10};
+        ground->addComponent<engine::BoxCollider>()->setSize({40, 1, kPiece + 10});
         ground->setActive(true);
     }
     engine::GameObject* mopo = e.scene().create("mopo");

@@ -88,14 +88,14 @@ void Ragdoll::fall() {
             // Thin enough that bones side by side (the thighs, the arms at the chest) do not
             // start inside each other; a bone and its parent overlap but never collide.
             auto* cap = b->addComponent<CapsuleCollider>();
-            cap->direction = dominantAxis(reach[i]);
-            cap->radius = std::clamp(length * 0.2f, 0.03f, 0.07f);
-            cap->height = std::max(length, 2 * cap->radius);
-            cap->center = reach[i] * 0.5f;
+            cap->setDirection(dominantAxis(reach[i]));
+            cap->setRadius(std::clamp(length * 0.2f, 0.03f, 0.07f));
+            cap->setHeight(std::max(length, 2 * cap->radius()));
+            cap->setCenter(reach[i] * 0.5f);
             added_.push_back(cap);
         } else {
             auto* box = b->addComponent<BoxCollider>();
-            box->size = {kEndBone, kEndBone, kEndBone};
+            box->setSize({kEndBone, kEndBone, kEndBone});
             added_.push_back(box);
         }
         if (GameObject* up = parentBone(b, set)) {

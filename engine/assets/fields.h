@@ -243,6 +243,30 @@ class ClassBuilder {
         return *this;
     }
 
+    // A value C keeps behind a getter and a setter (a setter that tells someone of the change):
+    // files and clones set it through the setter. The read starts from the current value, so a
+    // codec that sets only the parts a file names keeps the rest.
+    template <class G, class B1, class B2, class... P>
+    requires std::is_base_of_v<B1, C> && std::is_base_of_v<B2, C>
+    ClassBuilder& property(std::string name, G (B1::*get)() const, void (B2::*set)(P...)) {
+        using T = std::remove_cvref_t<G>;
+        static_assert(sizeof...(P) == 1, "a setter takes the value");
+        info_.fields.push_back(
+            FieldInfo{std::move(name),
+                      [get, set](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                          C& self = static_cast<C&>(c);
+                          T v = (self.*get)();
+                          FieldCodec<T>::read(v, j, ctx);
+                          (self.*set)(std::move(v));
+                      },
+                      [get, set](const Component& s, Component& d, const CloneMap& m) {
+                          T v = (static_cast<C&>(d).*get)();
+                          FieldCodec<T>::copy(v, (static_cast<const C&>(s).*get)(), m);
+                          (static_cast<C&>(d).*set)(std::move(v));
+                      }});
+        return *this;
+    }
+
     // void f(), void f(int), void f(float), void f(std::string) and the same returning Sequence.
     template <class R, class B, class... P>
     requires std::is_base_of_v<B, C> ClassBuilder& method(std::string name, R (B::*fn)(P...)) {

@@ -126,12 +126,17 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         wr = rotation();
         ws = lossyScale();
     }
+    const int watchers = static_cast<int>(poseWatchers_);
     if (parent_) {
+        if (watchers && scene_) scene_->watchPose(*parent_, -watchers);
         auto& sib = parent_->children_;
         sib.erase(std::find(sib.begin(), sib.end(), this));
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (watchers && scene_) scene_->watchPose(*parent_, watchers);
+    }
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
@@ -161,6 +166,7 @@ void GameObject::setSiblingIndex(int index) {
 
 void GameObject::touch() {
     poseStamp_ = scene_ ? scene_->nextPoseStamp() : poseStamp_ + 1;
+    if (poseWatchers_ && scene_) scene_->noteMoved(this);
 }
 
 uint64_t GameObject::poseStamp() const {

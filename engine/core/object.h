@@ -141,6 +141,10 @@ class GameObject final : public Object {
     // Stamp of the last change to this object's or an ancestor's placement; the physics layer
     // uses it to tell code moving a body from the body moving itself.
     uint64_t poseStamp() const;
+    // How many pose watchers (colliders, say) sit on this object and below it. A placement
+    // change of a watched object puts it on the scene's list of moved objects, so a system
+    // that keeps copies of poses visits only what moved (Scene::takeMovedObjects).
+    uint32_t poseWatchers() const { return poseWatchers_; }
 
     // --- components ---
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -225,6 +229,8 @@ class GameObject final : public Object {
     bool freeing_ = false;  // being freed at this frame end
     uint64_t serial_ = 0;
     uint64_t poseStamp_ = 0;
+    uint32_t poseWatchers_ = 0;
+    int32_t movedSlot_ = -1;  // index in the scene's list of moved objects, or -1
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

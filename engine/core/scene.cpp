@@ -25,6 +25,7 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex, bool prototypes)
 
 Scene::~Scene() {
     destroyAll();
+    tearingDown_ = true;  // what is left goes at once: no more pose bookkeeping
     // Objects go before systems: a component may still let go of what a system holds.
     updaters_.clear();
     fixedUpdaters_.clear();
@@ -59,6 +60,20 @@ GameObject* Scene::create(std::string name, GameObject* parent, bool active) {
     raw->refreshActive(parent ? parent->activeInHierarchy_ : true);
     if (parent && parent->destroyed_) markDestroyed(raw);  // goes with its parent
     return raw;
+}
+
+void Scene::watchPose(GameObject& o, int delta) {
+    if (tearingDown_ || o.freeing_) return;  // a dying tree's counts were settled when it went
+    for (GameObject* p = &o; p; p = p->parent_)
+        p->poseWatchers_ = static_cast<uint32_t>(static_cast<int>(p->poseWatchers_) + delta);
+}
+
+std::vector<GameObject*> Scene::takeMovedObjects() {
+    std::vector<GameObject*> out;
+    out.swap(moved_);
+    for (GameObject* o : out)
+        if (o) o->movedSlot_ = -1;
+    return out;
 }
 
 void Scene::registerObject(GameObject* o) {
@@ -249,6 +264,7 @@ void Scene::markDestroyed(GameObject* o) {
     if (o->destroyed_) return;
     o->destroyed_ = true;
     marked_.push_back(o);
+    if (o->poseWatchers_) noteMoved(o);
     for (auto& c : o->components_) {
         c->stepReady_ = false;
         c->stopAllSequences();
@@ -262,6 +278,7 @@ void Scene::destroy(Component* c) {
     c->stepReady_ = false;
     c->stopAllSequences();
     removedComponents_.push_back(c);
+    if (c->object_->poseWatchers_) noteMoved(c->object_);
 }
 
 void Scene::freeDestroyed() {
@@ -296,6 +313,14 @@ void Scene::freeMarked() {
               [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
     std::vector<Component*> going;
     for (GameObject* o : objs) {
+        // A dying tree stops counting as watched in the living objects above it, once, before
+        // any last words: its own colliders going later leave the counts alone.
+        if (o->poseWatchers_ && o->parent_ && !o->parent_->freeing_)
+            watchPose(*o->parent_, -static_cast<int>(o->poseWatchers_));
+        if (o->movedSlot_ >= 0) {
+            moved_[o->movedSlot_] = nullptr;
+            o->movedSlot_ = -1;
+        }
         o->freeing_ = true;
         for (auto& c : o->components_)
             if (!c->freeing_) {

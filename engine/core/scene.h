@@ -162,7 +162,23 @@ class Scene {
     bool hasInvoke(const Component* owner, std::string_view method) const;
     uint64_t nextPoseStamp() { return ++poseClock_; }
 
+    // Pose watching: a watcher (a collider, say) on `o` adds 1 here when it starts keeping a copy
+    // of o's world pose and -1 when it stops; the count goes up the parent chain (the watcher
+    // takes its first copy on its own). A placement
+    // change of a watched object, its destruction or a component of it removed puts it on the
+    // moved list once; its owner (one consumer: the physics world) takes the list each step.
+    // Entries freed since are null.
+    void watchPose(GameObject& o, int delta);
+    void noteMoved(GameObject* o) {
+        if (o->movedSlot_ >= 0) return;
+        o->movedSlot_ = static_cast<int32_t>(moved_.size());
+        moved_.push_back(o);
+    }
+    std::vector<GameObject*> takeMovedObjects();
+
   private:
+    std::vector<GameObject*> moved_;
+    bool tearingDown_ = false;
     struct Invocation {
         Ref<Component> owner;
         std::string method;

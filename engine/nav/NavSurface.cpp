@@ -20,12 +20,12 @@ void triangle(std::vector<Vec3>& out, Vec3 a, Vec3 b, Vec3 c) {
 
 // A box's six faces, each wound to face out of the box.
 void box(std::vector<Vec3>& out, const GameObject& o, const BoxCollider& b) {
-    const Vec3 h = b.size * 0.5f;
+    const Vec3 h = b.size() * 0.5f;
     Vec3 c[8];
     for (int i = 0; i < 8; ++i)
-        c[i] = o.transformPoint(b.center + Vec3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y,
+        c[i] = o.transformPoint(b.center() + Vec3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y,
                                                 (i & 4) ? h.z : -h.z});
-    const Vec3 mid = o.transformPoint(b.center);
+    const Vec3 mid = o.transformPoint(b.center());
     const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
                              {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
     for (const auto& f : faces) {
@@ -54,17 +54,17 @@ void NavSurface::onDestroy() {
 
 void NavSurface::collectTriangles(std::vector<Vec3>& out) const {
     for (Collider* c : obj().getComponentsInChildren<Collider>()) {
-        if (c->isTrigger || !c->isActiveAndEnabled() || c->attachedRigidbody()) continue;
+        if (c->isTrigger() || !c->isActiveAndEnabled() || c->attachedRigidbody()) continue;
         const GameObject& o = c->obj();
         if (auto* b = dynamic_cast<BoxCollider*>(c)) {
             box(out, o, *b);
-        } else if (auto* m = dynamic_cast<MeshCollider*>(c); m && m->mesh) {
-            const auto& v = m->mesh->vertices;
-            const auto& idx = m->mesh->indices;
+        } else if (auto* m = dynamic_cast<MeshCollider*>(c); m && m->mesh()) {
+            const auto& v = m->mesh()->vertices;
+            const auto& idx = m->mesh()->indices;
             for (size_t i = 0; i + 2 < idx.size(); i += 3)
-                triangle(out, o.transformPoint(v[static_cast<size_t>(idx[i])] + m->center),
-                         o.transformPoint(v[static_cast<size_t>(idx[i + 1])] + m->center),
-                         o.transformPoint(v[static_cast<size_t>(idx[i + 2])] + m->center));
+                triangle(out, o.transformPoint(v[static_cast<size_t>(idx[i])] + m->center()),
+                         o.transformPoint(v[static_cast<size_t>(idx[i + 1])] + m->center()),
+                         o.transformPoint(v[static_cast<size_t>(idx[i + 2])] + m->center()));
         }
     }
 }

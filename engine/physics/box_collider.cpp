@@ -1,27 +1,26 @@
 #include "engine/physics/box_collider.h"
 
-#include "engine/assets/fields.h"
+#include "engine/physics/physics_fields.h"
 
 namespace engine {
 
 ShapeDesc BoxCollider::shape() const {
     ShapeDesc s;
     s.kind = ShapeDesc::Box;
-    s.center = center;
-    s.size = size;
+    s.center = center();
+    s.size = size_;
     return s;
 }
 
 void BoxCollider::fitBounds(Vec3 localMin, Vec3 localMax) {
-    center = (localMin + localMax) * 0.5f;
-    size = localMax - localMin;
+    setCenter((localMin + localMax) * 0.5f);
+    setSize(localMax - localMin);
 }
 
 }  // namespace engine
 
 using engine::BoxCollider;
 REGISTER_COMPONENT(BoxCollider) {
-    c.field("isTrigger", &BoxCollider::isTrigger);
-    c.field("center", &BoxCollider::center);
-    c.field("size", &BoxCollider::size);
+    engine::colliderFields(c);
+    c.property("size", &BoxCollider::size, &BoxCollider::setSize);
 }

@@ -1,16 +1,16 @@
 #include "engine/physics/capsule_collider.h"
 
-#include "engine/assets/fields.h"
+#include "engine/physics/physics_fields.h"
 
 namespace engine {
 
 ShapeDesc CapsuleCollider::shape() const {
     ShapeDesc s;
     s.kind = ShapeDesc::Capsule;
-    s.center = center;
-    s.radius = radius;
-    s.height = height;
-    s.direction = direction < 0 || direction > 2 ? 1 : direction;
+    s.center = center();
+    s.radius = radius_;
+    s.height = height_;
+    s.direction = direction_ < 0 || direction_ > 2 ? 1 : direction_;
     return s;
 }
 
@@ -18,9 +18,8 @@ ShapeDesc CapsuleCollider::shape() const {
 
 using engine::CapsuleCollider;
 REGISTER_COMPONENT(CapsuleCollider) {
-    c.field("isTrigger", &CapsuleCollider::isTrigger);
-    c.field("center", &CapsuleCollider::center);
-    c.field("radius", &CapsuleCollider::radius);
-    c.field("height", &CapsuleCollider::height);
-    c.field("direction", &CapsuleCollider::direction);
+    engine::colliderFields(c);
+    c.property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius);
+    c.property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight);
+    c.property("direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection);
 }

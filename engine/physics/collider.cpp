@@ -19,6 +19,18 @@ void Collider::onDisable() {
     if (world_) world_->remove(this);
 }
 
+void Collider::setTrigger(bool trigger) {
+    set(isTrigger_, trigger);
+}
+
+void Collider::setCenter(Vec3 center) {
+    set(center_, center);
+}
+
+void Collider::changed() {
+    if (world_) world_->changed(this);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     if (auto* s = static_cast<ColliderState*>(state_); s && s->live && s->owner)
         return s->owner->rb;

@@ -2,7 +2,9 @@
 // The base of every collider. A collider under a rigid body (on its object or a child) is
 // part of that body's shape; one without a body is static. A trigger collider never pushes
 // anything and reports overlaps instead. The component's enabled flag takes it out of the
-// world; every field can change at run time and the next physics step picks it up.
+// world; every setting can change at run time and the next physics step picks it up. Settings
+// change through setters, which tell the world: a step visits only the colliders that changed
+// or moved, not every collider of the scene.
 #include <memory>
 #include <vector>
 
@@ -38,8 +40,10 @@ class Collider : public Component {
   public:
     ~Collider() override;
 
-    bool isTrigger = false;
-    Vec3 center;
+    bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool trigger);
+    Vec3 center() const { return center_; }
+    void setCenter(Vec3 center);
 
     // The body this collider belongs to (nearest in its parents), nullptr when static.
     Rigidbody* attachedRigidbody() const;
@@ -56,7 +60,19 @@ class Collider : public Component {
     }
     static void detach(Collider* c) { attach(c, nullptr, nullptr); }
 
+  protected:
+    // Sets a shape setting; a change reaches the world at its next step.
+    template <class T>
+    void set(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        changed();
+    }
+    void changed();
+
   private:
+    bool isTrigger_ = false;
+    Vec3 center_;
     PhysicsWorld* world_ = nullptr;
     void* state_ = nullptr;  // the world's record of this collider
 };

@@ -12,7 +12,7 @@ GameObject* buildDynoGround(Scene& scene, int triangles, float size) {
     g->setTag("Street");
     if (triangles <= 0) {
         g->setPosition({0, -0.5f, 0});
-        g->addComponent<BoxCollider>()->size = {size, 1, size};
+        g->addComponent<BoxCollider>()->setSize({size, 1, size});
         return g;
     }
     int n = std::max(1, int(std::lround(std::sqrt(triangles / 2.0))));
@@ -36,8 +36,8 @@ DynoRig buildDyno(Scene& scene, const DynoOptions& o) {
     r.body = scene.create("DynoBody");
     r.body->setPosition({0, o.height, 0});
     auto* box = r.body->addComponent<BoxCollider>();
-    box->size = {0.5f, 0.4f, 2.0f};
-    box->center = {0, 0.3f, 0};
+    box->setSize({0.5f, 0.4f, 2.0f});
+    box->setCenter({0, 0.3f, 0});
     r.rb = r.body->addComponent<Rigidbody>();
     r.rb->mass = o.mass;
     r.rb->angularDrag = 0.05f;

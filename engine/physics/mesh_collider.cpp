@@ -8,14 +8,18 @@ void MeshCollider::setMesh(std::vector<Vec3> vertices, std::vector<int> indices)
     auto m = std::make_shared<MeshData>();
     m->vertices = std::move(vertices);
     m->indices = std::move(indices);
-    mesh = std::move(m);
+    setMesh(std::shared_ptr<const MeshData>(std::move(m)));
+}
+
+void MeshCollider::setMesh(std::shared_ptr<const MeshData> mesh) {
+    set(mesh_, mesh);
 }
 
 ShapeDesc MeshCollider::shape() const {
     ShapeDesc s;
     s.kind = ShapeDesc::Mesh;
-    s.center = center;
-    s.mesh = mesh;
+    s.center = center();
+    s.mesh = mesh_;
     return s;
 }
 
@@ -23,5 +27,5 @@ ShapeDesc MeshCollider::shape() const {
 
 using engine::MeshCollider;
 REGISTER_COMPONENT(MeshCollider) {
-    c.field("isTrigger", &MeshCollider::isTrigger);
+    c.property("isTrigger", &MeshCollider::isTrigger, &MeshCollider::setTrigger);
 }

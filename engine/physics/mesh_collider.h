@@ -7,9 +7,13 @@ namespace engine {
 
 class MeshCollider : public Collider {
   public:
-    std::shared_ptr<const MeshData> mesh;
+    const std::shared_ptr<const MeshData>& mesh() const { return mesh_; }
     void setMesh(std::vector<Vec3> vertices, std::vector<int> indices);
+    void setMesh(std::shared_ptr<const MeshData> mesh);
     ShapeDesc shape() const override;
+
+  private:
+    std::shared_ptr<const MeshData> mesh_;
 };
 
 }  // namespace engine

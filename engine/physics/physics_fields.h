@@ -3,6 +3,7 @@
 // "suspensionSpring": {"spring": 35000, "damper": 5000, "targetPosition": 0.8}. Names not
 // given keep their defaults; unknown names are an error, so a typo does not pass silently.
 #include "engine/assets/fields.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_types.h"
 
 namespace engine {
@@ -36,5 +37,12 @@ struct FieldCodec<JointSpring> : PlainCopy<JointSpring> {
             {{"spring", &v.spring}, {"damper", &v.damper}, {"targetPosition", &v.targetPosition}});
     }
 };
+
+// The settings every collider class reads from files.
+template <class C>
+void colliderFields(ClassBuilder<C>& c) {
+    c.property("isTrigger", &C::isTrigger, &C::setTrigger);
+    c.property("center", &C::center, &C::setCenter);
+}
 
 }  // namespace engine

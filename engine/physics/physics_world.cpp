@@ -58,10 +58,13 @@ bool near(const btTransform& a, const btTransform& b) {
 }
 
 BodyState* resolveOwner(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent())
-        for (Rigidbody* rb : p->getComponents<Rigidbody>())
-            if (rb->isActiveAndEnabled() && !p->destroyed())
-                if (BodyState* s = Rigidbody::stateOf(rb)) return s;
+    for (const GameObject* p = &o; p; p = p->parent()) {
+        if (p->destroyed()) continue;
+        for (auto& c : p->components())
+            if (auto* rb = detail::componentAs<Rigidbody>(c.get()))
+                if (!rb->removed() && rb->isActiveAndEnabled())
+                    if (BodyState* s = Rigidbody::stateOf(rb)) return s;
+    }
     return nullptr;
 }
 
@@ -97,7 +100,8 @@ PhysicsImpl::PhysicsImpl(Scene& s) : scene(s) {
 PhysicsImpl::~PhysicsImpl() {
     for (auto& j : joints) dropJoint(*j);
     for (auto& b : bodies) removeBody(*b);
-    for (auto& c : colliders) removeLoose(*c);
+    for (auto& c : colliders)
+        if (c) removeLoose(*c);
 }
 
 BodyState* PhysicsImpl::stateOf(Rigidbody* rb) const {
@@ -127,71 +131,95 @@ static void takeOut(PhysicsImpl& w, ColliderState& c) {
     c.inCompound = false;
 }
 
+void PhysicsImpl::queue(ColliderState& cs) {
+    if (cs.queued) return;
+    cs.queued = true;
+    dirty.push_back(&cs);
+}
+
+void PhysicsImpl::queueBelow(GameObject& o) {
+    if (!o.poseWatchers()) return;
+    for (auto& c : o.components())
+        if (auto* col = detail::componentAs<Collider>(c.get()))
+            if (auto* cs = static_cast<ColliderState*>(Collider::stateOf(col))) queue(*cs);
+    for (GameObject* ch : o.children()) queueBelow(*ch);
+}
+
+// Visits what changed since the last step: colliders added or set, objects moved (with what
+// hangs below them), destroyed or stripped of a component, and the colliders of bodies that
+// came or went. A field of props that stands still costs nothing here.
 void PhysicsImpl::syncColliders() {
-    bool structural = epoch != seenEpoch;
-    seenEpoch = epoch;
-    for (auto& cp : colliders) {
-        ColliderState& cs = *cp;
-        Collider* c = cs.collider;
-        GameObject& o = c->obj();
-        if (c->removed() || o.destroyed()) {
-            if (cs.live) takeOut(*this, cs);
-            continue;
-        }
-        uint64_t st = o.poseStamp();
-        bool moved = st != cs.stamp;
-        BodyState* owner = (structural || moved || !cs.live) ? resolveOwner(o) : cs.owner;
-        ShapeDesc desc = c->shape();
-        // Every change of scale moves the pose stamp, so a still object keeps its scale.
-        Vec3 scale = moved || !cs.live ? o.lossyScale() : cs.scale;
-        bool trig = c->isTrigger;
-        bool compound = owner && !trig && desc.kind != ShapeDesc::Mesh;
-        btTransform rel = cs.relative;
-        bool relChanged = false;
-        if (compound && (moved || !cs.live || owner != cs.owner)) {
-            rel = (&owner->rb->obj() == &o) ? btTransform::getIdentity()
-                                            : relativePose(owner->rb->obj(), o);
-            relChanged = !near(rel, cs.relative);
-        }
-        bool changed = !cs.live || owner != cs.owner || trig != cs.trigger || !(desc == cs.desc) ||
-                       scale != cs.scale || compound != cs.inCompound;
-        if (changed || relChanged) {
-            if (cs.live) takeOut(*this, cs);
-            cs.owner = owner;
-            cs.trigger = trig;
-            cs.desc = desc;
-            cs.scale = scale;
-            cs.relative = rel;
-            cs.shape = makeShape(cs);
-            if (cs.shape) {
-                cs.live = true;
-                if (compound) {
-                    cs.inCompound = true;
-                    owner->rebuild = true;
-                } else {
-                    cs.object = std::make_unique<btCollisionObject>();
-                    cs.object->setCollisionShape(cs.shape.get());
-                    int flags = cs.object->getCollisionFlags();
-                    if (trig) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-                    flags |= trig || owner ? btCollisionObject::CF_KINEMATIC_OBJECT
-                                           : btCollisionObject::CF_STATIC_OBJECT;
-                    cs.object->setCollisionFlags(flags);
-                    cs.object->forceActivationState(DISABLE_DEACTIVATION);
-                    cs.object->setUserPointer(&cs.proxy);
-                    cs.object->setWorldTransform(
-                        worldPose(o) * btTransform(btQuaternion::getIdentity(),
-                                                   bt(scaleVec(desc.center, scale, desc))));
-                    world.addCollisionObject(cs.object.get());
-                }
-            }
-        } else if (cs.live && !cs.inCompound && moved) {
-            cs.object->setWorldTransform(
-                worldPose(o) *
-                btTransform(btQuaternion::getIdentity(), bt(scaleVec(desc.center, scale, desc))));
-            world.updateSingleAabb(cs.object.get());
-        }
-        cs.stamp = st;
+    for (GameObject* o : scene.takeMovedObjects())
+        if (o) queueBelow(*o);
+    if (dirty.empty()) return;
+    std::vector<ColliderState*> work;
+    work.swap(dirty);
+    for (ColliderState* cs : work) {
+        cs->queued = false;
+        syncCollider(*cs);
     }
+}
+
+void PhysicsImpl::syncCollider(ColliderState& cs) {
+    Collider* c = cs.collider;
+    GameObject& o = c->obj();
+    if (c->removed() || o.destroyed()) {
+        if (cs.live) takeOut(*this, cs);
+        return;
+    }
+    uint64_t st = o.poseStamp();
+    bool moved = st != cs.stamp;
+    BodyState* owner = resolveOwner(o);
+    ShapeDesc desc = c->shape();
+    // Every change of scale moves the pose stamp, so a still object keeps its scale.
+    Vec3 scale = moved || !cs.live ? o.lossyScale() : cs.scale;
+    bool trig = c->isTrigger();
+    bool compound = owner && !trig && desc.kind != ShapeDesc::Mesh;
+    btTransform rel = cs.relative;
+    bool relChanged = false;
+    if (compound && (moved || !cs.live || owner != cs.owner)) {
+        rel = (&owner->rb->obj() == &o) ? btTransform::getIdentity()
+                                        : relativePose(owner->rb->obj(), o);
+        relChanged = !near(rel, cs.relative);
+    }
+    bool changed = !cs.live || owner != cs.owner || trig != cs.trigger || !(desc == cs.desc) ||
+                   scale != cs.scale || compound != cs.inCompound;
+    if (changed || relChanged) {
+        if (cs.live) takeOut(*this, cs);
+        cs.owner = owner;
+        cs.trigger = trig;
+        cs.desc = desc;
+        cs.scale = scale;
+        cs.relative = rel;
+        cs.shape = makeShape(cs);
+        if (cs.shape) {
+            cs.live = true;
+            if (compound) {
+                cs.inCompound = true;
+                owner->rebuild = true;
+            } else {
+                cs.object = std::make_unique<btCollisionObject>();
+                cs.object->setCollisionShape(cs.shape.get());
+                int flags = cs.object->getCollisionFlags();
+                if (trig) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+                flags |= trig || owner ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                       : btCollisionObject::CF_STATIC_OBJECT;
+                cs.object->setCollisionFlags(flags);
+                cs.object->forceActivationState(DISABLE_DEACTIVATION);
+                cs.object->setUserPointer(&cs.proxy);
+                cs.object->setWorldTransform(
+                    worldPose(o) *
+                    btTransform(btQuaternion::getIdentity(), bt(scaleVec(desc.center, scale, desc))));
+                world.addCollisionObject(cs.object.get());
+            }
+        }
+    } else if (cs.live && !cs.inCompound && moved) {
+        cs.object->setWorldTransform(
+            worldPose(o) *
+            btTransform(btQuaternion::getIdentity(), bt(scaleVec(desc.center, scale, desc))));
+        world.updateSingleAabb(cs.object.get());
+    }
+    cs.stamp = st;
 }
 
 void PhysicsImpl::rebuildBody(BodyState& b) {
@@ -199,7 +227,7 @@ void PhysicsImpl::rebuildBody(BodyState& b) {
     GameObject& o = rb.obj();
     b.children.clear();
     for (auto& cp : colliders)
-        if (cp->owner == &b && cp->inCompound && cp->live) b.children.push_back(cp.get());
+        if (cp && cp->owner == &b && cp->inCompound && cp->live) b.children.push_back(cp.get());
 
     // Child poses in the body object's frame, their bounds and a volume-weighted centre.
     std::vector<btTransform> local;
@@ -439,7 +467,12 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<PhysicsImpl>(s
 PhysicsWorld::~PhysicsWorld() {
     // Components that outlive the world (a scene being torn down) must not call back.
     for (auto& b : impl_->bodies) Rigidbody::detach(b->rb);
-    for (auto& c : impl_->colliders) Collider::detach(c->collider);
+    for (auto& c : impl_->colliders)
+        if (c) {
+            GameObject& o = c->collider->obj();
+            o.scene().watchPose(o, -1);
+            Collider::detach(c->collider);
+        }
     for (WheelCollider* w : impl_->wheels) WheelCollider::detach(w);
     for (auto& j : impl_->joints) Joint::detach(j->joint);
 }
@@ -490,7 +523,7 @@ void PhysicsWorld::add(Rigidbody* rb) {
     s->proxy.body = s.get();
     Rigidbody::attach(rb, this, s.get());
     impl_->bodies.push_back(std::move(s));
-    ++impl_->epoch;
+    impl_->queueBelow(rb->obj());  // its colliders join its shape
 }
 
 void PhysicsWorld::remove(Rigidbody* rb) {
@@ -500,14 +533,14 @@ void PhysicsWorld::remove(Rigidbody* rb) {
     impl_->removeBody(*s);
     impl_->dropPairs(s->proxy.id);
     for (auto& c : impl_->colliders)
-        if (c->owner == s) {
+        if (c && c->owner == s) {
             if (c->live) takeOut(*impl_, *c);
             c->owner = nullptr;
+            impl_->queue(*c);  // back as a static, or on a body further up
         }
     for (WheelCollider* w : s->wheels) WheelCollider::setBody(w, nullptr);
     Rigidbody::detach(rb);
     std::erase_if(impl_->bodies, [s](const auto& p) { return p.get() == s; });
-    ++impl_->epoch;
 }
 
 void PhysicsWorld::add(Collider* c) {
@@ -516,8 +549,14 @@ void PhysicsWorld::add(Collider* c) {
     s->proxy.id = impl_->nextId++;
     s->proxy.loose = s.get();
     Collider::attach(c, this, s.get());
+    s->slot = impl_->colliders.size();
+    impl_->queue(*s);
     impl_->colliders.push_back(std::move(s));
-    ++impl_->epoch;
+    c->obj().scene().watchPose(c->obj(), 1);
+}
+
+void PhysicsWorld::changed(Collider* c) {
+    if (auto* s = static_cast<ColliderState*>(Collider::stateOf(c))) impl_->queue(*s);
 }
 
 void PhysicsWorld::remove(Collider* c) {
@@ -526,8 +565,18 @@ void PhysicsWorld::remove(Collider* c) {
     if (s->live) takeOut(*impl_, *s);
     impl_->dropPairs(s->proxy.id);
     Collider::detach(c);
-    std::erase_if(impl_->colliders, [s](const auto& p) { return p.get() == s; });
-    ++impl_->epoch;
+    c->obj().scene().watchPose(c->obj(), -1);
+    impl_->dropCollider(*s);
+}
+
+// Frees a collider's record in time independent of how many colliders the scene holds.
+void PhysicsImpl::dropCollider(ColliderState& cs) {
+    if (cs.queued) std::erase(dirty, &cs);
+    colliders[cs.slot].reset();
+    if (++colliderHoles * 2 < colliders.size()) return;
+    std::erase(colliders, nullptr);
+    colliderHoles = 0;
+    for (size_t i = 0; i < colliders.size(); ++i) colliders[i]->slot = i;
 }
 
 void PhysicsWorld::add(WheelCollider* w) {

@@ -63,6 +63,7 @@ class PhysicsWorld : public SceneSystem {
     void remove(Rigidbody* rb);
     void add(Collider* c);
     void remove(Collider* c);
+    void changed(Collider* c);  // a shape setting changed
     void add(WheelCollider* w);
     void remove(WheelCollider* w);
     void add(Joint* j);

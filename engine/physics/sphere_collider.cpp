@@ -1,14 +1,14 @@
 #include "engine/physics/sphere_collider.h"
 
-#include "engine/assets/fields.h"
+#include "engine/physics/physics_fields.h"
 
 namespace engine {
 
 ShapeDesc SphereCollider::shape() const {
     ShapeDesc s;
     s.kind = ShapeDesc::Sphere;
-    s.center = center;
-    s.radius = radius;
+    s.center = center();
+    s.radius = radius_;
     return s;
 }
 
@@ -16,7 +16,6 @@ ShapeDesc SphereCollider::shape() const {
 
 using engine::SphereCollider;
 REGISTER_COMPONENT(SphereCollider) {
-    c.field("isTrigger", &SphereCollider::isTrigger);
-    c.field("center", &SphereCollider::center);
-    c.field("radius", &SphereCollider::radius);
+    engine::colliderFields(c);
+    c.property("radius", &SphereCollider::radius, &SphereCollider::setRadius);
 }

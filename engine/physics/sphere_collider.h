@@ -5,8 +5,12 @@ namespace engine {
 
 class SphereCollider : public Collider {
   public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void setRadius(float radius) { set(radius_, radius); }
     ShapeDesc shape() const override;
+
+  private:
+    float radius_ = 0.5f;
 };
 
 }  // namespace engine

@@ -52,6 +52,8 @@ struct ColliderState {
     Vec3 scale{1, 1, 1};
     bool trigger = false;
     bool live = false;       // in the world as something
+    bool queued = false;     // on the list of colliders the next step looks at
+    size_t slot = 0;         // index in PhysicsImpl::colliders
     uint64_t stamp = ~0ull;  // pose stamp last seen
     btTransform relative;    // pose relative to the owner's object (unscaled)
     std::unique_ptr<btCollisionShape> shape;
@@ -153,12 +155,15 @@ struct PhysicsImpl {
     std::unique_ptr<btOverlapFilterCallback> filter;
 
     std::vector<std::unique_ptr<BodyState>> bodies;
+    // In the order they came (a body's shape lists its parts in this order); a removed one
+    // leaves a null hole until holes make up half the list.
     std::vector<std::unique_ptr<ColliderState>> colliders;
+    size_t colliderHoles = 0;
+    // Colliders whose settings, pose, body or life changed since the last step.
+    std::vector<ColliderState*> dirty;
     std::vector<WheelCollider*> wheels;
     std::vector<std::unique_ptr<JointState>> joints;  // after bodies: they go first
     uint64_t nextId = 1;
-    uint64_t epoch = 1;  // bumps when bodies or colliders come and go
-    uint64_t seenEpoch = 0;
     int64_t stepIndex = 0;
     float dt = 0.02f;
 
@@ -173,6 +178,11 @@ struct PhysicsImpl {
     // physics_world.cpp
     void sync();
     void syncColliders();
+    void syncCollider(ColliderState& cs);
+    void queue(ColliderState& cs);
+    // Queues every collider on `o` and below it (watched objects only).
+    void queueBelow(GameObject& o);
+    void dropCollider(ColliderState& cs);
     void rebuildBody(BodyState& b);
     void applySettings(BodyState& b);
     void placeBody(BodyState& b);

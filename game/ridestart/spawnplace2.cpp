@@ -17,13 +17,13 @@ void spawnplace2::fixedUpdate() {
     auto* sphere = getComponent<engine::SphereCollider>();
     if (koko < 2.0f) {
         koko += 0.01f;
-        if (sphere) sphere->radius = koko;
+        if (sphere) sphere->setRadius(koko);
         return;
     }
     if (sphere) sphere->setEnabled(false);
     koko = 0.5f;
     kasvaa = 0;
-    if (sphere) sphere->radius = 0.5f;
+    if (sphere) sphere->setRadius(0.5f);
 }
 
 REGISTER_COMPONENT(spawnplace2) {

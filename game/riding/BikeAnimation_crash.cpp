@@ -175,7 +175,7 @@ engine::Sequence BikeAnimation::laitamenua() {
     if (!shell) shell = find("Collider").get();
     engine::need(engine::need(shell, "no body collider").getComponent<engine::BoxCollider>(),
                  "no box collider")
-        .isTrigger = true;
+        .setTrigger(true);
     // With its wheels and its shell gone from the simulation nothing holds the body up any
     // more: it would fall through the ground. It stays where it came to rest.
     body.setVelocity({});

@@ -35,7 +35,7 @@ void kilpikoodi::onTriggerEnter(engine::Collider& other) {
     if (onkorikkinainen == 1 && onkovalmis == 1) {
         if (!getComponent<engine::Rigidbody>()) obj().addComponent<engine::Rigidbody>();
         obj().setParent(nullptr, true);
-        if (auto* box = getComponent<engine::BoxCollider>()) box->isTrigger = false;
+        if (auto* box = getComponent<engine::BoxCollider>()) box->setTrigger(false);
     }
 }
 

@@ -22,7 +22,7 @@ void tarakkakoodi::onTriggerEnter(engine::Collider& other) {
     if (auto* bike = mopo ? mopo->getComponent<BikeControl>() : nullptr) bike->onkojarruvalo = 0;
     if (!getComponent<engine::Rigidbody>()) obj().addComponent<engine::Rigidbody>();
     obj().setParent(nullptr, true);
-    if (auto* box = getComponent<engine::BoxCollider>()) box->isTrigger = false;
+    if (auto* box = getComponent<engine::BoxCollider>()) box->setTrigger(false);
     destroy(this);
 }
 

@@ -42,7 +42,7 @@ struct RagdollTest : ::testing::Test {
     void SetUp() override {
         GameObject* ground = scene.create("Ground");
         ground->setPosition({0, -0.5f, 0});
-        ground->addComponent<BoxCollider>()->size = {20, 1, 20};
+        ground->addComponent<BoxCollider>()->setSize({20, 1, 20});
         anim->setGraph(AnimGraph::fromJson("bend", nlohmann::json::parse(R"({
             "clips": {"bend": {"length": 1, "loop": true, "tracks": [
                 {"path": "Hips/Spine", "keys": [{"t": 0, "rot": [30, 0, 0]}, {"t": 1, "rot": [30, 0, 0]}]}]}},

@@ -27,7 +27,7 @@ class Nav : public ::testing::Test {
     engine::GameObject* box(engine::GameObject* parent, Vec3 at, Vec3 size) {
         auto* o = e.scene().create("box", parent);
         o->setPosition(at);
-        o->addComponent<engine::BoxCollider>()->size = size;
+        o->addComponent<engine::BoxCollider>()->setSize(size);
         return o;
     }
     // 60 x 60 of flat ground under "streets", surface at y = 0.

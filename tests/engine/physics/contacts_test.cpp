@@ -34,7 +34,7 @@ TEST_F(PhysicsTest, CollisionEnterAndExitOncePerPairWithRelativeVelocity) {
 // trigger's object and on the body's object (not twice for its two colliders).
 TEST_F(PhysicsTest, TriggerOncePerBodyAndTrigger) {
     GameObject* t = box("Zone", {0, 0, 5}, {4, 4, 1}, 0);
-    t->getComponent<BoxCollider>()->isTrigger = true;
+    t->getComponent<BoxCollider>()->setTrigger(true);
     auto* tr = t->addComponent<Recorder>();
     GameObject* body = box("mopo", {0, 0, 0});
     box("part", {0, 0, 0.8f}, {0.5f, 0.5f, 0.5f}, 0, body);
@@ -58,7 +58,7 @@ TEST_F(PhysicsTest, TriggerOnABodyFeelsStaticGround) {
     ground();
     GameObject* body = box("mopo", {0, 2, 0});
     GameObject* rack = box("rack", {0, 1.4f, 0}, {0.3f, 0.3f, 0.3f}, 0, body);
-    rack->getComponent<BoxCollider>()->isTrigger = true;
+    rack->getComponent<BoxCollider>()->setTrigger(true);
     auto* rr = rack->addComponent<Recorder>();
     steps(80);
     EXPECT_EQ(rr->tEnter, 1);
@@ -69,21 +69,21 @@ TEST_F(PhysicsTest, TriggerOnABodyFeelsStaticGround) {
 TEST_F(PhysicsTest, ResizedTriggerReevaluatesItsOverlaps) {
     GameObject* t = scene().create("Zone");
     auto* sc = t->addComponent<SphereCollider>();
-    sc->isTrigger = true;
-    sc->radius = 0.5f;
+    sc->setTrigger(true);
+    sc->setRadius(0.5f);
     auto* tr = t->addComponent<Recorder>();
     GameObject* b = box("b", {3, 0, 0});
     b->getComponent<Rigidbody>()->isKinematic = true;
     steps(3);
     EXPECT_EQ(tr->tEnter, 0);
-    sc->radius = 4;
+    sc->setRadius(4);
     steps(2);
     EXPECT_EQ(tr->tEnter, 1);
-    sc->radius = 3.5f;  // still overlapping: no new enter, no exit
+    sc->setRadius(3.5f);  // still overlapping: no new enter, no exit
     steps(2);
     EXPECT_EQ(tr->tEnter, 1);
     EXPECT_EQ(tr->tExit, 0);
-    sc->radius = 1;
+    sc->setRadius(1);
     steps(2);
     EXPECT_EQ(tr->tExit, 1);
 }
@@ -93,12 +93,12 @@ TEST_F(PhysicsTest, GrowingSolidSpherePushesARestingBox) {
     GameObject* s = scene().create("Blast");
     s->setPosition({0, 0.5f, 0});
     auto* sc = s->addComponent<SphereCollider>();
-    sc->radius = 0.1f;
+    sc->setRadius(0.1f);
     GameObject* b = box("crate", {1.5f, 0.5f, 0});
     steps(20);
     EXPECT_NEAR(b->position().x, 1.5f, 0.01f);
     for (int i = 0; i < 30; ++i) {
-        sc->radius += 0.05f;
+        sc->setRadius(sc->radius() + 0.05f);
         steps(1);
     }
     EXPECT_GT(b->position().x, 1.9f);
@@ -128,7 +128,7 @@ TEST_F(PhysicsTest, ColliderSwitchedToTriggerStopsCollidingAndReportsEnter) {
     steps(20);
     EXPECT_EQ(br->enter, 1);
     EXPECT_NEAR(b->position().y, 0.5f, 0.02f);
-    b->getComponent<BoxCollider>()->isTrigger = true;
+    b->getComponent<BoxCollider>()->setTrigger(true);
     steps(1);
     EXPECT_EQ(br->tEnter, 1);
     EXPECT_EQ(gr->tEnter, 1);
@@ -141,7 +141,7 @@ TEST_F(PhysicsTest, ColliderSwitchedToTriggerStopsCollidingAndReportsEnter) {
 TEST_F(PhysicsTest, TriggerGoneWhileInsideSendsNoExit) {
     for (bool destroy : {true, false}) {
         GameObject* t = box("Zone", {0, 0, 0}, {4, 4, 4}, 0);
-        t->getComponent<BoxCollider>()->isTrigger = true;
+        t->getComponent<BoxCollider>()->setTrigger(true);
         GameObject* b = box("visitor", {0, 0, 0});
         b->getComponent<Rigidbody>()->useGravity = false;
         auto* br = b->addComponent<Recorder>();

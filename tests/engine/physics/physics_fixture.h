@@ -36,7 +36,7 @@ class PhysicsTest : public ::testing::Test {
         GameObject* g = scene().create("Ground");
         g->setTag("Street");
         g->setPosition({0, topY - 0.5f, 0});
-        g->addComponent<BoxCollider>()->size = {100, 1, 100};
+        g->addComponent<BoxCollider>()->setSize({100, 1, 100});
         return g;
     }
     // A box with a body (mass > 0) or a static box (mass 0).
@@ -44,7 +44,7 @@ class PhysicsTest : public ::testing::Test {
                     GameObject* parent = nullptr) {
         GameObject* o = scene().create(name, parent);
         o->setPosition(pos);
-        o->addComponent<BoxCollider>()->size = size;
+        o->addComponent<BoxCollider>()->setSize(size);
         if (mass > 0) o->addComponent<Rigidbody>()->mass = mass;
         return o;
     }

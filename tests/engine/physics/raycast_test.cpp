@@ -9,7 +9,7 @@ TEST_F(PhysicsTest, RaycastHonoursLayerMaskSelfExclusionAndTriggers) {
     near->setLayer(8);
     box("far", {0, 0.5f, 6}, {1, 1, 1}, 0);
     GameObject* zone = box("zone", {0, 0.5f, 1.5f}, {1, 1, 0.2f}, 0);
-    zone->getComponent<BoxCollider>()->isTrigger = true;
+    zone->getComponent<BoxCollider>()->setTrigger(true);
     GameObject* self = box("self", {0, 0.5f, 0}, {1, 1, 1}, 1);
     self->getComponent<Rigidbody>()->useGravity = false;
     steps(1);
@@ -76,7 +76,7 @@ TEST_F(PhysicsTest, SphereCastHitsWhatARayWouldMiss) {
 TEST_F(PhysicsTest, RayAgainstAWideGroundIsExact) {
     GameObject* g = scene().create("Ground");
     g->setPosition({0, -0.5f, 0});
-    g->addComponent<BoxCollider>()->size = {400, 1, 400};
+    g->addComponent<BoxCollider>()->setSize({400, 1, 400});
     steps(1);
     float worst = 0;
     for (int i = 0; i < 50; ++i) {
@@ -104,11 +104,11 @@ TEST_F(PhysicsTest, RaysFindTheTopOfLongBoxesExactly) {
         if (c.groundUnder) {
             made.push_back(scene().create("Ground"));
             made.back()->setPosition({0, -0.5f, 0});
-            made.back()->addComponent<BoxCollider>()->size = {400, 1, 400};
+            made.back()->addComponent<BoxCollider>()->setSize({400, 1, 400});
         }
         made.push_back(scene().create("Road"));
         made.back()->setPosition({0, -0.49f, 0});
-        made.back()->addComponent<BoxCollider>()->size = c.size;
+        made.back()->addComponent<BoxCollider>()->setSize(c.size);
         steps(1);
         const Vec3 dir = Vec3{0.02f, -1, 0.15f}.normalized();
         const float span = std::min(c.size.z, 380.0f) * 0.5f - 2;

@@ -27,7 +27,7 @@ TEST_P(RuntimeWall, BodyDrivenIntoItCollidesOnce) {
     if (p.placedFirst) wall->setPosition({0, 1, 6});
     wall->setLocalScale(p.scale);
     wall->setRotation(Quat::euler(0, p.yaw, 0));
-    wall->addComponent<BoxCollider>()->size = {4, 2, p.thickness};
+    wall->addComponent<BoxCollider>()->setSize({4, 2, p.thickness});
     if (!p.placedFirst) wall->setPosition({0, 1, 6});
     auto* wr = wall->addComponent<Recorder>();
     for (int i = 0; i < 60; ++i) {
@@ -63,8 +63,8 @@ TEST_F(PhysicsTest, StandingStaticsAreMetWhereTheyAreAfterLongAndAfterAMove) {
     GameObject* zone = scene().create("zone");
     zone->setPosition({0, 1, 0});
     auto* zc = zone->addComponent<BoxCollider>();
-    zc->size = {30, 2, 30};
-    zc->isTrigger = true;
+    zc->setSize({30, 2, 30});
+    zc->setTrigger(true);
     auto* zr = zone->addComponent<Recorder>();
     std::vector<GameObject*> props;
     for (int i = 0; i < 10; ++i) props.push_back(box("prop", {-10.0f + 2 * i, 0.5f, 8}, {1, 1, 1}, 0));

@@ -21,7 +21,7 @@ const std::set<std::string> kCrashSurfaces = {"Street", "Grass"};
 
 void solidColliders(const engine::GameObject& o, std::vector<const engine::GameObject*>& out) {
     for (auto* c : o.getComponents<engine::Collider>())
-        if (!c->isTrigger) {
+        if (!c->isTrigger()) {
             out.push_back(&o);
             break;
         }

@@ -110,7 +110,7 @@ TEST_F(Props, TheMopedKnocksAPedestrianDownInItsOutfit) {
     auto body = [&](const char* name) {
         engine::GameObject* o = scene().create(name);
         o->addComponent<engine::Rigidbody>()->useGravity = false;
-        o->addComponent<engine::BoxCollider>()->size = {0.6f, 1.2f, 1.8f};
+        o->addComponent<engine::BoxCollider>()->setSize({0.6f, 1.2f, 1.8f});
         o->setPosition({0, 0.8f, 10});
         return o;
     };
@@ -232,7 +232,7 @@ TEST_F(Props, TheWheelTurnsADegreeAFrameUntilStopped) {
 
 TEST_F(Props, TheNavigationSurfaceIsAddedAtTheStart) {
     engine::GameObject* ground = scene().create("streets");
-    ground->addComponent<engine::BoxCollider>()->size = {20, 1, 20};
+    ground->addComponent<engine::BoxCollider>()->setSize({20, 1, 20});
     ground->addComponent("lisaaja");
     EXPECT_FALSE(ground->getComponent<engine::NavSurface>());
     e.frame();

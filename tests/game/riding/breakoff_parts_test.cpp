@@ -75,7 +75,7 @@ TEST(BreakOffPieces, EveryMopedCarriesThePiecesTheCrashRulesFind) {
         EXPECT_FALSE(head->getComponent<engine::BoxCollider>()->enabled())
             << "the head feels nothing until 3 s into the ride";
         for (auto* piece : {plate, rack, head})
-            EXPECT_TRUE(piece->getComponent<engine::BoxCollider>()->isTrigger) << piece->name();
+            EXPECT_TRUE(piece->getComponent<engine::BoxCollider>()->isTrigger()) << piece->name();
     }
 }
 
@@ -92,7 +92,7 @@ class StreetPieces : public StuntRide {
     static bool fallen(engine::GameObject* p) {
         auto* box = p->getComponent<engine::BoxCollider>();
         return p->parent() == nullptr && p->getComponent<engine::Rigidbody>() && box &&
-               !box->isTrigger;
+               !box->isTrigger();
     }
 };
 

@@ -72,7 +72,7 @@ TEST_F(CrashSequence, MainRideRunsTheWholeSequenceOnItsTimes) {
     EXPECT_FLOAT_EQ(e.time().timeScale, 1);
     EXPECT_TRUE(named("kamerakaantyy").child(0)->activeSelf());
     EXPECT_TRUE(e.scene().findAll("WheelFrontWheelCollider").empty());
-    EXPECT_TRUE(moped.findChild("Collider")->getComponent<engine::BoxCollider>()->isTrigger);
+    EXPECT_TRUE(moped.findChild("Collider")->getComponent<engine::BoxCollider>()->isTrigger());
     const float restY = moped.position().y;
 
     // 3 s: the experience panel; the respawn marker has grown for 151 physics steps.

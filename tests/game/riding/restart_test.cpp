@@ -99,17 +99,17 @@ TEST_F(Restart, RespawnMarkerGrowsForOneHundredFiftyOneSteps) {
     EXPECT_TRUE(sphere.enabled());
     int steps = 0;
     while (m.kasvaa == 1 && steps < 1000) {
-        const bool overTwo = sphere.radius > 2.0f;
+        const bool overTwo = sphere.radius() > 2.0f;
         m.fixedUpdate();
         ++steps;
         if (overTwo) {
-            EXPECT_LE(sphere.radius, 2.0f) << "above 2.0 for more than one step";
+            EXPECT_LE(sphere.radius(), 2.0f) << "above 2.0 for more than one step";
         }
     }
     EXPECT_EQ(steps, 152) << "151 growing steps, then the step that puts it back";
     EXPECT_FALSE(sphere.enabled());
     EXPECT_FLOAT_EQ(m.koko, 0.5f);
-    EXPECT_FLOAT_EQ(sphere.radius, 0.5f);
+    EXPECT_FLOAT_EQ(sphere.radius(), 0.5f);
 }
 
 TEST_F(Restart, WinnerPanelParksAndWipeGoesToTheGarage) {

@@ -36,7 +36,7 @@ class RideFeel : public ride_test::RideHarness {
         engine::GameObject* flat = e.scene().create("longroad");
         flat->setTag("Street");
         flat->setPosition({0, -0.49f, 1500});
-        flat->addComponent<engine::BoxCollider>()->size = {40, 1, 3400};
+        flat->addComponent<engine::BoxCollider>()->setSize({40, 1, 3400});
         for (int i = 0; i < 120 && bike().ready != 1; ++i) e.frame();
         e.runSeconds(1.0);
         return bike();

@@ -91,7 +91,7 @@ struct Triggers : ::testing::Test {
                                engine::GameObject* parent = nullptr) {
         engine::GameObject* o = probe(name, parent);
         o->setTag(tag);
-        o->addComponent<engine::BoxCollider>()->isTrigger = true;
+        o->addComponent<engine::BoxCollider>()->setTrigger(true);
         return o;
     }
     void enter(engine::GameObject* o) {
@@ -342,8 +342,8 @@ TEST_F(NitroRide, APickupOnTheTrackPushesTheMoped) {
             o->setTag("boostnitro");
             o->setPosition(findMoped()->position() + engine::Vec3(0, 0.6f, 0));
             auto* box = o->addComponent<engine::BoxCollider>();
-            box->isTrigger = true;
-            box->size = {3, 3, 3};
+            box->setTrigger(true);
+            box->setSize({3, 3, 3});
         }
         throttle(1.5);
         EXPECT_EQ(b.boostnitro, can ? 1 : 0);

@@ -27,7 +27,7 @@ TEST_F(WallRide, MopedStopsAtAWallBuiltAheadOfIt) {
     wall->setTag("este");
     wall->setPosition(m->position() + fwd * 15.0f);
     wall->setRotation(m->rotation());
-    wall->addComponent<engine::BoxCollider>()->size = {6, 4, 1};
+    wall->addComponent<engine::BoxCollider>()->setSize({6, 4, 1});
     auto along = [&] {
         engine::Vec3 d = m->position() - wall->position();
         return d.x * fwd.x + d.z * fwd.z;

@@ -38,7 +38,7 @@ class PoliceTest : public ::testing::Test {
         engine::GameObject* town = s().create("streets");
         auto* ground = s().create("ground", town);
         ground->setPosition({0, -0.5f, 0});
-        ground->addComponent<engine::BoxCollider>()->size = {200, 1, 200};
+        ground->addComponent<engine::BoxCollider>()->setSize({200, 1, 200});
         town->addComponent<engine::NavSurface>();
     }
     engine::Scene& s() { return e.scene(); }

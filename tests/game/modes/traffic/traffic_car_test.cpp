@@ -20,7 +20,7 @@ class TrafficCar : public RoadTest {
         // Sized before it is switched on, so the physics world takes it at that size.
         auto* ground = e.scene().create("ground", nullptr, false);
         ground->setPosition({0, -0.5f, 0});
-        ground->addComponent<engine::BoxCollider>()->size = {400, 1, 4000};
+        ground->addComponent<engine::BoxCollider>()->setSize({400, 1, 4000});
         ground->setActive(true);
     }
     engine::GameObject* waypoint(Vec3 at, const char* lane = "laneR1") {
