@@ -1,24 +1,25 @@
-# game_module(NAME DIRS dir... [DEPS ...] [REGISTERS]): a static library of every .cpp under DIRS.
+# game_module(NAME DIRS dir... [DEPS ...] [LIBS ...] [REGISTERS]): a static library of every .cpp
+# under DIRS. DEPS are our own modules its headers build on (passed on to whoever links it);
+# LIBS are the third-party libraries inside it, linked PRIVATE: their headers stay in the layer
+# (programs still link them).
 # A module that REGISTERS component classes from static initialisers must be linked whole into
 # each program, or the linker drops registrations that nothing else refers to. CMake's
 # WHOLE_ARCHIVE feature repeats an archive that several modules depend on (duplicate symbols),
 # so programs get each registering archive exactly once in a --whole-archive block of their own
 # (game_link_modules), and modules link each other normally.
 function(game_module name)
-  cmake_parse_arguments(GM "REGISTERS" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(GM "REGISTERS" "" "DIRS;DEPS;LIBS" ${ARGN})
   set(srcs)
   foreach(dir ${GM_DIRS})
     file(GLOB_RECURSE more CONFIGURE_DEPENDS "${dir}/*.cpp")
     list(APPEND srcs ${more})
   endforeach()
   if(NOT srcs)
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${GM_DEPS})
-    return()
+    message(FATAL_ERROR "module ${name}: no source files under ${GM_DIRS}")
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${name} PUBLIC ${GM_DEPS})
+  target_link_libraries(${name} PUBLIC ${GM_DEPS} PRIVATE ${GM_LIBS})
   if(GM_REGISTERS)
     set_target_properties(${name} PROPERTIES GAME_WHOLE TRUE)
   endif()
