@@ -13,24 +13,13 @@ namespace engine::shapes {
 namespace {
 constexpr float kPi = 3.14159265f;
 
-uint32_t vert(Mesh& m, Vec3 p, Vec3 n, Vec2 uv) {
-    m.positions.push_back(p);
-    m.normals.push_back(n);
-    m.uvs.push_back(uv);
-    return static_cast<uint32_t>(m.positions.size() - 1);
-}
-
-void quadIdx(Mesh& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-    m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
-}
-
 // A face spanned from `o` by edges u and v, normal n.
 void face(Mesh& m, Vec3 o, Vec3 u, Vec3 v, Vec3 n) {
-    uint32_t a = vert(m, o, n, {0, 0});
-    uint32_t b = vert(m, o + u, n, {1, 0});
-    uint32_t c = vert(m, o + u + v, n, {1, 1});
-    uint32_t d = vert(m, o + v, n, {0, 1});
-    quadIdx(m, a, b, c, d);
+    uint32_t a = pushVertex(m, o, n, {0, 0});
+    uint32_t b = pushVertex(m, o + u, n, {1, 0});
+    uint32_t c = pushVertex(m, o + u + v, n, {1, 1});
+    uint32_t d = pushVertex(m, o + v, n, {0, 1});
+    pushQuad(m, a, b, c, d);
 }
 
 // A grid of (rows+1) x (cols+1) vertices from f(i, j) -> position, normal.
@@ -40,12 +29,12 @@ void grid(Mesh& m, int rows, int cols, F f) {
     for (int i = 0; i <= rows; ++i)
         for (int j = 0; j <= cols; ++j) {
             auto [p, n] = f(i, j);
-            vert(m, p, n, {static_cast<float>(j) / cols, static_cast<float>(i) / rows});
+            pushVertex(m, p, n, {static_cast<float>(j) / cols, static_cast<float>(i) / rows});
         }
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j) {
             uint32_t a = base + i * (cols + 1) + j;
-            quadIdx(m, a, a + 1, a + cols + 2, a + cols + 1);
+            pushQuad(m, a, a + 1, a + cols + 2, a + cols + 1);
         }
 }
 
@@ -88,11 +77,11 @@ Mesh cylinder(float r, float height, int slices) {
     for (int side = 0; side < 2; ++side) {
         float y = side ? h : -h;
         Vec3 n{0, side ? 1.0f : -1.0f, 0};
-        uint32_t c = vert(m, {0, y, 0}, n, {0.5f, 0.5f});
+        uint32_t c = pushVertex(m, {0, y, 0}, n, {0.5f, 0.5f});
         for (int j = 0; j < slices; ++j) {
             float a0 = 2 * kPi * j / slices, a1 = 2 * kPi * (j + 1) / slices;
-            uint32_t p0 = vert(m, {std::cos(a0) * r, y, std::sin(a0) * r}, n, {0, 0});
-            uint32_t p1 = vert(m, {std::cos(a1) * r, y, std::sin(a1) * r}, n, {1, 0});
+            uint32_t p0 = pushVertex(m, {std::cos(a0) * r, y, std::sin(a0) * r}, n, {0, 0});
+            uint32_t p1 = pushVertex(m, {std::cos(a1) * r, y, std::sin(a1) * r}, n, {1, 0});
             m.indices.insert(m.indices.end(), {c, p0, p1});
         }
     }
@@ -167,9 +156,9 @@ Mesh ramp(float w, float len, float h) {
     for (int side = 0; side < 2; ++side) {
         float x = side ? w / 2 : -w / 2;
         Vec3 n = side ? Vec3::right() : Vec3::left();
-        uint32_t a = vert(m, {x, 0, 0}, n, {0, 0});
-        uint32_t b = vert(m, {x, 0, len}, n, {1, 0});
-        uint32_t c = vert(m, {x, h, len}, n, {1, 1});
+        uint32_t a = pushVertex(m, {x, 0, 0}, n, {0, 0});
+        uint32_t b = pushVertex(m, {x, 0, len}, n, {1, 0});
+        uint32_t c = pushVertex(m, {x, h, len}, n, {1, 1});
         m.indices.insert(m.indices.end(), {a, b, c});
     }
     return done(std::move(m));

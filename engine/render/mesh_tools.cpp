@@ -7,6 +7,17 @@
 
 namespace engine::shapes {
 
+uint32_t pushVertex(Mesh& m, Vec3 p, Vec3 n, Vec2 uv) {
+    m.positions.push_back(p);
+    m.normals.push_back(n);
+    m.uvs.push_back(uv);
+    return static_cast<uint32_t>(m.positions.size() - 1);
+}
+
+void pushQuad(Mesh& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+}
+
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -14,17 +25,6 @@ constexpr size_t kMaxPoints = 4096;
 
 void need(bool ok, const char* what) {
     if (!ok) throw std::invalid_argument(what);
-}
-
-uint32_t vert(Mesh& m, Vec3 p, Vec3 n, Vec2 uv) {
-    m.positions.push_back(p);
-    m.normals.push_back(n);
-    m.uvs.push_back(uv);
-    return static_cast<uint32_t>(m.positions.size() - 1);
-}
-
-void quad(Mesh& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-    m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
 }
 
 float cosOf(float degrees) {
@@ -53,7 +53,7 @@ float signedArea(const std::vector<Vec2>& poly) {
 // a row closing on itself when `closed` (its first vertex repeated at the end for the seam).
 void joinRows(Mesh& m, uint32_t first, uint32_t second, int count) {
     for (int j = 0; j + 1 < count; ++j)
-        quad(m, first + j, first + j + 1, second + j + 1, second + j);
+        pushQuad(m, first + j, first + j + 1, second + j + 1, second + j);
 }
 
 // A smooth point along the Catmull-Rom curve through p0..p3 between p1 and p2.
@@ -143,7 +143,7 @@ Mesh lathe(const std::vector<Vec2>& profile, int segments, float creaseDegrees) 
             float c = std::cos(a), s = std::sin(a);
             Vec3 p{rings[r].p.x * c, rings[r].p.y, rings[r].p.x * s};
             Vec3 nrm{rings[r].normal.x * c, rings[r].normal.y, rings[r].normal.x * s};
-            vert(m, p, nrm.normalized(), {static_cast<float>(j) / segments, rings[r].v});
+            pushVertex(m, p, nrm.normalized(), {static_cast<float>(j) / segments, rings[r].v});
         }
     }
     for (auto [a, b] : spans) joinRows(m, start[a], start[b], segments + 1);
@@ -210,7 +210,7 @@ Mesh sweep(const std::vector<Vec2>& section, const std::vector<Vec3>& path, int 
             size_t q = j % k;
             Vec3 p = pts[i] + side * sec[q].x + up * sec[q].y;
             Vec3 nrm = (side * secNormal[q].x + up * secNormal[q].y).normalized();
-            vert(m, p, nrm, {around[j] / perimeter, along / perimeter});
+            pushVertex(m, p, nrm, {around[j] / perimeter, along / perimeter});
         }
         if (i > 0) joinRows(m, rowStart[i - 1], rowStart[i], static_cast<int>(k) + 1);
     }
@@ -222,7 +222,7 @@ Mesh sweep(const std::vector<Vec2>& section, const std::vector<Vec3>& path, int 
             Vec3 up = cross(tangent[i], side);
             uint32_t base = static_cast<uint32_t>(m.positions.size());
             for (size_t j = 0; j < k; ++j)
-                vert(m, pts[i] + side * sec[j].x + up * sec[j].y, nrm,
+                pushVertex(m, pts[i] + side * sec[j].x + up * sec[j].y, nrm,
                      {0.5f + sec[j].x / perimeter, 0.5f + sec[j].y / perimeter});
             for (size_t t = 0; t < tri.size(); t += 3)
                 m.indices.insert(m.indices.end(), {base + tri[t], base + tri[t + (end ? 1 : 2)],
@@ -303,7 +303,7 @@ Mesh extrude(const std::vector<Vec2>& outline, float depth, float bevel, int bev
         for (const Point& p : ring) {
             Vec2 q = at(p.corner, rows[r].inset);
             Vec3 nrm{p.normal.x * rows[r].nside, p.normal.y * rows[r].nside, rows[r].nz};
-            vert(m, {q.x, q.y, rows[r].z}, nrm.normalized(),
+            pushVertex(m, {q.x, q.y, rows[r].z}, nrm.normalized(),
                  {p.around / perimeter, (rows[r].z + half) / perimeter});
         }
         if (r > 0) joinRows(m, prev, start, static_cast<int>(ring.size()));
@@ -323,7 +323,7 @@ Mesh extrude(const std::vector<Vec2>& outline, float depth, float bevel, int bev
         float z = end ? half : -half;
         uint32_t base = static_cast<uint32_t>(m.positions.size());
         for (Vec2 p : capPoly)
-            vert(m, {p.x, p.y, z}, {0, 0, end ? 1.0f : -1.0f},
+            pushVertex(m, {p.x, p.y, z}, {0, 0, end ? 1.0f : -1.0f},
                  {(p.x - lo.x) / span, (p.y - lo.y) / span});
         for (size_t t = 0; t < tri.size(); t += 3)
             m.indices.insert(m.indices.end(), {base + tri[t], base + tri[t + (end ? 2 : 1)],

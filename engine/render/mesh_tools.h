@@ -3,6 +3,7 @@
 // cross-section swept along a smooth path, an outline extruded with rounded edges, and the
 // smoothing of normals across seams. Every tool fills normals and texture coordinates; sizes
 // are in metres. Bad input (too few points, absurd counts) throws std::invalid_argument.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -31,5 +32,10 @@ Mesh extrude(const std::vector<Vec2>& outline, float depth, float bevel = 0, int
 // Averages the normals of vertices at the same place whose normals differ by less than
 // `creaseDegrees`: seams of a lathe, the joints of parts put together.
 void smoothNormals(Mesh& m, float creaseDegrees = 50);
+
+// The building steps every shape shares: one vertex (its index returned), and the two
+// triangles of the quad a-b-c-d.
+uint32_t pushVertex(Mesh& m, Vec3 p, Vec3 n, Vec2 uv);
+void pushQuad(Mesh& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d);
 
 }  // namespace engine::shapes
