@@ -28,7 +28,7 @@ MATERIALS = {
     "worldfacade": {"color": [1, 1, 1, 1], "texture": "facade", "tiling": [3, 2],
                     "roughness": 0.8},
     "worldroof": {"color": [0.45, 0.18, 0.14, 1], "roughness": 0.7},
-    "worldhills": {"color": [0.75, 0.85, 0.7, 1], "texture": "grass", "tiling": [40, 12],
+    "worldhills": {"color": [0.6, 0.74, 0.55, 1], "texture": "grass", "tiling": [40, 12],
                    "roughness": 0.95},
 }
 
@@ -179,11 +179,17 @@ def far_things(map_id):
                            comp("MeshRenderer", materials=[{"material": "worldfacade"},
                                                            {"material": "worldroof"}])
                            for c in h.get("components", [])]
+    return [obj("trees", *trees, *crowns), obj("buildings", *houses)]
+
+
+def horizon():
+    """The hills on all four sides: every graphics level has them, as they are also what keeps a
+    moped leaving the fields on the ground."""
     hills = [piece("hills", "worldhills", "worldhills", pos, rot=(0, yaw, 0),
                    comps=[comp("MeshCollider")])
              for pos, yaw in (((0, 0, 195), 0), ((0, 0, -195), 180), ((195, 0, 0), 90),
                               ((-195, 0, 0), -90))]
-    return [obj("trees", *trees, *crowns), obj("buildings", *houses), obj("horizon", *hills)]
+    return obj("horizon", *hills)
 
 
 def _on_pad(x, z):
@@ -198,7 +204,7 @@ def dress_templates(templates):
             if name.startswith(prefix) and name[len(prefix):].isdigit():
                 map_id = int(name[len(prefix):])
                 kids = doc["object"].setdefault("children", [])
-                kids.extend(near_things(map_id) + stunt_areas(map_id))
+                kids.extend(near_things(map_id) + stunt_areas(map_id) + [horizon()])
                 if detailed:
                     kids.extend(far_things(map_id))
                 break
