@@ -13,11 +13,13 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 rm -f "$out"/*.png
 
-# shot NAME FRAMES SAVE [more game options]: one picture.
+# shot NAME FRAMES SAVE [more game options]: one picture; FRAMES "shown" takes it once the
+# scene has loaded (the game's own wait for its loading overlay to leave).
 shot() {
-  local name="$1" frames="$2" save="$3"
+  local name="$1" frames="$2" save="$3" length=()
   shift 3
-  "$moped" --screenshot "$out/$name.png" --frames "$frames" --save "$save" "$@" >"$work/$name.log" 2>&1 ||
+  [ "$frames" = shown ] || length=(--frames "$frames")
+  "$moped" --screenshot "$out/$name.png" "${length[@]}" --save "$save" "$@" >"$work/$name.log" 2>&1 ||
     { echo "gallery: $name failed:" >&2; tail -5 "$work/$name.log" >&2; exit 1; }
   echo "gallery: $name"
 }
@@ -41,7 +43,7 @@ setkey() {  # SAVE KEY VALUE: an integer key of the save
 
 into_ride='{"t": 2.0, "click": "gotoplay"}, {"t": 2.3, "click": "launch311311"}'
 
-shot garage-first-start 150 "$(fresh first)"
+shot garage-first-start shown "$(fresh first)"
 shot moped-list 200 "$(played list)" --input "$(input list '{"t": 1.5, "click": "alamenu0"}')"
 shot ride-start 420 "$(fresh ride)" --input "$(input ride "$into_ride")"
 # A rider past the first ride's notes: gas under the right thumb, the lean button and the
@@ -61,13 +63,13 @@ shot wheelie-popup "${WHEELIE_FRAMES:-660}" "$(ridden wheelie)" --input "$(input
 # Held on, the wheelie goes over and the ride ends in its crash summary.
 shot crash-summary "${CRASH_FRAMES:-1500}" "$(ridden crash)" --input "$(input crash "$wheelie")"
 shot portrait-ride 420 "$(fresh portrait)" --size 720x1280 --input "$(input portrait "$into_ride")"
-shot portrait-garage 150 "$(fresh portraitg)" --size 720x1280
+shot portrait-garage shown "$(fresh portraitg)" --size 720x1280
 shot tablet-ride 420 "$(fresh tablet)" --size 1024x768 --input "$(input tablet "$into_ride")"
 
 levels="$(played levels)"
 for level in 0 1 2 3; do
   setkey "$levels" shadow2 "$level"
-  shot "graphics-level-$level" 240 "$levels" --scene 1
+  shot "graphics-level-$level" shown "$levels" --scene 1
 done
 
 scenes="$(played scenes)"
@@ -76,7 +78,7 @@ count=$(python3 -c "import json,sys; print(len(json.load(open(sys.argv[1]))['sce
 for ((s = 1; s < count; s++)); do
   name=$(python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['scenes'][int(sys.argv[2])])" \
     "$root/assets/scenes/build.json" "$s")
-  shot "scene-$(printf %02d "$s")-$name" 240 "$scenes" --scene "$s"
+  shot "scene-$(printf %02d "$s")-$name" shown "$scenes" --scene "$s"
 done
 
 python3 "$root/tools/gallery/gallery_page.py" "$out"

@@ -1,6 +1,7 @@
-// The ride screens' texts do not cover each other on a 16:9 screen once the ride has started
-// (the main ride, the yard ride and the traffic challenge, whose line of help once ran over the
-// settings buttons): no two texts that draw share more than a sliver of screen. Texts of the same widget (an icon and its caption, a
+// The main screens' texts do not cover each other on a 16:9 screen once the scene has started
+// (the garage, whose two video buttons once came in one over the other, the main ride, the yard
+// ride and the traffic challenge, whose line of help once ran over the settings buttons): no
+// two texts that draw share more than a sliver of screen. Texts of the same widget (an icon and its caption, a
 // value and its unit inside one button) may sit together.
 #include <gtest/gtest.h>
 
@@ -74,6 +75,6 @@ TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(RideScreens, TextOverlap, ::testing::Values(1, 4, 7));
+INSTANTIATE_TEST_SUITE_P(MainScreens, TextOverlap, ::testing::Values(0, 1, 4, 7));
 
 }  // namespace

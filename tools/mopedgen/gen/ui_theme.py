@@ -466,6 +466,40 @@ def loading_bar(doc):
         comp("Canvas", sortOrder=10, expand=True), comp("RectTransform", size=[1280, 720])]))
 
 
+# The garage's left column, top to bottom, its buttons' left edges in line; the video
+# buttons the ads show come in at "mainoksenpaikka", the column's last place.
+LEFT_COLUMN = ["rankingbutton", "platformboards", "gallerybutton", "wallbutton", "videobutton",
+               "mainoksenpaikka"]
+COLUMN_LEFT, COLUMN_TOP, COLUMN_PITCH = -630, 220, 62
+
+
+def left_column(doc):
+    """The sign-in, boards, gallery, wall and video buttons as one column down the left, the
+    moped arrow and the stand's nudge pad beside it instead of under it."""
+    for k, n in enumerate(LEFT_COLUMN):
+        b = find(doc, n)
+        if b is None:
+            continue
+        width = size_of(b)[0] if n != "mainoksenpaikka" else 220
+        b["position"] = [COLUMN_LEFT + width / 2, COLUMN_TOP - COLUMN_PITCH * k, 0]
+    # Both video buttons are put at that place when their videos load: the second one's holder
+    # sits a row lower, so it comes in under the first instead of over it.
+    second = find(doc, "gotodailyspin2")
+    canvas = find(doc, "Canvas")
+    if second is not None and canvas is not None and second in canvas.get("children", []):
+        at = canvas["children"].index(second)
+        canvas["children"][at] = obj("videoslot2", second, pos=(0, -COLUMN_PITCH, 0),
+                                     comps=[comp("RectTransform", size=[10, 10])])
+    prev = find(doc, "previousmopobutton")
+    if prev is not None:
+        prev["position"] = [-380, 40, 0]
+    for n, (dx, dy) in (("nudgeleft", (-60, 0)), ("nudgeright", (60, 0)), ("nudgeup", (0, 60)),
+                        ("nudgedown", (0, -60))):
+        b = find(doc, n)
+        if b is not None:
+            b["position"] = [-330 + dx, -120 + dy, 0]
+
+
 def garage_layout(doc):
     """The garage's layout mends: the name shows once, top left (the second name text the
     stand writes becomes the rider button's caption, the name entry moves into the name menu
@@ -517,7 +551,4 @@ def garage_layout(doc):
         back.setdefault("children", []).append(obj("label", comps=[
             comp("RectTransform", size=[200, 60]),
             text_comp(icon("check_circle") + "  Select", 22)]))
-    for k, n in enumerate(("rankingbutton", "platformboards")):
-        b = find(doc, n)
-        if b is not None:
-            b["position"] = [-520, 150 - 66 * k, 0]
+    left_column(doc)
