@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -51,6 +52,13 @@ std::string SmtpProcess::unavailable() {
 
 SmtpProcess::SmtpProcess(Options o) {
     if (!unavailable().empty()) return;
+    // The free port is only free when it is picked: a test running beside this one can take it
+    // before the server binds it, and the server then exits. Such a start is tried again on a
+    // new port.
+    for (int attempt = 0; attempt < 5 && !ready_; ++attempt) start(o);
+}
+
+void SmtpProcess::start(const Options& o) {
     port_ = freePort();
     dir_ = fs::temp_directory_path() /
            ("moped_smtp_" + std::to_string(::getpid()) + "_" + std::to_string(port_));
@@ -77,14 +85,25 @@ SmtpProcess::SmtpProcess(Options o) {
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
-    for (int i = 0; i < 500 && !ready_; ++i) {
+    for (int i = 0; i < 1000 && !ready_; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ready_ = fs::exists(dir_ / "ready");
-        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        if (!ready_ && ::waitpid(pid_, nullptr, WNOHANG) == pid_) {
             pid_ = -1;
             break;
         }
     }
+    if (ready_) return;
+    std::ifstream in(log);
+    std::string why((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::fprintf(stderr, "test mail server on port %d did not start:\n%s\n", port_, why.c_str());
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
 }
 
 SmtpProcess::~SmtpProcess() {

@@ -28,6 +28,8 @@ class SmtpProcess {
     static std::string unavailable();
 
   private:
+    void start(const Options& o);
+
     pid_t pid_ = -1;
     int port_ = 0;
     bool ready_ = false;

@@ -41,7 +41,8 @@ if mode == "starttls":
 else:
     options.update(auth_require_tls=False)
 
-controller = Controller(Keep(), hostname="127.0.0.1", port=int(port), **options)
+# A busy machine (tests run side by side) can take more than the default few seconds.
+controller = Controller(Keep(), hostname="127.0.0.1", port=int(port), ready_timeout=15, **options)
 controller.start()
 open(os.path.join(outdir, "ready"), "w").close()
 
