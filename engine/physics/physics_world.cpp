@@ -119,7 +119,10 @@ void PhysicsImpl::removeBody(BodyState& b) {
 }
 
 void PhysicsImpl::removeLoose(ColliderState& c) {
-    if (c.object && c.live && !c.inCompound) world.removeCollisionObject(c.object.get());
+    if (c.object && c.live && !c.inCompound) {
+        std::erase(world.movingLoose, c.object.get());
+        world.removeCollisionObject(c.object.get());
+    }
     c.object.reset();
 }
 
@@ -211,6 +214,7 @@ void PhysicsImpl::syncCollider(ColliderState& cs) {
                     worldPose(o) *
                     btTransform(btQuaternion::getIdentity(), bt(scaleVec(desc.center, scale, desc))));
                 world.addCollisionObject(cs.object.get());
+                if (trig || owner) world.movingLoose.push_back(cs.object.get());
             }
         }
     } else if (cs.live && !cs.inCompound && moved) {

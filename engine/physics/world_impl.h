@@ -3,6 +3,7 @@
 // Only this folder's .cpp files include it.
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -129,15 +130,31 @@ struct PairEvent {
     PairRecord pair;
 };
 
-// Bullet's world, with one change: the bounds of static colliders are not recomputed every
-// step (syncColliders updates them when one moves), so a field of props costs nothing while
-// it stands still. Everything else gets its bounds as Bullet gives them.
+// Bullet's world, with one change: per-step passes over objects skip the static colliders, so
+// a field of props costs nothing while it stands still. Their bounds are not recomputed every
+// step (syncColliders updates them when one moves), and the kinematic-state pass looks at
+// bodies only. Everything else gets its bounds as Bullet gives them, in Bullet's own order.
 struct BulletWorld : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    // Loose collision objects that move (triggers, colliders riding on a body's object).
+    std::vector<btCollisionObject*> movingLoose;
+    std::vector<btCollisionObject*> moving;  // this step's, in the world's order
+
     void updateAabbs() override {
-        for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btCollisionObject* o = m_collisionObjects[i];
+        moving.assign(movingLoose.begin(), movingLoose.end());
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            moving.push_back(m_nonStaticRigidBodies[i]);
+        std::sort(moving.begin(), moving.end(), [](auto* a, auto* b) {
+            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+        });
+        for (btCollisionObject* o : moving)
             if (!o->isStaticObject() && o->isActive()) updateSingleAabb(o);
+    }
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+                body->saveKinematicState(timeStep);
         }
     }
 };
