@@ -1,6 +1,9 @@
 #include "engine/assets/fields.h"
 
+#include <climits>
+#include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -46,6 +49,52 @@ Color readColor(const nlohmann::json& j, LoadContext& ctx) {
     return {a[0], a[1], a[2], a[3]};
 }
 
+bool isNull(const nlohmann::json& j) {
+    return j.is_null();
+}
+
+size_t listSize(const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_array()) ctx.fail("expected a list");
+    return j.size();
+}
+
+const nlohmann::json& listItem(const nlohmann::json& j, size_t i) {
+    return j[i];
+}
+
+bool resourceName(const nlohmann::json& j, LoadContext& ctx, std::string& name) {
+    if (j.is_string())
+        name = j.get<std::string>();
+    else if (j.is_object() && j.size() == 1 && j.begin().value().is_string())
+        name = j.begin().value().get<std::string>();
+    else if (j.is_null())
+        return false;
+    else
+        ctx.fail("expected the name of a resource");
+    return true;
+}
+
+int readEnum(const nlohmann::json& j, LoadContext& ctx, const std::vector<std::string>& names) {
+    if (j.is_number_integer()) {
+        int i = j.get<int>();
+        if (i < 0 || i >= static_cast<int>(names.size())) ctx.fail("value out of range");
+        return i;
+    }
+    if (!j.is_string()) ctx.fail("expected a name");
+    std::string s = j.get<std::string>();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == s) return static_cast<int>(i);
+    std::string all;
+    for (auto& n : names) all += (all.empty() ? "" : ", ") + n;
+    ctx.fail("expected one of " + all);
+}
+
+void forEachMember(const nlohmann::json& j, LoadContext& ctx, const char* notObject,
+                   const std::function<void(const std::string&, const nlohmann::json&)>& each) {
+    if (!j.is_object()) ctx.fail(notObject);
+    for (auto it = j.begin(); it != j.end(); ++it) each(it.key(), it.value());
+}
+
 void argMismatch(std::string_view method, const char* wanted, const Arg& a) {
     throw std::invalid_argument(std::string(method) + " wants " + wanted + ", got " + argText(a));
 }
@@ -58,6 +107,66 @@ int wholeArg(std::string_view method, float f, const Arg& a) {
 }
 
 }  // namespace detail
+
+void FieldCodec<int>::read(int& v, const nlohmann::json& j, LoadContext& ctx) {
+    auto outOfRange = [&ctx] {
+        ctx.fail("whole number out of range (" + std::to_string(INT_MIN) + " to " +
+                 std::to_string(INT_MAX) + ")");
+    };
+    if (j.is_boolean()) {
+        v = j.get<bool>() ? 1 : 0;
+        return;
+    }
+    // Whole numbers are read as they are written: through a float, button codes of eight
+    // and more digits would come out as their neighbours.
+    if (j.is_number_unsigned() && j.get<unsigned long long>() > INT_MAX) outOfRange();
+    if (j.is_number_integer()) {
+        const long long n = j.get<long long>();
+        if (n < INT_MIN || n > INT_MAX) outOfRange();
+        v = static_cast<int>(n);
+        return;
+    }
+    // Written with a fraction or an exponent (3e9, 1e10): whole and in range, or an error.
+    float f = detail::readNumber(j, ctx);
+    if (f != std::floor(f)) ctx.fail("expected a whole number");
+    if (!(f >= -2147483648.0f && f < 2147483648.0f)) outOfRange();
+    v = static_cast<int>(f);
+}
+
+void FieldCodec<float>::read(float& v, const nlohmann::json& j, LoadContext& ctx) {
+    v = detail::readNumber(j, ctx);
+}
+
+void FieldCodec<bool>::read(bool& v, const nlohmann::json& j, LoadContext& ctx) {
+    if (j.is_boolean())
+        v = j.get<bool>();
+    else
+        v = detail::readNumber(j, ctx) != 0;
+}
+
+void FieldCodec<std::string>::read(std::string& v, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_string()) ctx.fail("expected a text");
+    v = j.get<std::string>();
+}
+
+void FieldCodec<Vec2>::read(Vec2& v, const nlohmann::json& j, LoadContext& ctx) {
+    auto a = detail::readFloats(j, ctx, 2, 2);
+    v = {a[0], a[1]};
+}
+
+void FieldCodec<Vec3>::read(Vec3& v, const nlohmann::json& j, LoadContext& ctx) {
+    auto a = detail::readFloats(j, ctx, 3, 3);
+    v = {a[0], a[1], a[2]};
+}
+
+void FieldCodec<Quat>::read(Quat& v, const nlohmann::json& j, LoadContext& ctx) {
+    auto a = detail::readFloats(j, ctx, 3, 3);
+    v = Quat::euler(a[0], a[1], a[2]);
+}
+
+void FieldCodec<Color>::read(Color& v, const nlohmann::json& j, LoadContext& ctx) {
+    v = detail::readColor(j, ctx);
+}
 
 void FieldCodec<Template>::read(Template& v, const nlohmann::json& j, LoadContext& ctx) {
     std::string name;

@@ -1,11 +1,13 @@
 #pragma once
 // Field codecs and the registration builder. Include this in the .cpp that registers a class.
-// A layer adds a field type by specialising FieldCodec<T> with read() and copy().
+// A layer adds a field type by specialising FieldCodec<T> with read() and copy(). The JSON
+// library is only declared here: codec bodies that look into a value live in .cpp files (or
+// go through the helpers in detail), so component headers stay light to compile.
 #include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -35,84 +37,53 @@ float readNumber(const nlohmann::json& j, LoadContext& ctx);
 std::array<float, 4> readFloats(const nlohmann::json& j, LoadContext& ctx, size_t minN,
                                 size_t maxN);
 Color readColor(const nlohmann::json& j, LoadContext& ctx);
+// The pieces the templated codecs below need, kept out of line so that this header (and every
+// component header that includes it) stays free of the JSON library's body.
+bool isNull(const nlohmann::json& j);
+// The list's length; anything but a list fails.
+size_t listSize(const nlohmann::json& j, LoadContext& ctx);
+const nlohmann::json& listItem(const nlohmann::json& j, size_t i);
+// A resource's name, written "name" or {"kind": "name"}; false for null (no resource).
+bool resourceName(const nlohmann::json& j, LoadContext& ctx, std::string& name);
+// An enumeration written by name or by its number; fails with the names it takes.
+int readEnum(const nlohmann::json& j, LoadContext& ctx, const std::vector<std::string>& names);
+// Each key and value of an object; anything but an object fails with `notObject`.
+void forEachMember(const nlohmann::json& j, LoadContext& ctx, const char* notObject,
+                   const std::function<void(const std::string&, const nlohmann::json&)>& each);
 }  // namespace detail
 
 template <>
 struct FieldCodec<int> : PlainCopy<int> {
-    [[noreturn]] static void outOfRange(LoadContext& ctx) {
-        ctx.fail("whole number out of range (" + std::to_string(INT_MIN) + " to " +
-                 std::to_string(INT_MAX) + ")");
-    }
-    static void read(int& v, const nlohmann::json& j, LoadContext& ctx) {
-        if (j.is_boolean()) {
-            v = j.get<bool>() ? 1 : 0;
-            return;
-        }
-        // Whole numbers are read as they are written: through a float, button codes of eight
-        // and more digits would come out as their neighbours.
-        if (j.is_number_unsigned() && j.get<unsigned long long>() > INT_MAX) outOfRange(ctx);
-        if (j.is_number_integer()) {
-            const long long n = j.get<long long>();
-            if (n < INT_MIN || n > INT_MAX) outOfRange(ctx);
-            v = static_cast<int>(n);
-            return;
-        }
-        // Written with a fraction or an exponent (3e9, 1e10): whole and in range, or an error.
-        float f = detail::readNumber(j, ctx);
-        if (f != std::floor(f)) ctx.fail("expected a whole number");
-        if (!(f >= -2147483648.0f && f < 2147483648.0f)) outOfRange(ctx);
-        v = static_cast<int>(f);
-    }
+    static void read(int& v, const nlohmann::json& j, LoadContext& ctx);
 };
 template <>
 struct FieldCodec<float> : PlainCopy<float> {
-    static void read(float& v, const nlohmann::json& j, LoadContext& ctx) {
-        v = detail::readNumber(j, ctx);
-    }
+    static void read(float& v, const nlohmann::json& j, LoadContext& ctx);
 };
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {
-    static void read(bool& v, const nlohmann::json& j, LoadContext& ctx) {
-        if (j.is_boolean())
-            v = j.get<bool>();
-        else
-            v = detail::readNumber(j, ctx) != 0;
-    }
+    static void read(bool& v, const nlohmann::json& j, LoadContext& ctx);
 };
 template <>
 struct FieldCodec<std::string> : PlainCopy<std::string> {
-    static void read(std::string& v, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_string()) ctx.fail("expected a text");
-        v = j.get<std::string>();
-    }
+    static void read(std::string& v, const nlohmann::json& j, LoadContext& ctx);
 };
 template <>
 struct FieldCodec<Vec2> : PlainCopy<Vec2> {
-    static void read(Vec2& v, const nlohmann::json& j, LoadContext& ctx) {
-        auto a = detail::readFloats(j, ctx, 2, 2);
-        v = {a[0], a[1]};
-    }
+    static void read(Vec2& v, const nlohmann::json& j, LoadContext& ctx);
 };
 template <>
 struct FieldCodec<Vec3> : PlainCopy<Vec3> {
-    static void read(Vec3& v, const nlohmann::json& j, LoadContext& ctx) {
-        auto a = detail::readFloats(j, ctx, 3, 3);
-        v = {a[0], a[1], a[2]};
-    }
+    static void read(Vec3& v, const nlohmann::json& j, LoadContext& ctx);
 };
 // Rotations are written as Euler angles in degrees.
 template <>
 struct FieldCodec<Quat> : PlainCopy<Quat> {
-    static void read(Quat& v, const nlohmann::json& j, LoadContext& ctx) {
-        auto a = detail::readFloats(j, ctx, 3, 3);
-        v = Quat::euler(a[0], a[1], a[2]);
-    }
+    static void read(Quat& v, const nlohmann::json& j, LoadContext& ctx);
 };
 template <>
 struct FieldCodec<Color> : PlainCopy<Color> {
-    static void read(Color& v, const nlohmann::json& j, LoadContext& ctx) {
-        v = detail::readColor(j, ctx);
-    }
+    static void read(Color& v, const nlohmann::json& j, LoadContext& ctx);
 };
 template <>
 struct FieldCodec<Template> : PlainCopy<Template> {
@@ -131,7 +102,7 @@ struct FieldCodec<Binding> {
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
     static void read(Ref<T>& v, const nlohmann::json& j, LoadContext& ctx) {
-        if (j.is_null()) {
+        if (detail::isNull(j)) {
             v = nullptr;
             return;
         }
@@ -157,15 +128,10 @@ template <class K>
 struct FieldCodec<Asset<K>> : PlainCopy<Asset<K>> {
     static void read(Asset<K>& v, const nlohmann::json& j, LoadContext& ctx) {
         std::string name;
-        if (j.is_string())
-            name = j.get<std::string>();
-        else if (j.is_object() && j.size() == 1 && j.begin().value().is_string())
-            name = j.begin().value().get<std::string>();
-        else if (j.is_null()) {
+        if (!detail::resourceName(j, ctx, name)) {
             v = {};
             return;
-        } else
-            ctx.fail("expected the name of a resource");
+        }
         if (!AssetKinds::get().hasLoader(typeid(K))) {
             v = {name, nullptr};
             return;
@@ -178,10 +144,10 @@ struct FieldCodec<Asset<K>> : PlainCopy<Asset<K>> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void read(std::vector<T>& v, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_array()) ctx.fail("expected a list");
+        const size_t n = detail::listSize(j, ctx);
         v.clear();
-        v.resize(j.size());  // deferred references point into the elements: size once
-        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::read(v[i], j[i], ctx);
+        v.resize(n);  // deferred references point into the elements: size once
+        for (size_t i = 0; i < n; ++i) FieldCodec<T>::read(v[i], detail::listItem(j, i), ctx);
     }
     static void copy(std::vector<T>& dst, const std::vector<T>& src, const CloneMap& m) {
         dst.clear();

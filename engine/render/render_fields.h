@@ -14,23 +14,7 @@ namespace engine {
 template <class E>
 struct EnumCodec : PlainCopy<E> {
     static void read(E& v, const nlohmann::json& j, LoadContext& ctx) {
-        const auto& names = enumNames(E{});
-        if (j.is_number_integer()) {
-            int i = j.get<int>();
-            if (i < 0 || i >= static_cast<int>(names.size())) ctx.fail("value out of range");
-            v = static_cast<E>(i);
-            return;
-        }
-        if (!j.is_string()) ctx.fail("expected a name");
-        std::string s = j.get<std::string>();
-        for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == s) {
-                v = static_cast<E>(i);
-                return;
-            }
-        std::string all;
-        for (auto& n : names) all += (all.empty() ? "" : ", ") + n;
-        ctx.fail("expected one of " + all);
+        v = static_cast<E>(detail::readEnum(j, ctx, enumNames(E{})));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Animation.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"

@@ -11,7 +11,6 @@
 //
 // Keys a file leaves out keep the record's defaults; a key the record does not have is an
 // error, so a misspelt value in a template is caught when it loads, not on the road.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -43,20 +42,21 @@ namespace engine {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<game::Record<T>>> {
     static void read(T& v, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_object()) ctx.fail("expected a record (an object of named values)");
         const std::string outer = ctx.field;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            bool known = false;
-            std::apply(
-                [&](auto... m) {
-                    ((known = known || readOne(v, m, it.key(), it.value(), ctx, outer)), ...);
-                },
-                T::fields());
-            if (!known) {
-                ctx.field = outer;
-                ctx.fail("no value named \"" + it.key() + "\" in this record");
-            }
-        }
+        detail::forEachMember(j, ctx, "expected a record (an object of named values)",
+                              [&](const std::string& key, const nlohmann::json& value) {
+                                  bool known = false;
+                                  std::apply(
+                                      [&](auto... m) {
+                                          ((known = known || readOne(v, m, key, value, ctx, outer)),
+                                           ...);
+                                      },
+                                      T::fields());
+                                  if (!known) {
+                                      ctx.field = outer;
+                                      ctx.fail("no value named \"" + key + "\" in this record");
+                                  }
+                              });
         ctx.field = outer;
     }
     static void copy(T& dst, const T& src, const CloneMap& map) {
