@@ -23,7 +23,18 @@ Registry& Registry::get() {
     return r;
 }
 
+bool Registry::knowsMethod(std::string_view name) const {
+    if (methodNamesStale_) {
+        methodNames_.clear();
+        for (auto& [n, info] : byName_)
+            for (auto& m : info->methods) methodNames_.insert(m.name);
+        methodNamesStale_ = false;
+    }
+    return methodNames_.count(std::string(name)) > 0;
+}
+
 ClassInfo& Registry::add(std::string name, std::type_index type) {
+    methodNamesStale_ = true;
     auto& slot = byName_[name];
     if (!slot) slot = std::make_unique<ClassInfo>();
     *slot = ClassInfo{};

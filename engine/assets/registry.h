@@ -15,6 +15,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/arg.h"
@@ -68,10 +69,16 @@ class Registry {
     const ClassInfo* find(std::string_view name) const;
     const ClassInfo* find(std::type_index type) const;
     std::vector<std::string> classNames() const;
+    // Whether any registered class has a method (or sequence) of this name.
+    bool knowsMethod(std::string_view name) const;
 
   private:
     std::unordered_map<std::string, std::unique_ptr<ClassInfo>> byName_;
     std::unordered_map<std::type_index, ClassInfo*> byType_;
+    // Every method name, built on the first question after a class was added (a class's
+    // methods are filled in right after add()).
+    mutable std::unordered_set<std::string> methodNames_;
+    mutable bool methodNamesStale_ = true;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/assets/registry.h"
 #include "engine/core/component.h"
@@ -303,8 +304,21 @@ Component* GameObject::getComponent(std::string_view className) const {
     return nullptr;
 }
 
+namespace {
+// A name that no class registers reaches nothing anywhere: a fault in the sender, said once.
+void checkMessageName(std::string_view method) {
+    if (Registry::get().knowsMethod(method)) return;
+    static std::unordered_set<std::string> said;
+    if (said.insert(std::string(method)).second)
+        log("message \"", method, "\": no class has a method of that name");
+}
+}  // namespace
+
 int GameObject::sendMessage(std::string_view method, const Arg& arg) {
-    if (!activeInHierarchy_ || destroyed_) return 0;
+    if (!activeInHierarchy_ || destroyed_) {
+        checkMessageName(method);
+        return 0;
+    }
     int reached = 0;
     // A receiver may add components: walk by index over the ones there now.
     size_t n = components_.size();
@@ -316,6 +330,7 @@ int GameObject::sendMessage(std::string_view method, const Arg& arg) {
         ++reached;
         guard(c, m->name.c_str(), [&] { m->call(*c, arg); });
     }
+    if (!reached) checkMessageName(method);
     return reached;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/common/keys.h"
 #include "game/common/labels.h"
+#include "game/common/messages.h"
 #include "game/common/moped.h"
 #include "game/common/names.h"
 #include "game/common/ride_keys.h"
@@ -78,7 +79,7 @@ void rendercamera::start() {
     mopo = savedMopedNumber(prefs());
     engine::AudioListener::volume = 1;
     loadmymoped();
-    obj().sendMessage("findparts");
+    obj().sendMessage(messages::findparts);
 
     engine::Prefs& p = prefs();
     if (p.hasKey(keys::newplayergarages)) {
@@ -136,8 +137,8 @@ void rendercamera::loadmymoped() {
     }
     standRenderer();
     rb.constraints = standConstraints();
-    obj().sendMessage("viivettamopolle");
-    obj().sendMessage("viivettamopolle2");
+    obj().sendMessage(messages::viivettamopolle);
+    obj().sendMessage(messages::viivettamopolle2);
     rb.drag = kStandDrag;
     rb.angularDrag = kStandDrag;
 }

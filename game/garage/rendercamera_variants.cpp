@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/prefs/prefs.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/garage/garage_keys.h"
 #include "game/garage/moped_pieces.h"
@@ -87,7 +88,7 @@ engine::Sequence rendercamera::vaihaosat() {
     co_await engine::waitSeconds(0.02f);
     for (int t = 0; t < 10; ++t)
         *variantField(t) = prefs().getInt(garage_keys::variantInUse(t, mopo));
-    if (!find(names::mopo1)) obj().sendMessage("viivettamopolle");
+    if (!find(names::mopo1)) obj().sendMessage(messages::viivettamopolle);
 }
 
 }  // namespace game

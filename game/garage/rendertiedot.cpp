@@ -14,6 +14,7 @@
 #include "game/common/keys.h"
 #include "game/common/labels.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/common/ride_keys.h"
 #include "game/common/saturating.h"
@@ -51,7 +52,7 @@ void rendertiedot::start() {
     time().timeScale = 1;
     prefs().setInt(keys::nelitahti, onkonelitahti);
     if (scene().buildIndex() == scenes::garage)
-        obj().sendMessage("lataamunosatt");
+        obj().sendMessage(messages::lataamunosatt);
     else
         destroy(this);
     prefs().setString(keys::mopedname, namee);
@@ -62,7 +63,7 @@ engine::Sequence rendertiedot::lataamunosatt() {
     // A failing step of the pass still lets the loading overlay go.
     engine::guard(this, "part models", [&] { refitParts(); });
     removeLoading();
-    obj().sendMessage("tarkastaloading");
+    obj().sendMessage(messages::tarkastaloading);
 }
 
 engine::Sequence rendertiedot::tarkastaloading() {
@@ -142,7 +143,7 @@ void rendertiedot::lataamopontunet() {
     tuning.uusipohja();
     tuning.lataatunet();
     applyColours();
-    obj().sendMessage("varitviiveel");
+    obj().sendMessage(messages::varitviiveel);
 }
 
 void rendertiedot::applyColours() {
@@ -202,7 +203,7 @@ void rendertiedot::paivitamopontunet() {
     // no tuning to tell.
     if (auto w = find(names::finetuningmenuwindow))
         if (auto* tuning = w->getComponent<saadamopoa>()) tuning->uusipohja();
-    obj().sendMessage("tallennatunet");
+    obj().sendMessage(messages::tallennatunet);
 }
 
 engine::Sequence rendertiedot::tallennatunet() {

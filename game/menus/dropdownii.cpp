@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
 #include "engine/ui/Dropdown.h"
+#include "game/common/messages.h"
 #include "game/menus/menu_click.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void dropdownii::start() {
 
 void dropdownii::DropdownValueChanged(int value) {
     engine::log("valuee", value);
-    obj().sendMessage("vaihdagraffat", value);
+    obj().sendMessage(messages::vaihdagraffat, value);
     menuClick(*this);
 }
 

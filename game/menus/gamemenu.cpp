@@ -9,6 +9,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/menus/links.h"
 #include "game/menus/ride_pause.h"
@@ -76,7 +77,7 @@ void gamemenu::karttaisoksi() {
 void gamemenu::togaragee() {
     if (networkRide(scene().buildIndex())) {
         leaveNetworkRide();
-        obj().sendMessage("poisnyt");
+        obj().sendMessage(messages::poisnyt);
         time().timeScale = 1;
         return;
     }

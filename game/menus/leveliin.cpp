@@ -13,6 +13,7 @@
 #include "game/common/keys.h"
 #include "game/common/labels.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/ridestart/bikespawn.h"
 
@@ -27,7 +28,7 @@ constexpr const char* kChallengeRanking = "challengeranking";
 }  // namespace
 
 void leveliin::click() const {
-    engine::need(find(names::sound1).get(), "no sound1").sendMessage("soitabuttonpush");
+    engine::need(find(names::sound1).get(), "no sound1").sendMessage(messages::soitabuttonpush);
 }
 
 void leveliin::start() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Dropdown.h"
 #include "game/common/keys.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/common/track.h"
 #include "game/menus/graphics_names.h"
@@ -46,7 +47,7 @@ void shadowsettings::start() {
     }
     shadowison = prefs().getInt(keys::shadow2);
     if (auto* dropdown = getComponent<engine::Dropdown>()) dropdown->setValue(shadowison);
-    obj().sendMessage("findparts");
+    obj().sendMessage(messages::findparts);
 }
 
 void shadowsettings::vaihdagraffat(int valuees) {
@@ -62,7 +63,7 @@ void shadowsettings::change() {
 
 void shadowsettings::storeAndApply() {
     prefs().setInt(keys::shadow2, shadowison);
-    obj().sendMessage("findparts");
+    obj().sendMessage(messages::findparts);
 }
 
 engine::Sequence shadowsettings::findparts() {

@@ -5,6 +5,7 @@
 #include "engine/core/failure.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/garage/rendercamera.h"
 #include "game/menus/menu_names.h"
@@ -142,7 +143,7 @@ bool showoptions2::closeCode(int code) {
             childOn(m::maalaamo, 0, false);
             childOn(m::maalaamo, 1, false);
             destroyTagged(names::rendermopo);
-            obj().sendMessage("lataamunmopo");
+            obj().sendMessage(messages::lataamunmopo);
             return true;
         default:
             return false;

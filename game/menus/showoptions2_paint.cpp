@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/Button.h"
 #include "game/common/keys.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/common/ride_keys.h"
 #include "game/garage/rendercamera.h"
@@ -90,7 +91,7 @@ bool showoptions2::paintCode(int code) {
             childOn(m::helmetparent, 0, false);
             childOn(names::riderparent, 0, true);
             play(m::ridermenu);
-            obj().sendMessage("kohdilleenclothes");
+            obj().sendMessage(messages::kohdilleenclothes);
             park(m::paintmenu, kFarAside);
             park(names::partsmenu, kAside);
             return true;
@@ -151,7 +152,7 @@ void showoptions2::paintModeEnter() {
     }
     enableAnimation(m::paintmenu, true);
     play(m::paintmenu);
-    obj().sendMessage("kohdilleenpaint");
+    obj().sendMessage(messages::kohdilleenpaint);
 }
 
 void showoptions2::stagePieces(int moped) {
@@ -238,7 +239,7 @@ void showoptions2::paintModeExit() {
 void showoptions2::stagingTeardown() {
     destroyChildren(m::maalauspaikka);
     childOn(m::paintmenu, 0, false);
-    obj().sendMessage("lataamunmopo");
+    obj().sendMessage(messages::lataamunmopo);
 }
 
 // ---------------------------------------------------------------- timed placements

@@ -8,6 +8,7 @@
 #include "engine/ui/Animation.h"
 #include "game/common/keys.h"
 #include "game/common/labels.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/common/ride_keys.h"
 #include "game/garage/rendercamera.h"
@@ -250,7 +251,7 @@ void showoptions2::partsPanel() {
     childOn(m::maalaamo, 0, false);
     childOn(m::maalaamo, 1, false);
     enableAnimation(names::partsmenu, true);
-    obj().sendMessage("kohdilleenparts");
+    obj().sendMessage(messages::kohdilleenparts);
 }
 
 void showoptions2::statisticsWindow() {

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 
 namespace game {
@@ -60,7 +61,7 @@ void FallRescue::rescue(engine::GameObject& moped) {
     withoutGround_ = 0;
     ++rescues;
     // The moped's own reset: standing still at the respawn point, any jump under way ended.
-    moped.sendMessage("nollaa");
+    moped.sendMessage(messages::nollaa);
     engine::Vec3 to = moped.position();
     engine::Quat facing = moped.rotation();
     if (auto place = find(names::spawnplace)) {

@@ -10,6 +10,7 @@
 #include "game/common/keys.h"
 #include "game/common/labels.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/common/moped.h"
 #include "game/common/names.h"
 #include "game/ridestart/sound1.h"
@@ -127,7 +128,7 @@ engine::GameObject* bikespawn::spawnHeld(std::string_view place, std::string_vie
     body.constraints = engine::RigidbodyConstraints::FreezePosition;
     moped->setName(std::string(names::mopo));
     // The skid marks' own pass has run before the moped came: it gets its wheels' marks here.
-    if (auto skids = find(names::skidmarks)) skids->sendMessage("testtt");
+    if (auto skids = find(names::skidmarks)) skids->sendMessage(messages::testtt);
     if (place == rotationFrom) rideCamera(*this).newtarget();
     return moped;
 }
@@ -165,8 +166,8 @@ void bikespawn::createplayermoped() {
 }
 
 void bikespawn::tuunaaomamopo() {
-    if (auto skids = find(names::skidmarks)) skids->sendMessage("testtt");
-    obj().sendMessage("kaanna");
+    if (auto skids = find(names::skidmarks)) skids->sendMessage(messages::testtt);
+    obj().sendMessage(messages::kaanna);
 }
 
 engine::Sequence bikespawn::kaanna() {
@@ -198,7 +199,7 @@ engine::Sequence bikespawn::kaanna() {
 
 void bikespawn::teemopoaa() {
     spawnHeld(names::spawnplace2, names::spawnplace);
-    obj().sendMessage("lataaromut3");
+    obj().sendMessage(messages::lataaromut3);
 }
 
 engine::Sequence bikespawn::lataaromut3() {
@@ -251,7 +252,7 @@ void bikespawn::newplayergarage() {
     setInputFieldText(*find(names::inputFieldname), name);
     prefs().setString(keys::myname, name);
     notice("Hello new player.\nGo to bike shop first.");
-    obj().sendMessage("newplayer33");
+    obj().sendMessage(messages::newplayer33);
     prefs().setFloat(keys::reaction, 6.0f);
     prefs().setFloat(keys::besttime8, 666.0f);
     prefs().setFloat(keys::besttime4, 666.0f);

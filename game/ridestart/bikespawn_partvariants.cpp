@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "game/common/keys.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/garage/rendercamera.h"
 #include "game/ridestart/bikespawn.h"
@@ -77,7 +78,7 @@ void bikespawn::changeparts() {
 engine::Sequence bikespawn::changeparts3() {
     co_await engine::waitSeconds(1);
     // A scene without skid marks still gets its part variants.
-    if (auto skids = find(names::skidmarks)) skids->sendMessage("testtt");
+    if (auto skids = find(names::skidmarks)) skids->sendMessage(messages::testtt);
     rideVariants();
 }
 

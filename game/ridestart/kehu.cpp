@@ -6,6 +6,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/failure.h"
 #include "engine/core/object.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/ridestart/sound1.h"
 
@@ -46,7 +47,7 @@ void kehu::aktivoiny(int maara) {
     shootingSound();
     if (howmany < 1) return;
     for (int k = 1; k <= std::min(howmany, 4); ++k) star(k).setActive(true);
-    obj().sendMessage("viiveel2");
+    obj().sendMessage(messages::viiveel2);
 }
 
 engine::Sequence kehu::viiveel2() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/common/keys.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/ridestart/bikespawn.h"
 #include "game/ridestart/sound1.h"
@@ -74,13 +75,13 @@ void restart::fromStart(bool afterCrash) {
             moped.setPosition(find(names::spawnplace)->position());
             moped.setLocalEulerAngles({0, 90, 0});
             park(*this, names::levelupparent);
-            moped.sendMessage("nollaa");
+            moped.sendMessage(messages::nollaa);
             engine().time().timeScale = 1;
-            if (auto level = find(names::levelcalculator)) level->sendMessage("piilota");
+            if (auto level = find(names::levelcalculator)) level->sendMessage(messages::piilota);
         } else {
             park(*this, names::gamemenu);
             park(*this, names::levelupparent);
-            moped.sendMessage("nollaa");
+            moped.sendMessage(messages::nollaa);
         }
     } else {
         if (!afterCrash) find(names::mainCamera)->setParent(nullptr, true);
@@ -91,7 +92,7 @@ void restart::fromStart(bool afterCrash) {
         if (afterCrash) showThrottleStick();
     }
     if (afterCrash) showContinueButton(scene());
-    obj().sendMessage("aktivoi");
+    obj().sendMessage(messages::aktivoi);
 }
 
 void restart::restartkuollut2() {
@@ -103,7 +104,7 @@ void restart::restartkuollut2() {
 }
 
 void restart::clearRide(const char* respawn) {
-    if (auto tasks = find(kTaskManager)) tasks->sendMessage("pysayta");
+    if (auto tasks = find(kTaskManager)) tasks->sendMessage(messages::pysayta);
     rideCamera(*this).ready = 0;
     scene().destroy(&engine::need(find(names::mopo).get(), "no moped to clear"));
     scene().destroy(&engine::need(find(names::player).get(), "no rider to clear"));

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
@@ -16,7 +17,7 @@ constexpr int kControlsChild = 2;
 }  // namespace
 
 void tutohelper::start() {
-    obj().sendMessage("alkaajo");
+    obj().sendMessage(messages::alkaajo);
 }
 
 engine::Sequence tutohelper::alkaajo() {
@@ -52,14 +53,14 @@ void tutohelper::update() {
             text->setLocalPosition({0, 0, 0});
         }
     }
-    obj().sendMessage("alkaajo2");
+    obj().sendMessage(messages::alkaajo2);
     if (auto first = find(names::helptext1)) destroy(first.get());
 }
 
 engine::Sequence tutohelper::alkaajo2() {
     co_await engine::waitSeconds(3);
     time().timeScale = 1;
-    obj().sendMessage("alkaajo3");
+    obj().sendMessage(messages::alkaajo3);
 }
 
 engine::Sequence tutohelper::alkaajo3() {

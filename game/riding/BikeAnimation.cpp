@@ -9,6 +9,7 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
@@ -181,7 +182,7 @@ engine::Sequence BikeAnimation::palauta() {
     if (auto* a = playerAnimator()) a->setEnabled(true);
     control.ready = 1;
     cam.ready = 1;
-    moped.sendMessage("palauta");
+    moped.sendMessage(messages::palauta);
 }
 
 engine::Sequence BikeAnimation::tarkasta() {

@@ -13,6 +13,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/common/ride_keys.h"
 #include "game/online/backend/playfaboma.h"
@@ -74,7 +75,7 @@ void BikeAnimation::kaatuunytt() {
     if (!mainRide()) {
         mopoaa = obj().root();
         find(kCrashMenu)->setLocalPosition({0, 0, 0});
-        obj().sendMessage("laitamenua");
+        obj().sendMessage(messages::laitamenua);
         return;
     }
     engine::need(BikeScript.get(), "the rider has no moped").crash = true;
@@ -96,7 +97,7 @@ void BikeAnimation::katumieskaatuu() {
     engine::Prefs& p = prefs();
     kaatuilaskuri = p.getFloat(keys::kaatuilaskuri2) + 1;
     p.setFloat(keys::kaatuilaskuri2, kaatuilaskuri);
-    obj().sendMessage("tarkastakuolema");
+    obj().sendMessage(messages::tarkastakuolema);
 
     if (auto skin = find("Skin_Mesh")) showRenderer(skin.get());
     if (auto helmet = find("helmet")) {
@@ -107,7 +108,7 @@ void BikeAnimation::katumieskaatuu() {
             if (h->childCount() > 0) showRenderer(h->child(0));
         }
     }
-    followed.sendMessage("savetaodo");
+    followed.sendMessage(messages::savetaodo);
     cam.ready = 2;
     cam.kyparaa();
 
@@ -122,9 +123,9 @@ void BikeAnimation::katumieskaatuu() {
     time = 1;
     BikeControl& control = engine::need(moped.getComponent<BikeControl>(), "no BikeControl");
     control.ready = 0;
-    moped.sendMessage("kaatuuuus");
+    moped.sendMessage(messages::kaatuuuus);
     if (auto sounds = find("aaniparent")) scene().destroy(sounds.get());
-    obj().sendMessage("laitamenua");
+    obj().sendMessage(messages::laitamenua);
 
     const RideSummary summary = totals(control);
     // The daily board: a new best is posted first. A scene without the backend shows none.

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/common/keys.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/riding/BikeControl.h"
 
@@ -21,7 +22,7 @@ void BikeCamera::start() {
     }
     mopo = prefs().getInt(keys::mopo);
     joystikkii = prefs().getInt(keys::joystikkii);
-    obj().sendMessage("findparts");
+    obj().sendMessage(messages::findparts);
     Switch = prefs().getInt(keys::cameraSwitch);
     checkohjain();
     if (prefs().getInt(keys::shadow2) == 3) {
@@ -38,7 +39,7 @@ void BikeCamera::newtarget() {
     bikeScript = moped.getComponent<BikeControl>();
     myRigidbody = moped.getComponent<engine::Rigidbody>();
     cameraSwitchView.assign(4, nullptr);
-    obj().sendMessage("findparts");
+    obj().sendMessage(messages::findparts);
 }
 
 engine::Sequence BikeCamera::findparts() {
@@ -48,7 +49,7 @@ engine::Sequence BikeCamera::findparts() {
     if (auto rider = find(names::player))
         BikerMan = rider.get();
     else
-        obj().sendMessage("findparts");  // the rider is not there yet: look again later
+        obj().sendMessage(messages::findparts);  // the rider is not there yet: look again later
 
     BikeControl& moped =
         need(find(names::mopo)->getComponent<BikeControl>(), "moped has no BikeControl");

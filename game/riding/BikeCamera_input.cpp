@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/math/format.h"
 #include "engine/math/mathf.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
@@ -155,7 +156,7 @@ void BikeCamera::gamepadViewButtons() {
     auto& input = engine().system<engine::Input>();
     if (input.getAxis("Debug Validate") > 0 && ottaa == 0) {
         ottaa = 1;
-        obj().sendMessage("takaisin");
+        obj().sendMessage(messages::takaisin);
         CameraSwitch();
     }
     mirror = input.getAxis("Debug Persistent") > 0 ? 1 : 0;
@@ -315,7 +316,7 @@ void BikeCamera::RestBike() {
 
 void BikeCamera::BikeStuntnew(int number) {
     // The stunt poses belong to the moped's stunt step.
-    if (bikeScript) bikeScript->obj().sendMessage("createstuntnew", number);
+    if (bikeScript) bikeScript->obj().sendMessage(messages::createstuntnew, number);
 }
 
 void BikeCamera::openchat() {

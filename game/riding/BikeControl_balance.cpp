@@ -12,6 +12,7 @@
 #include "engine/math/format.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/Image.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/riding/BikeControl.h"
 #include "game/riding/trickmenu.h"
@@ -118,7 +119,8 @@ void BikeControl::brakingBurnout() {
         suttaa = 1;
         brake = speed < 1;
         // The gearbox checks its gear against the speed (by name, as its buttons reach it).
-        if (gearbox.automaatti == 0 || gearbox.automaatti == 2) obj().sendMessage("tarkastanopeus");
+        if (gearbox.automaatti == 0 || gearbox.automaatti == 2)
+            obj().sendMessage(messages::tarkastanopeus);
     } else if (brake) {
         brake = false;
     }
@@ -289,12 +291,12 @@ void BikeControl::bodyRotation() {
         Wheelie = 0;
         if (ismultiplayer == 1) {
             // A network ride puts the moped back in place instead.
-            obj().sendMessage("nollaa");
+            obj().sendMessage(messages::nollaa);
             if (myRigidbody) {
                 myRigidbody->setVelocity({});
                 myRigidbody->setAngularVelocity({});
             }
-            obj().sendMessage("nollaa");
+            obj().sendMessage(messages::nollaa);
         } else {
             riderCrash(speed, 0, 0);
         }

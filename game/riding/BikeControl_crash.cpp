@@ -15,12 +15,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/prefs.h"
-#include "game/online/network/netride.h"
 #include "game/common/keys.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/common/ride_keys.h"
 #include "game/modes/daily/dailytask.h"
+#include "game/online/network/netride.h"
 #include "game/ridestart/bikespawn.h"
 #include "game/ridestart/sound1.h"
 #include "game/riding/BikeAnimation.h"
@@ -86,7 +87,7 @@ void BikeControl::riderCrash(float atSpeed, int keuliko, float wheelie) {
                 anim->Wheelie = wheelie;
             }
         }
-        rider->sendMessage("kaatuunytt");
+        rider->sendMessage(messages::kaatuunytt);
     }
     if (ismultiplayer == 0 && !fullCrashScene()) ready = 0;
 }
@@ -108,7 +109,7 @@ void BikeControl::showCrashMenu() {
 }
 
 void BikeControl::chat(const std::string& line) {
-    if (auto chatter = find("chatScripts")) chatter->sendMessage("lahetaviesti", line);
+    if (auto chatter = find("chatScripts")) chatter->sendMessage(messages::lahetaviesti, line);
 }
 
 void BikeControl::networkScore(int score) {

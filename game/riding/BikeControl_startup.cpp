@@ -14,14 +14,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/online/network/netride.h"
 #include "game/common/keys.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/common/moped.h"
 #include "game/common/names.h"
 #include "game/common/ride_keys.h"
 #include "game/garage/levermenuparent.h"
 #include "game/modes/levelcalculator.h"
+#include "game/online/network/netride.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
 #include "game/riding/siirtopalat.h"
@@ -75,7 +76,7 @@ void BikeControl::start() {
         realistic = p.getInt(keys::realistic);
         maxkaasuarvo3 = realistic == 0 ? 1.5f : 5.0f;
     }
-    obj().sendMessage("tarkastarengas");
+    obj().sendMessage(messages::tarkastarengas);
     takarenkaanalkuarvo = bikeWheels.wheels.wheelBack->localPosition();
     if (ketjuparent) ketjunalkuarvo = ketjuparent->localPosition();
 
@@ -105,7 +106,7 @@ void BikeControl::start() {
         rpmmeter = lookUp(*this, "rpmmeter");
         dailyrecord = p.getFloat(keys::dailyrecord);
         fullVolume(lookUp(*this, names::sound1));
-        obj().sendMessage("tarkastaalkulevel");
+        obj().sendMessage(messages::tarkastaalkulevel);
         coinobject = lookUp(*this, keys::coins);
         levelcalculator = find(names::levelcalculator);
         manta = p.getInt(keys::numbered(keys::osa2juu, mopo));
@@ -231,7 +232,7 @@ void BikeControl::rideBinding(bool network) {
     bikespawn = lookUp(*this, names::bikespawn);
     sound5 = lookUp(*this, names::sound5);
     mytime = 0;
-    obj().sendMessage("findparts2");
+    obj().sendMessage(messages::findparts2);
     p.setInt(keys::playedthegame, 1);
     if (network) {
         wheelbackkii = bikeWheels.wheels.AxleBack;
@@ -256,11 +257,11 @@ void BikeControl::rideBinding(bool network) {
             bikecamru->target = &obj();
             bikecamru->BikerMan = bikeSetting.bikerMan;
             bikecamru->cameratarget = cameratarget;
-            bikecamru->obj().sendMessage("newtargetONLINE");
+            bikecamru->obj().sendMessage(messages::newtargetONLINE);
         }
         lataamunosatonline();
     } else {
-        if (cameraa) cameraa->sendMessage("findparts");
+        if (cameraa) cameraa->sendMessage(messages::findparts);
         odometer = p.getFloat(keys::odometer);
         odometer2 = p.getFloat(keys::numbered(keys::odometer, mopo));
         trickmenu = lookUp(*this, "trickmenu");
@@ -292,7 +293,7 @@ void BikeControl::riderSearch(bool network) {
                 bikecamru->myhelmet = helmet;
                 // Dressing and the helmet view are the camera's; by message, so a camera
                 // without them leaves the rider as the model has it.
-                bikecamru->obj().sendMessage("teeonlinee");
+                bikecamru->obj().sendMessage(messages::teeonlinee);
             }
             if (network && cameraa && fpspaikka) {
                 cameraa->setParent(fpspaikka.get(), false);
@@ -392,7 +393,7 @@ engine::Sequence BikeControl::tarkastaalkulevel() {
 }
 
 void BikeControl::lataaeventit() {
-    obj().sendMessage("lataaromut");
+    obj().sendMessage(messages::lataaromut);
 }
 
 engine::Sequence BikeControl::lataaromut() {

@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/prefs.h"
 #include "game/common/keys.h"
+#include "game/common/messages.h"
 #include "game/ridestart/bikespawn.h"
 #include "game/riding/BikeControl.h"
 
@@ -34,7 +35,7 @@ void BikeFlight::groundAirTest(BikeControl& b) {
                         s->spawnennatys();
             }
             engine::log("pituus:", d);
-            b.obj().sendMessage("kaviilmas");
+            b.obj().sendMessage(messages::kaviilmas);
         }
         pyorii = 0;
         onflyy = 0;

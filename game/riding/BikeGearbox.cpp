@@ -1,5 +1,7 @@
 // The gearbox: per-gear statistics, the three gearbox modes, gear changes with their delays and
 // refusals, the clutch, the throttle snap and the backfires of a throttle release.
+#include "game/riding/BikeGearbox.h"
+
 #include <cstddef>
 
 #include "engine/core/random.h"
@@ -7,10 +9,10 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics_types.h"
 #include "engine/prefs/prefs.h"
+#include "game/common/messages.h"
 #include "game/common/ride_keys.h"
 #include "game/ridestart/sound1.h"
 #include "game/riding/BikeControl.h"
-#include "game/riding/BikeGearbox.h"
 
 namespace game {
 
@@ -238,13 +240,13 @@ void BikeGearbox::throttleReleased(BikeControl& b) {
         const int r = b.random().range(0, 4);
         if (r == 3) {
             popBackfire(b, true);
-            b.obj().sendMessage("paukkuviive2");
+            b.obj().sendMessage(messages::paukkuviive2);
         } else if (r == 2) {
             popBackfire(b, true);
-            b.obj().sendMessage("paukkuviive");
+            b.obj().sendMessage(messages::paukkuviive);
         } else if (r == 1) {
             popBackfire(b, false);
-            if (b.random().range(0, 4) == 1) b.obj().sendMessage("paukkee2");
+            if (b.random().range(0, 4) == 1) b.obj().sendMessage(messages::paukkee2);
         }
         if (automaatti == kSemiAutomatic) applyGearRow(b, currentGear);
     }

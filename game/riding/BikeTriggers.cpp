@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/keys.h"
 #include "game/common/labels.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/modes/daily/dailytask.h"
 #include "game/modes/levelcalculator.h"
@@ -55,7 +56,7 @@ void obstacleCrash(BikeControl& b, engine::GameObject&) {
         b.huoneenkka = 0;
         b.networkScore(0);
         engine::need(b.find("chatScripts").get(), "no chatScripts")
-            .sendMessage("lahetaviesti", std::string("Crashed"));
+            .sendMessage(messages::lahetaviesti, std::string("Crashed"));
         return;
     }
     b.ready = 0;
@@ -81,27 +82,27 @@ bool coneStillThere(const ObjRef& r) {
 }
 
 void challengeStart(BikeControl&, engine::GameObject& o) {
-    o.sendMessage("alotahaaste");
+    o.sendMessage(messages::alotahaaste);
 }
 
 // The finish pays like a coin grant; its popup says the level is done (it shows no amount).
 void challengeFinish(BikeControl& b, engine::GameObject& o) {
-    o.sendMessage("koskee");
+    o.sendMessage(messages::koskee);
     b.coinGrant(1500);
     if (b.bikespawn)
         if (auto* spawn = b.bikespawn->getComponent<game::bikespawn>()) spawn->spawnratalapi();
 }
 
 void checkpointPassed(BikeControl& b, engine::GameObject&) {
-    engine::need(b.find("maali").get(), "no maali").sendMessage("checkpointnow");
+    engine::need(b.find("maali").get(), "no maali").sendMessage(messages::checkpointnow);
 }
 
 void checkpointShown(BikeControl&, engine::GameObject& o) {
-    o.sendMessage("RemoveCheckpoint");
+    o.sendMessage(messages::RemoveCheckpoint);
 }
 
 void lapEnd(BikeControl&, engine::GameObject& o) {
-    o.sendMessage("startrace");
+    o.sendMessage(messages::startrace);
 }
 
 void extraCoin(BikeControl& b, engine::GameObject& o) {
@@ -109,7 +110,8 @@ void extraCoin(BikeControl& b, engine::GameObject& o) {
     b.coinGrant(1500);
     // The task on the HUD may be absent or fail: the coin is paid and counted regardless.
     engine::guard(&b, "coin report to the task", [&] {
-        engine::need(b.find("taskmanager").get(), "no taskmanager").sendMessage("otticoinin");
+        engine::need(b.find("taskmanager").get(), "no taskmanager")
+            .sendMessage(messages::otticoinin);
     });
     ++b.triggers.roundlisacoin;
 }
@@ -132,20 +134,20 @@ void nitroPickup(BikeControl& b, engine::GameObject& o) {
 }
 
 void hiddenItem(BikeControl& b, engine::GameObject& o) {
-    o.sendMessage("koskee");
+    o.sendMessage(messages::koskee);
     b.coinGrant(20000);
 }
 
 void hiddenItemNear(BikeControl&, engine::GameObject& o) {
-    engine::need(o.parent(), "hidden item collider without its item").sendMessage("avaa");
+    engine::need(o.parent(), "hidden item collider without its item").sendMessage(messages::avaa);
 }
 
 void hiddenItemLeft(BikeControl&, engine::GameObject& o) {
-    engine::need(o.parent(), "hidden item collider without its item").sendMessage("sulkee");
+    engine::need(o.parent(), "hidden item collider without its item").sendMessage(messages::sulkee);
 }
 
 void networkCoin(BikeControl& b, engine::GameObject& o) {
-    o.sendMessage("tuhoamut");
+    o.sendMessage(messages::tuhoamut);
     b.coinGrant(1500);
 }
 

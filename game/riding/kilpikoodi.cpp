@@ -4,12 +4,13 @@
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/common/messages.h"
 #include "game/riding/BikeControl.h"
 
 namespace game {
 
 void kilpikoodi::start() {
-    if (onkorikkinainen == 1) obj().sendMessage("valmistautuu");
+    if (onkorikkinainen == 1) obj().sendMessage(messages::valmistautuu);
 }
 
 engine::Sequence kilpikoodi::valmistautuu() {

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/riding/BikeControl.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void paakoodi::start() {
         destroy(gameObject());
         return;
     }
-    obj().sendMessage("aktivoipaa");
+    obj().sendMessage(messages::aktivoipaa);
 }
 
 engine::Sequence paakoodi::aktivoipaa() {

@@ -8,6 +8,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/modes/challenge/haastecheckpoint.h"
 #include "game/riding/BikeControl.h"
@@ -91,7 +92,7 @@ void haastecore::alotahaaste() {
                 .onkowheeliehaaste = 0;
     }
     setTime(twin_.caption);
-    obj().sendMessage("alkoi");
+    obj().sendMessage(messages::alkoi);
 }
 
 engine::Sequence haastecore::alkoi() {

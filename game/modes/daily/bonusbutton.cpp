@@ -6,6 +6,7 @@
 #include "engine/ui/Animation.h"
 #include "game/common/keys.h"
 #include "game/common/labels.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/menus/leveliin.h"
 
@@ -41,7 +42,7 @@ void bonusbutton::painamua() {
             engine::GameObject& text = engine::need(find("coins").get(), "no coins text");
             setLabel(text, std::to_string(coins));
             if (auto* a = text.getComponent<engine::Animation>()) a->play();
-            engine::need(find(names::sound1).get(), "no sound1").sendMessage("soitacoinii");
+            engine::need(find(names::sound1).get(), "no sound1").sendMessage(messages::soitacoinii);
         }
     }
     engine::need(find("dailybonuswindow").get(), "no dailybonuswindow")

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "game/common/keys.h"
 #include "game/common/labels.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "services/http/Http.h"
 #include "services/hub/Services.h"
@@ -88,7 +89,7 @@ int dailybonus::goalOf(int count) {
 
 void dailybonus::start() {
     time().targetFrameRate = 60;
-    obj().sendMessage("timee");
+    obj().sendMessage(messages::timee);
     engine::Prefs& p = prefs();
     const std::string today = std::to_string(engine().system<engine::Clock>().local().day);
     dayis = today;

@@ -7,6 +7,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/Slider.h"
 #include "game/common/keys.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/riding/BikeControl.h"
 
@@ -43,7 +44,7 @@ void dailytask::start() {
         destroy(gameObject());
         return;
     }
-    obj().sendMessage("etsimopo");
+    obj().sendMessage(messages::etsimopo);
     placeUnder(*this, kMeter,
                engine::need(find("settingsbutton").get(), "no settingsbutton for the meter"));
 }
@@ -65,7 +66,7 @@ void dailytask::update() {
     if (!bike) {
         // Respawn or scene change: nothing is counted or paid until the moped is back.
         ready = 0;
-        obj().sendMessage("etsimopo");
+        obj().sendMessage(messages::etsimopo);
         return;
     }
     speed = bike->speed;
@@ -79,7 +80,7 @@ void dailytask::update() {
         bike->palkitse2();
         if (engine::GameObject* canvas = find(names::canvas).get())
             placeUnder(*this, kPraise, *canvas);
-        obj().sendMessage("palkitse");
+        obj().sendMessage(messages::palkitse);
     }
 }
 
@@ -88,7 +89,7 @@ engine::Sequence dailytask::palkitse() {
     for (int i = 0; i < 5; ++i) {
         if (i > 0) co_await engine::waitSeconds(0.3f);
         if (auto* a = coinobject ? coinobject->getComponent<engine::Animation>() : nullptr) a->play();
-        if (sound1) sound1->sendMessage("soitacoinii");
+        if (sound1) sound1->sendMessage(messages::soitacoinii);
     }
     destroy(gameObject());
 }

@@ -6,6 +6,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/common/keys.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/modes/hidden/renderpyoritys.h"
 #include "game/ridestart/bikespawn.h"
@@ -19,7 +20,7 @@ std::string hiddenitem::foundKey(int number) {
 void hiddenitem::start() {
     howmanyfound = prefs().getInt(keys::howmanyhiddenfound);
     if (prefs().getInt(foundKey(itemnumber)) == 1) destroy(gameObject());
-    obj().sendMessage("findparts");
+    obj().sendMessage(messages::findparts);
     if (audioo) audioo->stop();
     if (particlee) particlee->stop();
 }

@@ -3,11 +3,12 @@
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/common/messages.h"
 
 namespace game {
 
 void coinspawner::start() {
-    obj().sendMessage("spawnaanyt");
+    obj().sendMessage(messages::spawnaanyt);
 }
 
 engine::Sequence coinspawner::spawnaanyt() {
@@ -27,7 +28,7 @@ engine::Sequence coinspawner::spawnaanyt() {
         p->setLocalScale({kScale, kScale, kScale});
     }
     co_await engine::waitSeconds(kPeriod);
-    obj().sendMessage("spawnaanyt");
+    obj().sendMessage(messages::spawnaanyt);
 }
 
 REGISTER_COMPONENT(coinspawner) {

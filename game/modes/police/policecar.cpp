@@ -11,6 +11,7 @@
 #include "engine/math/quat.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Light.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/modes/police/tahtiparent.h"
 #include "game/riding/BikeControl.h"
@@ -35,7 +36,7 @@ BikeControl& bikeOf(const engine::Ref<engine::GameObject>& o) {
 
 void policecar::start() {
     alkupaikka = obj().position();
-    obj().sendMessage("findparts");
+    obj().sendMessage(messages::findparts);
     agent = getComponent<engine::NavAgent>();
     invokeRepeating("checkifgo", 2, 3);
     if (agent) agent->warp(alkupaikka);

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/modes/props/kustomointi.h"
 
@@ -34,7 +35,8 @@ void jalankulkija::kaada() {
         look->tukka = worn->tukka;
         look->vaiha();
     }
-    if (engine::GameObject* tasks = find("taskmanager").get()) tasks->sendMessage("ihminenosuu");
+    if (engine::GameObject* tasks = find("taskmanager").get())
+        tasks->sendMessage(messages::ihminenosuu);
 }
 
 REGISTER_COMPONENT(jalankulkija) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/keys.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/ridestart/bikespawn.h"
 #include "game/riding/BikeControl.h"
@@ -130,7 +131,7 @@ void taskmanager::uusitaski() {
     setSlider(0, false);
     setTitle("Please wait...");
     ready = 0;
-    obj().sendMessage("laskeuusi");
+    obj().sendMessage(messages::laskeuusi);
 }
 
 engine::Sequence taskmanager::laskeuusi() {

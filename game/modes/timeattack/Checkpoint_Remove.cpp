@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/common/messages.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void Checkpoint_Remove::RemoveCheckpoint() {
         if (p) p->stop();
     VFXStop->setActive(false);
     // Each passage runs its own restart: two within 2 s bring the arch back twice.
-    obj().sendMessage("avaa");
+    obj().sendMessage(messages::avaa);
 }
 
 engine::Sequence Checkpoint_Remove::avaa() {

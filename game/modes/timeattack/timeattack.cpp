@@ -9,6 +9,7 @@
 #include "game/common/keys.h"
 #include "game/common/labels.h"
 #include "game/common/maps.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/online/backend/playfaboma.h"
 #include "game/riding/BikeControl.h"
@@ -66,7 +67,7 @@ void timeattack::start() {
         prefs().setFloat(key, kNoRecord);
         record = kNoRecord;
     }
-    obj().sendMessage("findparts");
+    obj().sendMessage(messages::findparts);
     if (prefs().hasKey(sampleKey(maa, "positionx", 0))) {
         for (int i = 0; prefs().hasKey(sampleKey(maa, "positionx", i)); ++i) {
             auto f = [&](const char* what) { return prefs().getFloat(sampleKey(maa, what, i)); };
@@ -192,7 +193,7 @@ void timeattack::startrace() {
     paikat.clear();
     asennot.clear();
     laskurii = 0;
-    obj().sendMessage("jatkakisaa");
+    obj().sendMessage(messages::jatkakisaa);
     if (record == 0) record = kNoRecord;
     pyorii = 1;
 }

@@ -13,9 +13,10 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/Image.h"
 #include "game/common/labels.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
-#include "game/riding/BikeControl.h"
 #include "game/ridestart/sound1.h"
+#include "game/riding/BikeControl.h"
 
 namespace game {
 
@@ -70,7 +71,7 @@ void distanceCounter::start() {
     if (distanceslider) distanceslider->maxValue = static_cast<float>(goal);
     challengelevelis = prefs().getInt(kChallenge);
     myranking = prefs().getInt(levelKey(kRanking, challengelevelis));
-    obj().sendMessage("findparts");
+    obj().sendMessage(messages::findparts);
 }
 
 engine::Sequence distanceCounter::findparts() {

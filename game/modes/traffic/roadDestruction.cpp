@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "game/common/keys.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void roadDestruction::start() {
         const int r = random().range(0, 5);
         if (r >= 1 && r <= 3) obj().child(r)->setActive(true);
     }
-    obj().sendMessage("findparts");
+    obj().sendMessage(messages::findparts);
 }
 
 engine::Sequence roadDestruction::findparts() {
@@ -33,7 +34,7 @@ void roadDestruction::update() {
     if (!playerDriver) {
         // The moped was replaced (a respawn): look again in a second.
         ready = 0;
-        obj().sendMessage("findparts");
+        obj().sendMessage(messages::findparts);
         return;
     }
     const float d = engine::distance(obj().position(), playerDriver->position());

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/math/quat.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/modes/traffic/road_names.h"
 #include "game/modes/traffic/vehicleScript.h"
@@ -44,7 +45,7 @@ constexpr CarPlacement kLeft1{road::laneL1, true, -7, 0, 0, 1};
 }  // namespace
 
 void roadGenerate::start() {
-    obj().sendMessage("findparts");
+    obj().sendMessage(messages::findparts);
 }
 
 engine::Sequence roadGenerate::findparts() {

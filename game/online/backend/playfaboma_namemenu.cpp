@@ -9,6 +9,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/InputField.h"
 #include "game/common/labels.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/menus/menu_click.h"
 #include "game/online/backend/playfaboma_views.h"
@@ -67,8 +68,12 @@ void playfaboma::savename2() {
     storeTypedName(*this);
 }
 
-void playfaboma::eiteemtnnn2() { obj().sendMessage("ootteleevaha"); }
-void playfaboma::eiteemtnnn2c() { obj().sendMessage("ootteleevahac"); }
+void playfaboma::eiteemtnnn2() {
+    obj().sendMessage(messages::ootteleevaha);
+}
+void playfaboma::eiteemtnnn2c() {
+    obj().sendMessage(messages::ootteleevahac);
+}
 
 engine::Sequence playfaboma::waitingPopup(Step board) {
     if (engine::GameObject* popup = popupUnderCanvas("waiting popup")) {

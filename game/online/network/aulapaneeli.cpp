@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/online/network/huonerivi.h"
 #include "game/online/network/netride.h"
@@ -111,7 +112,7 @@ void aulapaneeli::onDestroy() {
 }
 
 void aulapaneeli::click() {
-    if (auto s = find(names::sound1)) s->sendMessage("soitabuttonpush");
+    if (auto s = find(names::sound1)) s->sendMessage(messages::soitabuttonpush);
 }
 
 void aulapaneeli::show(engine::GameObject* panel) {

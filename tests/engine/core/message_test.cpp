@@ -28,13 +28,17 @@ TEST_F(Messages, ReachEveryComponentWithTheMethodWithItsArgument) {
     EXPECT_EQ(countOf("o:ping"), 2);
 }
 
-TEST_F(Messages, NoReceiverIsNotAnError) {
+// A receiver is optional: a method some class has, sent where no component takes it, is quiet.
+// A name no class has at all is a fault in the sender: logged, once per name.
+TEST_F(Messages, NoReceiverIsNotAnErrorButANameNoClassHasIsSaidOnce) {
     auto* o = scene().create("o");
     o->addComponent<Probe>();
     engine::logtail::clear();
-    EXPECT_EQ(o->sendMessage("nobodyHasThis", 1), 0);
     EXPECT_EQ(scene().create("bare")->sendMessage("ping"), 0);
     EXPECT_TRUE(engine::logtail::lines().empty());
+    EXPECT_EQ(o->sendMessage("nobodyHasThis", 1), 0);
+    EXPECT_EQ(o->broadcastMessage("nobodyHasThis"), 0);
+    EXPECT_EQ(logCount("nobodyHasThis"), 1);
 }
 
 TEST_F(Messages, InactiveObjectsGetNone) {
