@@ -1,16 +1,26 @@
 #pragma once
-// What the game's fixtures start from: engine settings over the generated assets, and the log
-// kept quiet while a fixture lives unless the variable it names is set (COUNTER_LOG=1 ...).
+// What the game's fixtures start from: engine settings over the generated assets (or a test
+// data folder), the log kept quiet while a fixture lives unless the variable it names is set
+// (COUNTER_LOG=1 ...), and the test base most ride fixtures share.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "game/riding/BikeControl.h"
 
 namespace game_test {
 
-inline engine::EngineConfig assetConfig() {
+// Engine settings over the generated assets, or over a folder of test data; the save data in
+// `saveDir` (empty keeps the preferences in memory only).
+inline engine::EngineConfig assetConfig(const std::filesystem::path& saveDir = {},
+                                        const std::filesystem::path& assets = GAME_ASSET_DIR) {
     engine::EngineConfig c;
-    c.assetDir = GAME_ASSET_DIR;
+    c.assetDir = assets;
+    c.saveDir = saveDir;
     return c;
 }
 
@@ -22,6 +32,25 @@ class QuietLog {
     ~QuietLog() { engine::logtail::setQuiet(false); }
     QuietLog(const QuietLog&) = delete;
     QuietLog& operator=(const QuietLog&) = delete;
+};
+
+// A test on a fresh engine over the generated assets, its log quiet from the engine's start to
+// its end unless the variable named is set. `s` is the scene the engine starts with (a scene
+// load replaces it: use e.scene() after one).
+struct RideTest : ::testing::Test {
+    explicit RideTest(const char* showLogVariable = nullptr) : quiet(showLogVariable) {}
+
+    // A moped named "mopo" whose own frame and physics steps are off: the test sets what it
+    // reports (speed, coins, ready...).
+    game::BikeControl* standingMoped(engine::GameObject* parent = nullptr) {
+        auto* b = e.scene().create("mopo", parent)->addComponent<game::BikeControl>();
+        b->setEnabled(false);
+        return b;
+    }
+
+    QuietLog quiet;
+    engine::Engine e{assetConfig()};
+    engine::Scene& s = e.scene();
 };
 
 }  // namespace game_test

@@ -11,6 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/common/moped.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ const engine::GameObject* byName(const engine::GameObject& o, const std::string&
 }
 
 struct MopedModels : ::testing::Test {
-    engine::Engine e{[] {
-        engine::EngineConfig cfg;
-        cfg.assetDir = GAME_ASSET_DIR;
-        return cfg;
-    }()};
+    engine::Engine e{game_test::assetConfig()};
 
     // Every mesh filter under `root` names a mesh that loads with triangles and unit normals.
     void expectDrawable(const engine::GameObject& root) {

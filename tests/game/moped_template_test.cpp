@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/common/moped.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ const std::vector<std::vector<int>> kPosePaths = {{0, 0},
                                                   {0, 0, 2, 0, 0, 2, 0, 0}};
 
 TEST(MopedTemplates, CarryTheRigTheRideFinds) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     for (int n = 0; n < game::kMopedCount; ++n) {
         SCOPED_TRACE(game::mopedTemplateName(n));
         const engine::GameObject& root = e.templates().get(game::mopedTemplateName(n));

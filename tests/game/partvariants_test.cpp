@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/garage/rendercamera.h"
 #include "game/ridestart/bikespawn.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -27,18 +28,11 @@ REGISTER_COMPONENT(SkidProbe) {
 
 constexpr int N = 7;  // the moped number of every key here
 
-struct PartVariants : ::testing::Test {
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }()};
-    engine::Scene& s = e.scene();
+struct PartVariants : public game_test::RideTest {
     game::bikespawn* spawn = nullptr;
     engine::GameObject* body = nullptr;
 
     PartVariants() {
-        engine::logtail::setQuiet(true);
         // A small moped model: each mount with its variants, the first one shown as modelled.
         engine::GameObject* mopo = s.create("mopo");
         for (auto [name, count] : {std::pair{"putkenpaikka", 5},
@@ -66,7 +60,6 @@ struct PartVariants : ::testing::Test {
         spawn->seatmaterial = material();
         body->addComponent<engine::MeshRenderer>()->setSharedMaterial(spawn->bodymaterial.ptr);
     }
-    ~PartVariants() override { engine::logtail::setQuiet(false); }
 
     void mount(const char* name, int count, engine::GameObject* parent) {
         engine::GameObject* m = s.create(name, parent);

@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -56,9 +57,7 @@ class AssetContract : public ::testing::TestWithParam<SceneRun> {
 
 TEST_P(AssetContract, NoOperationStopsForAMissingObject) {
     const SceneRun r = GetParam();
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     ASSERT_LT(r.scene, static_cast<int>(e.buildList().size()));
     const std::string name = e.buildList()[static_cast<size_t>(r.scene)];
     // A store as the garage leaves it for a first ride: the level chosen, moped 0, map 0.
@@ -83,9 +82,7 @@ TEST_P(AssetContract, NoOperationStopsForAMissingObject) {
 
 std::vector<SceneRun> everyRun() {
     std::vector<SceneRun> out;
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     for (int s = 0; s < static_cast<int>(e.buildList().size()); ++s)
         for (int level = 0; level <= 3; ++level) out.push_back({s, level});
     return out;

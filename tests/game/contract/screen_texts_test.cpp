@@ -14,6 +14,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/ui_canvas.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -42,9 +43,7 @@ class ScreenTexts : public ::testing::TestWithParam<ShapeRun> {
 
 TEST_P(ScreenTexts, EveryTextIsInsideTheScreen) {
     const ShapeRun r = GetParam();
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     e.system<engine::Screen>().setSize(r.shape.width, r.shape.height);
     e.prefs().setInt("graffat", 1);
     e.loadSceneNow(r.scene);
@@ -78,9 +77,7 @@ TEST_P(ScreenTexts, EveryTextIsInsideTheScreen) {
 }
 
 std::vector<ShapeRun> everyRun() {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     std::vector<ShapeRun> out;
     for (int s = 0; s < static_cast<int>(e.buildList().size()); ++s)
         for (const ScreenShape& shape : kShapes) out.push_back({s, shape});

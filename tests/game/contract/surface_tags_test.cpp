@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "game/common/moped.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ std::vector<std::string> trackTemplates(engine::Engine& e) {
 }
 
 TEST(SurfaceTags, EveryTrackSurfaceCarriesATagTheCrashRulesKnow) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     const std::vector<std::string> tracks = trackTemplates(e);
     ASSERT_FALSE(tracks.empty());
     std::set<std::string> onTracks;
@@ -72,9 +71,7 @@ TEST(SurfaceTags, EveryTrackSurfaceCarriesATagTheCrashRulesKnow) {
 }
 
 TEST(SurfaceTags, TheSecondRidesYardCarriesThemToo) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     e.loadSceneNow(4);
     auto yard = e.scene().find("yard");
     ASSERT_TRUE(yard) << "the second ride holds its own world";

@@ -17,6 +17,7 @@
 #include "engine/render/ui_canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ class TextOverlap : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     e.system<engine::Screen>().setSize(1280, 720);
     e.prefs().setInt("graffat", 1);
     e.prefs().setInt("controlinfo", 1);  // past the first ride's notes, which fade over the HUD

@@ -10,6 +10,7 @@
 #include "game/common/moped.h"
 #include "game/garage/coin_parts.h"
 #include "game/garage/saveparts.h"
+#include "tests/game/asset_engine.h"
 #include "tests/game/garage/garage_fixture.h"
 
 namespace {
@@ -46,9 +47,7 @@ TEST(CoinShopPrices, OneUnpaidPricePerMopedFromLevelTwo) {
 // Every moped model carries the shop's preview pieces with the first level shown, so a ride
 // shows the first level too; the swingarm follows the five brake pieces.
 TEST(CoinShopPieces, EveryMopedCarriesTheFirstLevelOfEachPiece) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     struct {
         const char* holder;
         int from, to;

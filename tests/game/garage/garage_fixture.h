@@ -11,18 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/garage/rendercamera.h"
 #include "game/garage/rendertiedot.h"
+#include "tests/game/asset_engine.h"
 
 namespace garage_test {
 
-inline engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetDir = GAME_ASSET_DIR;
-    return c;
-}
-
 class Garage {
   public:
-    Garage() : engine(config()) { engine::logtail::setQuiet(true); }
+    Garage() : engine(game_test::assetConfig()) { engine::logtail::setQuiet(true); }
     ~Garage() { engine::logtail::setQuiet(false); }
 
     // Loads the garage on the store as it is and runs its first frame (the start steps).

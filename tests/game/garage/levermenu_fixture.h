@@ -11,14 +11,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/material.h"
 #include "game/garage/levermenuparent.h"
+#include "tests/game/asset_engine.h"
 
 namespace levermenu_test {
-
-inline engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetDir = GAME_ASSET_DIR;
-    return c;
-}
 
 inline engine::Asset<engine::Material> material(const std::string& name) {
     auto m = std::make_shared<engine::Material>();
@@ -28,7 +23,7 @@ inline engine::Asset<engine::Material> material(const std::string& name) {
 
 class LeverScene {
   public:
-    LeverScene() : engine(config()) {
+    LeverScene() : engine(game_test::assetConfig()) {
         engine::logtail::setQuiet(true);
         engine::GameObject* window = engine.scene().create("levermenuwindow");
         colours = window->addComponent<game::levermenuparent>();

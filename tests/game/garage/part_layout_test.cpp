@@ -10,14 +10,9 @@
 #include "engine/core/engine.h"
 #include "game/common/moped.h"
 #include "game/garage/moped_pieces.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
-
-engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetDir = GAME_ASSET_DIR;
-    return c;
-}
 
 const char* kAnchors[] = {"WheelFront1",         "WheelBack1",         "putkenpaikka",
                           "etujarrulevyparent",  "caliberparent",      "tangonpaikka",
@@ -45,7 +40,7 @@ std::vector<std::string> series(const std::string& word, int from, int to) {
 }
 
 TEST(PartLayout, EveryMopedCarriesTheAnchorsTheStockPiecesAndTheVariantChildren) {
-    engine::Engine e(config());
+    engine::Engine e(game_test::assetConfig());
     for (int n = 0; n < game::kMopedCount; ++n) {
         SCOPED_TRACE(game::mopedTemplateName(n));
         auto& root = const_cast<engine::GameObject&>(e.templates().get(game::mopedTemplateName(n)));

@@ -11,6 +11,7 @@
 #include "game/garage/moped_pieces.h"
 #include "game/garage/osanlaittouus.h"
 #include "game/garage/sixteen_type_parts.h"
+#include "tests/game/asset_engine.h"
 #include "tests/game/garage/garage_fixture.h"
 
 namespace {
@@ -114,9 +115,7 @@ TEST(SixteenTypeTable, EachTypeAndGroupGetsItsModelsAnchorsAndScale) {
 }
 
 TEST(SixteenTypeTable, EveryModelOfEveryMopedAndVersionIsMadeWithItsTag) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     for (int k = 0; k < st::kTypes; ++k)
         for (int m = 0; m < game::kMopedCount; ++m)
             for (int n = 0; n < 4; ++n)

@@ -21,21 +21,16 @@
 #include "game/menus/shadowsettings.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
 namespace graphics_test {
-
-inline engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetDir = GAME_TEST_DATA "/game/menus";
-    return c;
-}
 
 inline const engine::Quat kCanvasRotation = engine::Quat::euler(0, 90, 0);
 inline const engine::Color kSunColour{1, 0.8f, 0.6f, 1};
 
 class GraphicsScene {
   public:
-    GraphicsScene() : engine(config()) {
+    GraphicsScene() : engine(game_test::assetConfig({}, GAME_TEST_DATA "/game/menus")) {
         engine::logtail::setQuiet(true);
         engine::logtail::clear();
     }

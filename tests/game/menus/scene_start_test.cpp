@@ -9,20 +9,15 @@
 #include "engine/render/LightShafts.h"
 #include "game/menus/shadowtarkastaja.h"
 #include "game/menus/ultrataipois.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
-
-engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetDir = GAME_TEST_DATA "/game/menus";
-    return c;
-}
 
 // An effect of its own built on the light shafts: not the one to switch off.
 class GlowShafts : public engine::LightShafts {};
 
 TEST(SceneStart, LightShaftsOfTheFirstCameraGoOff) {
-    engine::Engine e(config());
+    engine::Engine e(game_test::assetConfig({}, GAME_TEST_DATA "/game/menus"));
     auto* cam = e.scene().create("Main Camera");
     cam->addComponent<engine::Camera>();
     auto* glow = cam->addComponent<GlowShafts>();
@@ -36,7 +31,7 @@ TEST(SceneStart, LightShaftsOfTheFirstCameraGoOff) {
 
 TEST(SceneStart, NoCameraOrNoShaftsSwitchesNothing) {
     engine::logtail::setQuiet(true);
-    engine::Engine e(config());
+    engine::Engine e(game_test::assetConfig({}, GAME_TEST_DATA "/game/menus"));
     auto* off = e.scene().create("switcher")->addComponent<game::ultrataipois>();
     e.runFrames(1);
     EXPECT_FALSE(off->feature);
@@ -51,7 +46,7 @@ TEST(SceneStart, NoCameraOrNoShaftsSwitchesNothing) {
 
 TEST(SceneStart, LowLevelSceneryLeavesAtTheHighestLevel) {
     for (auto [level, stays] : {std::pair{0, true}, {2, true}, {3, false}, {4, false}}) {
-        engine::Engine e(config());
+        engine::Engine e(game_test::assetConfig({}, GAME_TEST_DATA "/game/menus"));
         e.prefs().setInt("shadow2", level);
         auto* o = e.scene().create("shadowblob");
         o->addComponent<game::shadowtarkastaja>();

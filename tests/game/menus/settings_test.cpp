@@ -19,19 +19,12 @@
 #include "game/menus/mutesound.h"
 #include "game/menus/physiscs.h"
 #include "game/riding/BikeCamera.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
-engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetDir = GAME_ASSET_DIR;
-    return c;
-}
-
-class Settings : public ::testing::Test {
+class Settings : public game_test::RideTest {
   protected:
-    Settings() : e(config()) { engine::logtail::setQuiet(true); }
-    ~Settings() override { engine::logtail::setQuiet(false); }
     // An empty ride-like scene (not the garage).
     void open(int index = 2) {
         e.loadSceneNow(index);
@@ -50,7 +43,6 @@ class Settings : public ::testing::Test {
         o->addComponent<game::gasslider>()->onkomusa = role;
         return o;
     }
-    engine::Engine e;
 };
 
 TEST_F(Settings, StartVolumeIsTheSameWhicheverWidgetStartsFirst) {

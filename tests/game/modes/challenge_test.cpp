@@ -15,31 +15,22 @@
 #include "game/modes/challenge/haaste1.h"
 #include "game/modes/challenge/haastecheckpoint.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
-class Challenge : public ::testing::Test {
+class Challenge : public game_test::RideTest {
   protected:
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;  // the generated checkpoint models
-        return c;
-    }()};
-    engine::Scene& s = e.scene();
     game::BikeControl* bike = nullptr;
     engine::Text* caption = nullptr;
     engine::TextMesh* wheelieLabel = nullptr;
     game::haaste0* wheelie = nullptr;
     game::haaste1* drift = nullptr;
 
-    Challenge() { engine::logtail::setQuiet(true); }
-    ~Challenge() override { engine::logtail::setQuiet(false); }
-
     void build(int wheelieLevel = 0, int driftLevel = 0) {
         e.prefs().setInt("haaste0level", wheelieLevel);
         e.prefs().setInt("haaste1level", driftLevel);
-        bike = s.create("mopo")->addComponent<game::BikeControl>();
-        bike->setEnabled(false);
+        bike = standingMoped();
         caption = s.create("timetext")->addComponent<engine::Text>();
         s.create("haastemaalinpaikka")->setPosition({0, 0, 80});
         s.create("haastemaalinpaikka2")->setPosition({5, 0, 20});

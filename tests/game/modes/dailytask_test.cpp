@@ -12,22 +12,14 @@
 #include "engine/ui/Text.h"
 #include "game/modes/daily/dailytask.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
-class DailyTask : public ::testing::Test {
+class DailyTask : public game_test::RideTest {
   protected:
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;  // the task holder, meter and praise templates
-        return c;
-    }()};
-    engine::Scene& s = e.scene();
     game::BikeControl* bike = nullptr;
     engine::Ref<engine::GameObject> taskObject;  // reads as missing once freed
-
-    DailyTask() { engine::logtail::setQuiet(true); }
-    ~DailyTask() override { engine::logtail::setQuiet(false); }
 
     void ride(float progress, int goal = 5000, int done = 0) {
         e.prefs().setFloat("keulamaara", progress);
@@ -46,8 +38,7 @@ class DailyTask : public ::testing::Test {
         e.runFrames(1);
     }
     void addMoped() {
-        bike = s.create("mopo")->addComponent<game::BikeControl>();
-        bike->setEnabled(false);
+        bike = standingMoped();
         bike->coins = e.prefs().getInt("coins");
     }
     // Past the task's 2 s look-up of the moped, which then rides a wheelie at speed 100 (half a

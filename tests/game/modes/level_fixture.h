@@ -10,18 +10,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/modes/levelcalculator.h"
+#include "tests/game/asset_engine.h"
 
 namespace levels_test {
 
-inline engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetDir = GAME_TEST_DATA "/game/levels";
-    return c;
-}
-
 class LevelScene {
   public:
-    LevelScene() : engine(config()) { engine::logtail::setQuiet(true); }
+    LevelScene() : engine(game_test::assetConfig({}, GAME_TEST_DATA "/game/levels")) {
+        engine::logtail::setQuiet(true);
+    }
     ~LevelScene() { engine::logtail::setQuiet(false); }
 
     // Loads the scene with the saved experience and runs the calculator's start step.

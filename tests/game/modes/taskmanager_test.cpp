@@ -32,8 +32,7 @@ class Tasks : public WorldTest {
     }
 
     void addMoped(int speedarvo = 60) {
-        bike = scene().create("mopo")->addComponent<game::BikeControl>();
-        bike->setEnabled(false);  // the test sets what the moped reports
+        bike = standingMoped();
         bike->speedarvo = speedarvo;
     }
     void press(int kind) {

@@ -22,28 +22,18 @@
 #include "game/riding/BikeControl.h"
 #include "services/backend/client/EmbeddedBackend.h"
 #include "services/hub/Services.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
-class TimeAttack : public ::testing::Test {
+class TimeAttack : public game_test::RideTest {
   protected:
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }()};
-    engine::Scene& s = e.scene();
     engine::GameObject* mopo = nullptr;
     game::BikeControl* bike = nullptr;
     engine::GameObject* ghost = nullptr;
     engine::Text* lapLabel = nullptr;
     engine::Text* hudScore = nullptr;
     engine::Text* summaryScore = nullptr;
-
-    TimeAttack() {
-        engine::logtail::setQuiet(true);
-    }
-    ~TimeAttack() override { engine::logtail::setQuiet(false); }
 
     engine::Text* text(const char* name, engine::GameObject* parent = nullptr) {
         return s.create(name, parent)->addComponent<engine::Text>();
@@ -60,9 +50,8 @@ class TimeAttack : public ::testing::Test {
         ghost = s.create("ghost");
         ghost->setPosition({50, 0, 50});
         s.create("body", ghost);
-        mopo = s.create("mopo");
-        bike = mopo->addComponent<game::BikeControl>();
-        bike->setEnabled(false);
+        bike = standingMoped();
+        mopo = bike->gameObject();
         s.create("body", mopo);
         game::timeattack& started = startLine();
         // The backend comes after the line has read its record (its own start raises a
@@ -418,16 +407,8 @@ TEST_F(TimeAttack, SurvivalIsOnlyEverRaised) {
 namespace {
 
 // The generated tracks of the time-attack maps, in the main ride.
-class TimeAttackTrack : public ::testing::TestWithParam<const char*> {
-  protected:
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }()};
-    TimeAttackTrack() { engine::logtail::setQuiet(true); }
-    ~TimeAttackTrack() override { engine::logtail::setQuiet(false); }
-};
+class TimeAttackTrack : public game_test::RideTest,
+                        public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TimeAttackTrack, CarriesTheLineCheckpointsArchesAndAGhostThatIsOnlyALook) {
     const std::string name = GetParam();

@@ -8,19 +8,12 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
+#include "tests/game/asset_engine.h"
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public game_test::RideTest {
   protected:
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }()};
     // The scene now running (a load replaces it).
     engine::Scene& scene() { return e.scene(); }
-
-    WorldTest() { engine::logtail::setQuiet(true); }
-    ~WorldTest() override { engine::logtail::setQuiet(false); }
 
     // Runs frames until n more physics steps of 0.02 s have passed.
     void steps(int n) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "services/http/EmbeddedHttp.h"
 #include "services/hub/Services.h"
+#include "tests/game/asset_engine.h"
 
 namespace gallery_test {
 
@@ -50,10 +51,7 @@ struct Stand : ::testing::Test {
     // A start of the game with these settings (on top of the defaults).
     void startGame(const std::vector<std::pair<std::string, std::string>>& settings = {}) {
         e.reset();
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        c.saveDir = save;
-        e = std::make_unique<engine::Engine>(c);
+        e = std::make_unique<engine::Engine>(game_test::assetConfig(save));
         services::Settings s;
         for (auto& [k, v] : settings) s.set(k, v);
         services::Services::of(*e).configure(s);

@@ -15,6 +15,7 @@
 #include "game/online/signin/googleauth.h"
 #include "services/hub/Services.h"
 #include "services/platform/EmbeddedPlatform.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -43,10 +44,7 @@ struct SignIn : ::testing::Test {
     // A start of the game with the platform in this mode.
     void startGame(const std::string& mode) {
         e.reset();
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        c.saveDir = save;
-        e = std::make_unique<engine::Engine>(c);
+        e = std::make_unique<engine::Engine>(game_test::assetConfig(save));
         services::Settings s;
         s.set("platform.prompt", mode);
         services::Services::of(*e).configure(s);

@@ -13,6 +13,7 @@
 #include "services/backend/client/Backend.h"
 #include "services/backend/server/BackendServer.h"
 #include "services/pictures/ReviewMail.h"
+#include "tests/game/asset_engine.h"
 #include "tests/game/online/gallery_fixture.h"
 #include "tests/services/support/loopback.h"
 #include "tests/services/support/redis.h"
@@ -63,10 +64,7 @@ struct GarageOnLoopback : Stand {
         ASSERT_GT(server->start(), 0);
         const std::string base = "https://127.0.0.1:" + std::to_string(server->port()) + "/";
         e.reset();
-        engine::EngineConfig ec;
-        ec.assetDir = GAME_ASSET_DIR;
-        ec.saveDir = save;
-        e = std::make_unique<engine::Engine>(ec);
+        e = std::make_unique<engine::Engine>(game_test::assetConfig(save));
         services::Settings s;
         s.set("http.mode", "network");
         s.set("http.caFile", servicetest::pki().caFile.string());

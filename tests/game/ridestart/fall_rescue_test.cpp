@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/rigidbody.h"
 #include "game/ridestart/FallRescue.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -19,17 +20,8 @@ struct FallCase {
     Expect expect;
 };
 
-class FallRescueTest : public ::testing::TestWithParam<FallCase> {
-  protected:
-    FallRescueTest() : e(config()) { engine::logtail::setQuiet(true); }
-    ~FallRescueTest() override { engine::logtail::setQuiet(false); }
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }
-    engine::Engine e;
-};
+class FallRescueTest : public game_test::RideTest,
+                       public ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(FallRescueTest, MopedBelowTheWorldComesBack) {
     const FallCase& c = GetParam();

@@ -13,18 +13,12 @@
 #include "game/ridestart/bikespawn.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
-class RideStart : public ::testing::Test {
+class RideStart : public game_test::RideTest {
   protected:
-    RideStart() : e(config()) { engine::logtail::setQuiet(true); }
-    ~RideStart() override { engine::logtail::setQuiet(false); }
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }
     void boot() {
         e.loadSceneNow(1);
         e.frame();
@@ -38,7 +32,6 @@ class RideStart : public ::testing::Test {
     game::bikespawn& spawner() {
         return *e.scene().find("bikespawn")->getComponent<game::bikespawn>();
     }
-    engine::Engine e;
 };
 
 TEST_F(RideStart, FirstRunWritesItsKeysOnceAndShowsTheOverlay) {

@@ -15,18 +15,13 @@
 #include "game/ridestart/tuhoonappi.h"
 #include "game/ridestart/tutohelper.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
 constexpr int kRealSecond = 60;  // frames
 
-struct Tutorial : ::testing::Test {
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }()};
-    engine::Scene& s = e.scene();
+struct Tutorial : public game_test::RideTest {
     engine::GameObject* controls = nullptr;
     engine::GameObject* gears = nullptr;
     engine::GameObject* mopo = nullptr;
@@ -35,19 +30,16 @@ struct Tutorial : ::testing::Test {
     game::tutohelper* tuto = nullptr;
 
     Tutorial() {
-        engine::logtail::setQuiet(true);
         e.templates().define("help1").setName("help1");
         e.templates().define("help2").setName("help2");
         s.create("Canvas")->setPosition({5, 0, 0});
         controls = s.create("Control");
         for (int i = 0; i < 3; ++i) s.create("control" + std::to_string(i), controls);
         gears = s.create("gearsparent");
-        mopo = s.create("mopo");
         // The moped's own frame step levels Wheelie before it rides; the test sets the angle.
-        bike = mopo->addComponent<game::BikeControl>();
-        bike->setEnabled(false);
+        bike = standingMoped();
+        mopo = bike->gameObject();
     }
-    ~Tutorial() override { engine::logtail::setQuiet(false); }
 
     void startTutorial() {
         tutoObj = s.create("tutohelper");

@@ -10,17 +10,17 @@
 #include "engine/core/log.h"
 #include "game/ridestart/sound1.h"
 #include "game/ridestart/sound5.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
 using engine::ClipAsset;
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public game_test::RideTest {
   protected:
-    SoundTest() : engine_(config()) {
-        engine::logtail::setQuiet(true);
+    SoundTest() {
         device().setMode(engine::AudioMode::Recording);
-        engine::GameObject* o = engine_.scene().create("sound1");
+        engine::GameObject* o = e.scene().create("sound1");
         source = o->addComponent<engine::AudioSource>();
         source->clip = ClipAsset::load("buttonpush");
         player = o->addComponent<game::sound1>();
@@ -33,20 +33,13 @@ class SoundTest : public ::testing::Test {
         player->record3 = ClipAsset::load("record3");
         player->record4 = ClipAsset::load("record4");
     }
-    ~SoundTest() override { engine::logtail::setQuiet(false); }
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }
-    engine::AudioDevice& device() { return engine_.system<engine::AudioDevice>(); }
+    engine::AudioDevice& device() { return e.system<engine::AudioDevice>(); }
     int plays(const std::string& clip) {
         int n = 0;
         for (auto& r : device().records()) n += r.clip == clip;
         return n;
     }
 
-    engine::Engine engine_;
     engine::AudioSource* source = nullptr;
     game::sound1* player = nullptr;
 };
@@ -54,7 +47,7 @@ class SoundTest : public ::testing::Test {
 TEST_F(SoundTest, FullPatternCutsTheLoopAndPlaysAtPitchOne) {
     source->pitch = 1.7f;
     player->soitakumenpoltto();
-    engine_.runFrames(2);
+    e.runFrames(2);
     ASSERT_TRUE(source->loop);
     player->soitacoinii();
     EXPECT_FALSE(source->loop);
@@ -75,7 +68,7 @@ TEST_F(SoundTest, GuardedEffectAskedEveryStepPlaysThroughOnceAtATime) {
     const int steps = static_cast<int>(2.5f * length * 60);
     for (int i = 0; i < steps; ++i) {
         player->soitalicence();
-        engine_.runFrames(1);
+        e.runFrames(1);
     }
     std::vector<engine::PlayRecord> plate;
     for (auto& r : device().records())
@@ -94,7 +87,7 @@ TEST_F(SoundTest, TailScrapeWaitsForTheClickToEnd) {
     player->soitabuttonpush();
     player->soitatail();
     EXPECT_EQ(plays("tail"), 0);
-    engine_.runSeconds(player->buttonpush.get()->length() + 0.1);
+    e.runSeconds(player->buttonpush.get()->length() + 0.1);
     player->soitatail();
     EXPECT_EQ(plays("tail"), 1);
 }
@@ -108,7 +101,7 @@ TEST_F(SoundTest, LoopStopsOnRequest) {
 }
 
 TEST_F(SoundTest, RecordFanfarePlaysTheFourthTwiceAsOften) {
-    engine_.random().reseed(7);
+    e.random().reseed(7);
     const int draws = 5000;
     for (int i = 0; i < draws; ++i) player->soitaennatys();
     std::map<std::string, int> n;
@@ -119,7 +112,7 @@ TEST_F(SoundTest, RecordFanfarePlaysTheFourthTwiceAsOften) {
 }
 
 TEST_F(SoundTest, SecondPlayerAddsItsFireOverWhatPlays) {
-    engine::GameObject* o = engine_.scene().create("sound5");
+    engine::GameObject* o = e.scene().create("sound5");
     auto* src = o->addComponent<engine::AudioSource>();
     auto* fire = o->addComponent<game::sound5>();
     fire->fire = ClipAsset::load("fire");

@@ -5,12 +5,13 @@
 #include "controls_fixture.h"
 #include "engine/math/mathf.h"
 #include "game/common/track.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-struct Balance : ::testing::Test, ControlsFixture {
+struct Balance : ControlsFixture {
     // A moped riding in gear 2 at speed 30, throttle open, front already lifting.
     void riding(int mode, float lean) {
         moped->ready = 1;
@@ -212,9 +213,7 @@ TEST_F(Balance, RollIsForcedBackEachGroundedFrame) {
 // The whole ride: a moped standing still does not fall over.
 TEST(RideBalance, StandingStillForTenSecondsStaysUpright) {
     engine::logtail::setQuiet(true);
-    engine::EngineConfig c;
-    c.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(c);
+    engine::Engine e(game_test::assetConfig());
     e.loadSceneNow(1);
     game::makeTrack(e.scene(), 1, false, {0, 0, 0}, engine::Quat::identity());
     e.frame();

@@ -17,6 +17,7 @@
 #include "game/riding/paakoodi.h"
 #include "game/riding/tarakkakoodi.h"
 #include "stunt_fixture.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ void withTag(const engine::GameObject& o, const std::string& tag,
 }
 
 TEST(BreakOffPieces, EveryMopedCarriesThePiecesTheCrashRulesFind) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     ASSERT_NE(e.templates().get("kilpi2").getComponent<game::kilpikoodi>(), nullptr);
     EXPECT_EQ(e.templates().get("kilpi2").getComponent<game::kilpikoodi>()->onkorikkinainen, 1);
     for (int n = 0; n < game::kMopedCount; ++n) {

@@ -5,10 +5,11 @@
 #include "controls_fixture.h"
 #include "engine/math/mathf.h"
 #include "engine/render/MeshRenderer.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
-struct CameraViews : ::testing::Test, ControlsFixture {};
+struct CameraViews : ControlsFixture {};
 
 TEST_F(CameraViews, SwitchCyclesAndStoresTheView) {
     build();
@@ -160,9 +161,7 @@ TEST_F(CameraViews, SpectatorLeavesTheHelmetViewAtTheHead) {
 // The ride scene: the camera binds 1.5 s after every start, and follows the moped.
 TEST(CameraBinding, BindsAfterEachStartAndFollows) {
     engine::logtail::setQuiet(true);
-    engine::EngineConfig c;
-    c.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(c);
+    engine::Engine e(game_test::assetConfig());
     e.prefs().setInt("Switch", 0);
     e.loadSceneNow(1);
     e.frame();

@@ -17,13 +17,9 @@
 #include "engine/ui/UiSystem.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
-struct ControlsFixture {
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }()};
+struct ControlsFixture : game_test::RideTest {
     engine::ScriptedInput& input = e.system<engine::Input>().scripted();
     engine::GameObject* canvas = nullptr;
     engine::GameObject* mopedObj = nullptr;
@@ -31,9 +27,6 @@ struct ControlsFixture {
     game::BikeCamera* cam = nullptr;
     engine::Joystick* throttle = nullptr;
     engine::Joystick* steering = nullptr;
-
-    ControlsFixture() { engine::logtail::setQuiet(true); }
-    ~ControlsFixture() { engine::logtail::setQuiet(false); }
 
     // Builds the ride pieces; prefs set before this are what the camera reads at its start.
     void build() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ridestart/spawnplace2.h"
 #include "game/riding/BikeAnimation.h"
+#include "tests/game/asset_engine.h"
 #include "tests/game/riding/ride_harness.h"
 
 namespace {
@@ -141,9 +142,7 @@ TEST(RideSummaryText, LinesByWhatTheRideHad) {
 
 // A ride that is not one of the two main rides: the crash shows the crash menu only.
 TEST(CrashInOtherRide, ShowsTheCrashMenuOnly) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     engine::logtail::setQuiet(true);
     e.loadSceneNow(8);
     engine::GameObject* menu = e.scene().create("crashmenu");

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "game/riding/siirtopalat.h"
 #include "ride_harness.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -68,9 +69,7 @@ TEST_F(FittedParts, TheNetworkFittingLeavesOtherRidersPartsAlone) {
 }
 
 TEST(Swingarm, ExtensionLevels) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     auto& s = e.scene();
     engine::GameObject* chassis = s.create("chassisparent");
     engine::GameObject* arm = s.create("swingarm", chassis);

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct InputRouting : ::testing::Test, ControlsFixture {};
+struct InputRouting : ControlsFixture {};
 
 struct TouchCase {
     const char* what;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/ridestart/spawnplace2.h"
 #include "game/riding/BikeAnimation.h"
+#include "tests/game/asset_engine.h"
 #include "tests/game/riding/ride_harness.h"
 
 namespace {
@@ -127,9 +128,7 @@ TEST_F(Restart, WinnerPanelParksAndWipeGoesToTheGarage) {
 
 // A network ride keeps its scene and its moped: restart resets it in place, continue rides on.
 TEST(NetworkRestart, ResetsInPlaceAndContinueRidesOn) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     engine::logtail::setQuiet(true);
     e.loadSceneNow(5);
     auto& s = e.scene();

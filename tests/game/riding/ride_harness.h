@@ -16,6 +16,7 @@
 #include "game/common/track.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
 namespace ride_test {
 
@@ -28,17 +29,8 @@ struct RideStats {
     int grip = 20;
 };
 
-class RideHarness : public ::testing::Test {
+class RideHarness : public game_test::RideTest {
   protected:
-    RideHarness() : e(config()) { engine::logtail::setQuiet(true); }
-    ~RideHarness() override { engine::logtail::setQuiet(false); }
-
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }
-
     void setStats(const RideStats& s) {
         auto& p = e.prefs();
         if (s.speed) p.setInt("arvospeed", s.speed);
@@ -102,8 +94,6 @@ class RideHarness : public ::testing::Test {
         });
     }
     void coast(double seconds) { throttle(seconds, 0); }
-
-    engine::Engine e;
 };
 
 }  // namespace ride_test

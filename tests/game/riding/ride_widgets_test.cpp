@@ -13,25 +13,19 @@
 #include "game/riding/kamerakaantyy.h"
 #include "game/riding/spectatornappi.h"
 #include "game/riding/trickmenu.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
-struct RideWidgets : ::testing::Test {
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }()};
+struct RideWidgets : public game_test::RideTest {
     engine::ScriptedInput& input = e.system<engine::Input>().scripted();
     game::BikeCamera* cam = nullptr;
 
     RideWidgets() {
-        engine::logtail::setQuiet(true);
         e.loadSceneNow(1);
         e.frame();
         cam = e.scene().find("Main Camera")->getComponent<game::BikeCamera>();
     }
-    ~RideWidgets() override { engine::logtail::setQuiet(false); }
     engine::GameObject& named(const char* name) {
         auto* o = e.scene().findAll(name).front();
         return *o;

@@ -6,6 +6,7 @@
 #include "engine/anim/HumanoidIK.h"
 #include "engine/anim/Ragdoll.h"
 #include "game/riding/BikeAnimation.h"
+#include "tests/game/asset_engine.h"
 #include "tests/game/riding/ride_harness.h"
 
 namespace {
@@ -104,9 +105,7 @@ TEST_F(RiderIK, AnimatorGetsSignedSpeedAndSteering) {
 }
 
 TEST(RiderInGarage, OnlyTheStandRiderStays) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     engine::logtail::setQuiet(true);
     e.loadSceneNow(0);
     engine::GameObject* moped = e.scene().instantiate("mopo0");

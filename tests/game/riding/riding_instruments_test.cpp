@@ -20,27 +20,19 @@
 #include "game/riding/gaugeneedlee.h"
 #include "game/riding/turbogaugeneedle.h"
 #include "game/riding/turbogaugeparent.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
-struct Instruments : ::testing::Test {
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }()};
-    engine::Scene& s = e.scene();
+struct Instruments : public game_test::RideTest {
     engine::GameObject* mopo = nullptr;
     game::BikeControl* bike = nullptr;
 
     Instruments() {
-        engine::logtail::setQuiet(true);
-        mopo = s.create("mopo");
         // The moped stands still: the test writes its revolutions, speed, pedal and gear.
-        bike = mopo->addComponent<game::BikeControl>();
-        bike->setEnabled(false);
+        bike = standingMoped();
+        mopo = bike->gameObject();
     }
-    ~Instruments() override { engine::logtail::setQuiet(false); }
 
     static float yaw(const engine::GameObject& o) { return o.localEulerAngles().y; }
     static void expectYaw(const engine::GameObject& o, float degrees) {
@@ -316,9 +308,7 @@ TEST_F(SoundFeed, KeepingTheGasIgnoresGearChanges) {
 }
 
 TEST(MopedInstruments, EveryModelWiresItsGaugesAndEngineSound) {
-    engine::EngineConfig cfg;
-    cfg.assetDir = GAME_ASSET_DIR;
-    engine::Engine e(cfg);
+    engine::Engine e(game_test::assetConfig());
     engine::logtail::setQuiet(true);
     for (int n : {0, 17, 31}) {
         SCOPED_TRACE(n);

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/riding/BikeControl.h"
 #include "ride_harness.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -52,26 +53,18 @@ REGISTER_COMPONENT(ModeProbe) {
     c.method("lahetaviesti", &P::lahetaviesti);
 }
 
-struct Triggers : ::testing::Test {
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }()};
-    engine::Scene& s = e.scene();
+struct Triggers : public game_test::RideTest {
     game::BikeControl* bike = nullptr;
     engine::Text* counter = nullptr;
 
     Triggers() {
-        engine::logtail::setQuiet(true);
         calls.clear();
-        engine::GameObject* mopo = s.create("mopo");
-        bike = mopo->addComponent<game::BikeControl>();
+        // Its contact callbacks only: the moped here has no wheels to ride on.
+        bike = standingMoped();
+        engine::GameObject* mopo = bike->gameObject();
         bike->ready = 1;
         bike->coins = 100;
         e.prefs().setInt("coins", 100);
-        // Its contact callbacks only: the moped here has no wheels to ride on.
-        bike->setEnabled(false);
         engine::GameObject* coins = s.create("coins");
         counter = coins->addComponent<engine::Text>();
         bike->coinobject = coins;
@@ -80,7 +73,6 @@ struct Triggers : ::testing::Test {
         rider->addComponent<ModeProbe>();
         bike->bikeSetting.bikerMan = rider;
     }
-    ~Triggers() override { engine::logtail::setQuiet(false); }
 
     engine::GameObject* probe(const std::string& name, engine::GameObject* parent = nullptr) {
         engine::GameObject* o = s.create(name, parent);

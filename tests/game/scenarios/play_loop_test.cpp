@@ -15,15 +15,12 @@
 #include "engine/ui/UiSystem.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
 struct PlayLoop : ::testing::Test {
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }()};
+    engine::Engine e{game_test::assetConfig()};
     engine::ScriptedInput& input = e.system<engine::Input>().scripted();
 
     PlayLoop() { engine::logtail::setQuiet(true); }

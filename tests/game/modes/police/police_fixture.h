@@ -29,37 +29,34 @@ namespace police_test {
 
 using engine::Vec3;
 
-using game_test::assetConfig;
-
-class PoliceTest : public ::testing::Test {
+class PoliceTest : public game_test::RideTest {
   protected:
-    PoliceTest() : e(assetConfig()) {
+    PoliceTest() : RideTest("POLICE_LOG") {
         e.system<engine::AudioDevice>().setMode(engine::AudioMode::Recording);
-        engine::GameObject* town = s().create("streets");
-        auto* ground = s().create("ground", town);
+        engine::GameObject* town = e.scene().create("streets");
+        auto* ground = e.scene().create("ground", town);
         ground->setPosition({0, -0.5f, 0});
         ground->addComponent<engine::BoxCollider>()->setSize({200, 1, 200});
         town->addComponent<engine::NavSurface>();
     }
-    engine::Scene& s() { return e.scene(); }
 
     void addMoped(Vec3 at = {0, 0, 90}) {
-        mopo = s().create("mopo");
+        bike = standingMoped();
+        bike->ready = 1;
+        mopo = bike->gameObject();
         mopo->setTag("Player");
         mopo->setPosition(at);
-        bike = mopo->addComponent<game::BikeControl>();
-        bike->setEnabled(false);
-        bike->ready = 1;
     }
 
     void addStars() {
-        engine::GameObject* row = s().create("tahtiparent");
+        engine::GameObject* row = e.scene().create("tahtiparent");
         stars = row->addComponent<game::tahtiparent>();
         stars->tahti = {"star"};
         engine::Ref<engine::Image>* images[] = {&stars->tahti0, &stars->tahti1, &stars->tahti2,
                                                 &stars->tahti3, &stars->tahti4};
         for (int k = 0; k < 5; ++k) {
-            star[k] = s().create("tahti" + std::to_string(k), row)->addComponent<engine::Image>();
+            star[k] =
+                e.scene().create("tahti" + std::to_string(k), row)->addComponent<engine::Image>();
             star[k]->sprite = {"star2"};
             *images[k] = star[k];
         }
@@ -68,7 +65,7 @@ class PoliceTest : public ::testing::Test {
     // A police car at `at`: waiting or free, its agent enabled or not as the scene has it.
     game::policecar& car(Vec3 at, int waiting, engine::GameObject* parent = nullptr,
                          bool agentOn = true) {
-        engine::GameObject* o = s().create("policecar", parent);
+        engine::GameObject* o = e.scene().create("policecar", parent);
         o->setPosition(at);
         auto* a = o->addComponent<engine::NavAgent>();
         a->speed = 6;
@@ -78,17 +75,17 @@ class PoliceTest : public ::testing::Test {
         siren->loop = true;
         auto* p = o->addComponent<game::policecar>();
         p->oottaa = waiting;
-        p->mylight = s().create("light", o)->addComponent<engine::Light>();
+        p->mylight = e.scene().create("light", o)->addComponent<engine::Light>();
         engine::Ref<engine::GameObject>* wheels[] = {&p->rengas1, &p->rengas2, &p->rengas3,
                                                      &p->rengas4};
-        for (auto* w : wheels) *w = s().create("wheel", o);
+        for (auto* w : wheels) *w = e.scene().create("wheel", o);
         if (stars) p->tahtiparent = stars->gameObject();
         return *p;
     }
 
     // The group of seven: child 0 on, the others off until their stage.
     void addGroup() {
-        group = s().create("policeparent");
+        group = e.scene().create("policeparent");
         for (int k = 0; k < 7; ++k) {
             game::policecar& c = car({-60.0f + 20 * k, 0, -80}, 0, group, false);
             if (k > 0) c.gameObject()->setActive(false);
@@ -107,8 +104,6 @@ class PoliceTest : public ::testing::Test {
         return *c.getComponent<engine::AudioSource>();
     }
 
-    game_test::QuietLog quiet{"POLICE_LOG"};
-    engine::Engine e;
     engine::GameObject* mopo = nullptr;
     game::BikeControl* bike = nullptr;
     game::tahtiparent* stars = nullptr;

@@ -55,7 +55,7 @@ TEST_F(Chase, EachRowOfTheCheckAtItsEdges) {
         if (c.starsStarted) {
             EXPECT_EQ(p.isgoing, 1);
         }
-        s().destroy(p.gameObject());
+        e.scene().destroy(p.gameObject());
         mopo->setPosition({0, 0, 1000});
         e.frame();
     }
@@ -160,7 +160,7 @@ TEST_F(Chase, ALostMopedStopsTheCarAndItFollowsAgainOnceTheMopedIsBack) {
     game::policecar& p = car({0, 0, 0}, 0);
     e.runSeconds(2.5);
     ASSERT_EQ(p.isgoing, 1);
-    s().destroy(mopo);
+    e.scene().destroy(mopo);
     e.runSeconds(3);  // the check at 5 s finds no moped
     addMoped({0, 0, 60});
     e.runSeconds(5.2);
@@ -176,7 +176,7 @@ TEST_F(Chase, AWaitingCarChasesAfterTheStarsAreGone) {
     addMoped({0, 0, 1000});
     game::policecar& p = car({0, 0, 0}, 1);
     e.runSeconds(1.1);
-    s().destroy(stars);
+    e.scene().destroy(stars);
     e.frame();
     bike->speed = 120;
     placeAt(p, 30);
@@ -221,19 +221,20 @@ TEST_F(Stars, TheStagesLightStarsBringCarsAndSpeedThemUp) {
         EXPECT_EQ(on(), st.cars);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(member(k).munvauhti, st.speed) << k;
         if (st.threshold < 15000) {
-            EXPECT_TRUE(s().findComponent<game::tahtiparent>());
+            EXPECT_TRUE(e.scene().findComponent<game::tahtiparent>());
         }
     }
     e.frame();
-    EXPECT_FALSE(s().findComponent<game::tahtiparent>()) << "the stars go after the last stage";
+    EXPECT_FALSE(e.scene().findComponent<game::tahtiparent>())
+        << "the stars go after the last stage";
     EXPECT_EQ(member(3).munvauhti, 30);
 }
 
 using RoadBlock = PoliceTest;
 
 TEST_F(RoadBlock, ItClosesForGoodOnceTheMopedIsMoreThanFiftyAway) {
-    engine::GameObject* block = s().create("tiesulku");
-    for (const char* n : {"barrier", "barrier2"}) s().create(n, block)->setActive(false);
+    engine::GameObject* block = e.scene().create("tiesulku");
+    for (const char* n : {"barrier", "barrier2"}) e.scene().create(n, block)->setActive(false);
     auto* obstacle = block->addComponent<engine::NavObstacle>();
     obstacle->size = {12, 2, 1};
     obstacle->setEnabled(false);

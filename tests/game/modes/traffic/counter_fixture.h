@@ -24,11 +24,9 @@
 
 namespace counter_test {
 
-using game_test::assetConfig;
-
-class CounterTest : public ::testing::Test {
+class CounterTest : public game_test::RideTest {
   protected:
-    CounterTest() : e(assetConfig()) {
+    CounterTest() : RideTest("COUNTER_LOG") {
         e.system<engine::AudioDevice>().setMode(engine::AudioMode::Recording);
     }
 
@@ -36,10 +34,9 @@ class CounterTest : public ::testing::Test {
     game::distanceCounter& make(int level = 0, int goal = 100, float timer = 60) {
         e.prefs().setInt("challenge", level);
         engine::Scene& s = e.scene();
-        mopo = s.create("mopo");
-        bike = mopo->addComponent<game::BikeControl>();
-        bike->setEnabled(false);
+        bike = standingMoped();
         bike->ready = 1;
+        mopo = bike->gameObject();
         place = s.create("spawnplacetraffic");
         leveltext = s.create("leveltext")->addComponent<engine::Text>();
         goalwindow = s.create("goalwindow");
@@ -91,8 +88,6 @@ class CounterTest : public ::testing::Test {
         return n;
     }
 
-    game_test::QuietLog quiet{"COUNTER_LOG"};
-    engine::Engine e;
     engine::GameObject* mopo = nullptr;
     game::BikeControl* bike = nullptr;
     engine::GameObject* place = nullptr;

@@ -188,9 +188,8 @@ TEST_F(Respawn, ARespawnedMopedIsCountedWithoutTheJump) {
     ride(20);
     e.scene().destroy(mopo);
     e.frame();
-    mopo = e.scene().create("mopo");
-    bike = mopo->addComponent<game::BikeControl>();
-    bike->setEnabled(false);
+    bike = standingMoped();
+    mopo = bike->gameObject();
     mopo->setPosition({500, 0, 500});
     e.frame();
     ride(5);

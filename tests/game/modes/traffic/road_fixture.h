@@ -19,14 +19,12 @@
 
 namespace road_test {
 
-using game_test::assetConfig;
-
 // Far enough that nothing is laid while the test sets up.
 inline constexpr engine::Vec3 kAway{0, 0, 100000};
 
-class RoadTest : public ::testing::Test {
+class RoadTest : public game_test::RideTest {
   protected:
-    RoadTest() : e(assetConfig()) {}
+    RoadTest() : RideTest("ROAD_LOG") {}
 
     // The generator with every tile template of the traffic scenes and no side objects or
     // traffic; tests add what they look at.
@@ -79,8 +77,6 @@ class RoadTest : public ::testing::Test {
         return n;
     }
 
-    game_test::QuietLog quiet{"ROAD_LOG"};
-    engine::Engine e;
     engine::GameObject* mopo = nullptr;
     game::roadGenerate* gen = nullptr;
 };

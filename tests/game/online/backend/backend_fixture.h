@@ -24,11 +24,8 @@
 
 namespace backend_test {
 
-class Backend : public ::testing::Test {
+class Backend : public game_test::RideTest {
   protected:
-    game_test::QuietLog quiet;
-    engine::Engine e{game_test::assetConfig()};
-    engine::Scene& s = e.scene();
     game::playfaboma* pf = nullptr;
     game::BikeControl* bike = nullptr;
     engine::GameObject* canvas = nullptr;
@@ -37,9 +34,7 @@ class Backend : public ::testing::Test {
 
     Backend() {
         canvas = s.create("Canvas");
-        engine::GameObject* mopo = s.create("mopo");
-        bike = mopo->addComponent<game::BikeControl>();
-        bike->setEnabled(false);
+        bike = standingMoped();
         list = s.create("rankingcontent", canvas);
         for (int i = 0; i < 10; ++i) {
             engine::GameObject* line = s.create("line" + std::to_string(i), canvas);

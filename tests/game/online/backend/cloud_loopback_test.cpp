@@ -13,6 +13,7 @@
 #include "services/backend/common/seed.h"
 #include "services/backend/server/BackendServer.h"
 #include "services/platform/Platform.h"
+#include "tests/game/asset_engine.h"
 #include "tests/game/online/backend/backend_fixture.h"
 #include "tests/services/support/loopback.h"
 #include "tests/services/support/redis.h"
@@ -29,9 +30,7 @@ struct Install {
     game::LeaderboardManager* manager = nullptr;
 
     Install(const fs::path& save, int port) {
-        engine::EngineConfig c = game_test::assetConfig();
-        c.saveDir = save;
-        e = std::make_unique<engine::Engine>(c);
+        e = std::make_unique<engine::Engine>(game_test::assetConfig(save));
         services::Settings s;
         s.set("backend.mode", "network");
         s.set("backend.url", "https://127.0.0.1:" + std::to_string(port));

@@ -10,6 +10,7 @@
 #include "game/online/backend/rankbuttoniaa.h"
 #include "services/backend/client/Identity.h"
 #include "services/platform/EmbeddedPlatform.h"
+#include "tests/game/asset_engine.h"
 #include "tests/game/online/backend/backend_fixture.h"
 
 namespace {
@@ -30,9 +31,7 @@ class Cloud : public ::testing::Test {
         std::ofstream(save / "platform_profile.json")
             << R"({"userName": "Rider", "userId": "g123", "secret": ")" << std::string(32, 'a')
             << R"(", "accepted": true})";
-        engine::EngineConfig c = game_test::assetConfig();
-        c.saveDir = save;
-        e = std::make_unique<engine::Engine>(c);
+        e = std::make_unique<engine::Engine>(game_test::assetConfig(save));
         auto& s = e->scene();
         s.create("Canvas");
         pf = s.create("playfab")->addComponent<game::playfaboma>();

@@ -23,17 +23,14 @@
 #include "services/hub/Services.h"
 #include "services/rooms/client/EmbeddedRooms.h"
 #include "services/rooms/client/Rooms.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
 using game::aulapaneeli;
 
 struct NetworkRide : ::testing::Test {
-    engine::Engine e{[] {
-        engine::EngineConfig c;
-        c.assetDir = GAME_ASSET_DIR;
-        return c;
-    }()};
+    engine::Engine e{game_test::assetConfig()};
     engine::Completions otherQueue;
     std::unique_ptr<services::Rooms> other;  // the second player's device
     std::vector<services::RoomChatLine> otherChat;
