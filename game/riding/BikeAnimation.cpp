@@ -109,9 +109,9 @@ void BikeAnimation::start() {
 void BikeAnimation::update() {
     engine::Animator* a = playerAnimator();
     if (!a || !a->enabled() || !BikeScript) return;
-    steer = BikeScript->steer;
+    steer = BikeScript->balance.steer;
     speed = BikeScript->speed;
-    if (BikeScript->gearbox.currentGear <= 0 && BikeScript->Backward) speed = -BikeScript->speed;
+    if (BikeScript->gearbox.currentGear <= 0 && BikeScript->drive.Backward) speed = -BikeScript->speed;
     a->setFloat("speed", speed);
     a->setFloat("right", steer);
 }

@@ -32,8 +32,8 @@ constexpr const char* kCrashMenu = "crashmenu";
 constexpr const char* kDailyScore = "mydailyscore";
 
 RideSummary totals(const BikeControl& b) {
-    return {b.roundcoins,   b.roundmytime,   b.roundmytime2,
-            b.roundmytime3, b.triggers.roundlisacoin, b.roundlongestmytime};
+    return {b.roundcoins,   b.stunts.roundmytime,   b.stunts.roundmytime2,
+            b.stunts.roundmytime3, b.triggers.roundlisacoin, b.stunts.roundlongestmytime};
 }
 
 std::string whole(float v) {

@@ -279,7 +279,7 @@ void BikeCamera::clutchii() {
     b.gearbox.NeutralGear = true;
     onkokytkinpohjas = 1;
     b.shift = false;
-    if (b.motorRPM > 2000) b.motorRPM = 1000;
+    if (b.drive.motorRPM > 2000) b.drive.motorRPM = 1000;
 }
 
 void BikeCamera::clutchii2() {

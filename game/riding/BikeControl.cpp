@@ -34,22 +34,22 @@ REGISTER_COMPONENT(BikeControl) {
     c.field("ketjunalkuarvo", &B::ketjunalkuarvo);
     c.field("bikeWheels", &B::bikeWheels);
 
-    c.field("motorRPM", &B::motorRPM);
+    c.field("motorRPM", [](B& b) -> float& { return b.drive.motorRPM; });
     c.field("currentGear", [](B& b) -> int& { return b.gearbox.currentGear; });
     c.field("NeutralGear", [](B& b) -> bool& { return b.gearbox.NeutralGear; });
     c.field("automaatti", [](B& b) -> int& { return b.gearbox.automaatti; });
-    c.field("accel", &B::accel);
+    c.field("accel", [](B& b) -> float& { return b.drive.accel; });
     c.field("shift", &B::shift);
     c.field("shifting", &B::shifting);
     c.field("brake", &B::brake);
     c.field("crash", &B::crash);
-    c.field("steer", &B::steer);
-    c.field("Backward", &B::Backward);
+    c.field("steer", [](B& b) -> float& { return b.balance.steer; });
+    c.field("Backward", [](B& b) -> bool& { return b.drive.Backward; });
     c.field("kallistusarvo", [](B& b) -> float& { return b.input.kallistusarvo; });
     c.field("kallistusarvo2", [](B& b) -> float& { return b.input.kallistusarvo2; });
     c.field("keulintavaihekerroin", [](B& b) -> float& { return b.gearbox.keulintavaihekerroin; });
-    c.field("acc", &B::acc);
-    c.field("maxkaasuarvo3", &B::maxkaasuarvo3);
+    c.field("acc", [](B& b) -> int& { return b.drive.acc; });
+    c.field("maxkaasuarvo3", [](B& b) -> float& { return b.drive.maxkaasuarvo3; });
     c.field("shiftDelay", [](B& b) -> float& { return b.gearbox.shiftDelay; });
     c.field("maxkekespeed", &B::maxkekespeed);
     c.field("maxkekevaihe", &B::maxkekevaihe);
@@ -62,10 +62,10 @@ REGISTER_COMPONENT(BikeControl) {
     c.field("highPitch", &B::highPitch);
     c.field("bikeParticles", &B::bikeParticles);
     c.field("bikeSetting", &B::bikeSetting);
-    c.field("efficiencyTable", &B::efficiencyTable);
-    c.field("efficiencyTableStep", &B::efficiencyTableStep);
-    c.field("curTorque", &B::curTorque);
-    c.field("powerShift", &B::powerShift);
+    c.field("efficiencyTable", [](B& b) -> std::vector<float>& { return b.drive.efficiencyTable; });
+    c.field("efficiencyTableStep", [](B& b) -> float& { return b.drive.efficiencyTableStep; });
+    c.field("curTorque", [](B& b) -> float& { return b.drive.curTorque; });
+    c.field("powerShift", [](B& b) -> float& { return b.drive.powerShift; });
     c.field("grounded", &B::grounded);
 
     c.field("views", &B::views);
@@ -83,7 +83,7 @@ REGISTER_COMPONENT(BikeControl) {
     c.field("kaasukahva", &B::kaasukahva);
     c.field("osatkaytossa", &B::osatkaytossa);
     c.field("onkakstahti", &B::onkakstahti);
-    c.field("endomaara", &B::endomaara);
+    c.field("endomaara", [](B& b) -> float& { return b.balance.endomaara; });
     BikeControl::registerDriveTrain(c);
     BikeControl::registerBalance(c);
     BikeControl::registerTriggers(c);

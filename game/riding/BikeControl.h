@@ -17,10 +17,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ui_types.h"
 #include "game/riding/BikeFittedParts.h"
+#include "game/riding/BikeBalance.h"
+#include "game/riding/BikeDriveTrain.h"
 #include "game/riding/BikeFlight.h"
 #include "game/riding/BikeGearbox.h"
 #include "game/riding/BikeInput.h"
 #include "game/riding/BikeRecords.h"
+#include "game/riding/BikeStunts.h"
 #include "game/riding/BikeTriggers.h"
 
 namespace engine {
@@ -55,18 +58,15 @@ class BikeControl : public engine::Component {
 
     // Gear, gearbox mode, shift delay and the gear's wheelie factor, with the gear changes.
     BikeGearbox gearbox;
+    // Engine revolutions, the effective pedal, the throttle ramp, torque, slip and the wheels'
+    // brakes and grip.
+    BikeDriveTrain drive;
 
     // --- drive train ---
-    float motorRPM = 0;
-    float accel = 0;
     bool shift = false;
     bool shifting = false;
     bool brake = false;
     bool crash = false;
-    float steer = 0;
-    bool Backward = false;
-    int acc = 50;
-    float maxkaasuarvo3 = 2;
     int maxkekespeed = 60;
     int maxkekevaihe = 1;
     int kuolematon = 0;
@@ -84,12 +84,6 @@ class BikeControl : public engine::Component {
     BikeParticles bikeParticles;
     BikeSetting bikeSetting;
     std::array<ObjRef, 4> Particle{};
-    std::vector<float> efficiencyTable{0.6f,  0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1,
-                                       1,     0.95f, 0.8f, 0.7f,  0.6f, 0.5f,  0.45f, 0.4f,
-                                       0.36f, 0.33f, 0.3f, 0.2f,  0.1f, 0.05f};
-    float efficiencyTableStep = 250;
-    float curTorque = 100;
-    float powerShift = 100;
     bool grounded = true;
 
     // --- anchors of the model that the camera, the rider, the parts and the gauges use ---
@@ -108,30 +102,18 @@ class BikeControl : public engine::Component {
     ObjRef kaasukahva;
     std::vector<int> osatkaytossa;
     int onkakstahti = 0;
-    float endomaara = 1;
 
     // --- balance, lean and steering (BikeControl_balance.cpp) ---
     // Flags the ride camera writes when the player brakes, leans back or asks for a stoppie.
     bool shift2 = false;
     int mycameraangle = 0;
-    // The frame step's own state: steering angle, body lean and the mode-2 roll sum.
-    float steer2 = 0;
-    float MotorRotation = 0;
-    float kaantaja = 0;
-    float flipRotate = 0;
-    int keulankulma = -24;
-    engine::Quat deltaRotation1{0, 0, 0, 0};
-    engine::Quat deltaRotation2{0, 0, 0, 0};
-    // Rates the physics step leaves for the balance model.
-    float nollalaskuri = 0;
-    float jarrulaskuri = 0;
-    float kaasulaskuri3 = 0.01f;
+    // Steering, handlebar and body lean, the balance model and the rates it uses.
+    BikeBalance balance;
     int tarisee = 0;
     int suttausvauhtia = 0;
     int isongrass = 0;
     // HUD and scene objects the start-up binds.
     int stunt = 0;
-    float mytime = 0;
     ObjRef rpmmeter;
     ObjRef trickmenu;
     engine::Ref<engine::Text> currentwheelie;
@@ -140,18 +122,12 @@ class BikeControl : public engine::Component {
     void update() override;
     // Its parts, in its order: the rev lamp's colour, the throttle handle's turn, the
     // burnout, wheelie and stoppie intents from throttle, brake and lean (`ground`: on the
-    // ground as the frame began), the braking burnout, the handlebar and body lean, and the
-    // attitude (air or balance model).
+    // ground as the frame began), the braking burnout; the handlebar, body lean and attitude
+    // are the balance's.
     void revLamp();
     void throttleHandle();
     void stuntIntents(bool ground);
     void brakingBurnout();
-    void handlebarAndLean(float dt, bool ground);
-    void attitude(float dt);
-    // The wheelie and stoppie angles of one grounded frame (the balance model by physics mode).
-    void balanceModel(float dt);
-    // Shows the angles on the body transforms and forces the roll back (grounded frames).
-    void bodyRotation();
     // The registry entries of the fields above (BikeControl_balance.cpp).
     static void registerBalance(engine::ClassBuilder<BikeControl>& c);
     // --- end of balance, lean and steering ---
@@ -160,19 +136,8 @@ class BikeControl : public engine::Component {
     // BikeControl_stunts.cpp (scoring and rewards), BikeFlight (airborne, jumps, wobble),
     // BikeControl_crash.cpp (contacts, over-rotation, blow-up, reset).
 
-    // --- stunts ---
-    float mytime2 = 0;
-    int eturengasoliylhaal = 0;
-    int takaengasoliylhaal = 0;
-    int alkukeulintavaihe = 0;
-    float suttauslaskuri = 0;
-    float suttauslaskuri2 = 0;
-    float laskeekiekkaa = 0;
-    int howmanytrick = 0;
-    float roundmytime = 0;
-    float roundmytime2 = 0;
-    float roundmytime3 = 0;
-    float roundlongestmytime = 0;
+    // --- stunts: the scoring and the ride's totals (BikeStunts), the operations here ---
+    BikeStunts stunts;
     // The room's wheelie record `huoneenkka` is declared with the triggers.
     // Pose targets of the four trick poses, set on the model template.
     ObjRef LeftFoot2, LeftFoot3, LeftFoot4, RightFoot2, RightFoot3, RightFoot4, leftarm2;
@@ -184,8 +149,6 @@ class BikeControl : public engine::Component {
     void palkitse();
     void palkitse2();
     void taskicoineja(int taskinumero);
-    // The wheel pass's share of a burnout: each grounded wheel adds to the paid distance.
-    void burnoutWheelDistance();
 
     // --- flight: in the air, jumps and their record, the wobble (BikeFlight) ---
     BikeFlight flight;
@@ -219,13 +182,6 @@ class BikeControl : public engine::Component {
     static void registerStunts(engine::ClassBuilder<BikeControl>& c);
 
     // Steps the frame and physics steps call at their places in the order.
-    void trickPoseStep();
-    void spinScoring();
-    void burnoutEnd();
-    void burnoutDistance();
-    void stoppieScoring();
-    void plateScrape();
-    void wheelieScoring();
     void upsideDownCheck();
     void engineBlowUp();
     void stoppieOverRotation();
@@ -235,7 +191,6 @@ class BikeControl : public engine::Component {
     // The player's score in the network ride's room (only while in one).
     void networkScore(int score);
 
-  private:
     // Adds `amount` to the wallet as stored now and stores it (a reward paid elsewhere during
     // the ride stays in); addCoins also shows the result on the HUD counter. Every payout of
     // the ride, stunt or pickup, goes through these two.
@@ -244,9 +199,12 @@ class BikeControl : public engine::Component {
     void coinCounter(bool animate);
     void coinSound();
     void experience(float amount);
+    // A line in the network ride's chat.
+    void chat(const std::string& line);
+
+  private:
     void dailyTaskProgress();
     void showCrashMenu();
-    void chat(const std::string& line);
     void breakOff(engine::GameObject* part);
     void breakByTag(std::string_view tag);
     void breakByName(std::string_view name);
@@ -273,7 +231,6 @@ class BikeControl : public engine::Component {
 
     // --- gearbox ---
     int tarkasti = 0;
-    int suttauslopetuslaskuri = 0;
     ObjRef sound1;
 
     void laskearvoo();
@@ -370,15 +327,9 @@ class BikeControl : public engine::Component {
     void testscoree() {}
 
     // --- physics step: engine, drive train, grip, energy, centre of mass, gear choice ---
-    float wantedRPM = 0;
-    float kaantymisarvo = 0.1f;
-    float slip = 0;
-    float normalsliparvo = 0.2f;
-    float kiekkakerroin = 1;
     float energyarvo = 100;
     float maxenergyarvo = 100;
     int boostnitro = 0;
-    float w_rotate = 0;
     int ledivalo = 0;
     int onoff = 0;
     engine::Ref<engine::Light> jarruvalo;
@@ -398,17 +349,12 @@ class BikeControl : public engine::Component {
 
   private:
     void brakeLight();
-    void throttleRamp();
-    void wheelieRiseValues();
     void riderPose();
     void steeringValue();
-    void driveForce();
     void wheelieEnergy();
     void centreOfMass();
-    void gearChoice();
     void wheelPass1(WheelComponent& w);
     void wheelGround(WheelComponent& w, bool touching, const engine::WheelHit& hit);
-    float engineRevolutions();
     void wheelPass2(WheelComponent& w, float torque);
     void enginePitch();
     void rideBinding(bool network);

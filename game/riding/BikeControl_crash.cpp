@@ -27,15 +27,14 @@
 #include "game/riding/BikeAnimation.h"
 #include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
+#include "game/riding/ride_objects.h"
 #include "services/rooms/client/Rooms.h"
 
 namespace game {
 
 namespace {
 
-int roundEven(float v) {
-    return engine::mathf::roundToInt(v);  // saturates: a huge amount is no undefined cast
-}
+using ride::roundEven;
 
 // A holder's box wraps the pieces it carries (each a unit model placed and scaled under it),
 // not a unit box of its own; a piece without children keeps the unit box of its own scale.
@@ -169,11 +168,11 @@ void BikeControl::crashContact(const engine::Collision& c) {
     if (speed <= 40 && Wheelie <= 0 && Endo <= 0) return;
 
     const float v = speed;
-    experience(mytime);
-    const float w = mytime * (1 + 0.1f * static_cast<float>(mylevel));
+    experience(stunts.mytime);
+    const float w = stunts.mytime * (1 + 0.1f * static_cast<float>(mylevel));
     addCoins(roundEven(w));
     roundcoins += w;
-    mytime = 0;
+    stunts.mytime = 0;
     riderCrash(v, 0, 0);
     ready = 0;
     dailyTaskProgress();
@@ -204,7 +203,7 @@ void BikeControl::crashContact(const engine::Collision& c) {
 
 void BikeControl::stoppieOverRotation() {
     if (Endo <= 110 || olipaussil != 0 || ready != 1) return;
-    laskeekiekkaa = 0;
+    stunts.laskeekiekkaa = 0;
     Endo -= 70;
     if (ismultiplayer == 1)
         showCrashMenu();
@@ -216,7 +215,7 @@ void BikeControl::stoppieOverRotation() {
 void BikeControl::wheelieOverRotation() {
     if (Wheelie <= 110 || olipaussil != 0 || ready != 1 || flight.onflyy != 0 || kuolematon != 0) return;
     if (ismultiplayer == 1) {
-        mytime = 0;
+        stunts.mytime = 0;
         Wheelie = 0;
         if (crashMenuShown()) return;
         showCrashMenu();
@@ -227,14 +226,14 @@ void BikeControl::wheelieOverRotation() {
     }
     const float angle = Wheelie;
     Wheelie = 0;
-    roundmytime += mytime;
-    if (mytime > roundlongestmytime) roundlongestmytime = mytime;
-    const float w = mytime * (1 + 0.1f * static_cast<float>(mylevel));
+    stunts.roundmytime += stunts.mytime;
+    if (stunts.mytime > stunts.roundlongestmytime) stunts.roundlongestmytime = stunts.mytime;
+    const float w = stunts.mytime * (1 + 0.1f * static_cast<float>(mylevel));
     roundcoins += w;
     // The wallet is stored, the counter stays as it was: the crash shows no payout.
     storeCoins(roundEven(w));
-    experience(mytime * 2);
-    mytime = 0;
+    experience(stunts.mytime * 2);
+    stunts.mytime = 0;
     riderCrash(speed, 1, angle);
 }
 
@@ -253,13 +252,13 @@ void BikeControl::upsideDownCheck() {
 }
 
 void BikeControl::engineBlowUp() {
-    if (!(motorRPM > 5000 && voihajota > 0)) return;
+    if (!(drive.motorRPM > 5000 && voihajota > 0)) return;
     hajoomislaskuri -= voihajota >= 2 ? 2.0f : 1.0f;
     if (hajoomislaskuri >= 1) return;
     auto* spawn = bikespawn ? bikespawn->getComponent<game::bikespawn>() : nullptr;
     auto* sounds = sound1 ? sound1->getComponent<game::sound1>() : nullptr;
     if (ismultiplayer == 1) {
-        mytime = 0;
+        stunts.mytime = 0;
         Wheelie = 0;
         hajoomislaskuri = 100;
         if (crashMenuShown()) return;
@@ -290,8 +289,8 @@ void BikeControl::engineBlowUp() {
 
 void BikeControl::kaataa() {
     if (ready != 1) return;
-    roundcoins += mytime;
-    mytime = 0;
+    roundcoins += stunts.mytime;
+    stunts.mytime = 0;
     riderCrash(speed, 0, 0);
     ready = 0;
 }
@@ -339,8 +338,8 @@ void BikeControl::nollaa() {
         myRigidbody->setAngularVelocity({});
     }
     if (auto place = find(names::spawnplace)) obj().setPosition(place->position());
-    mytime = 0;
-    eturengasoliylhaal = 0;
+    stunts.mytime = 0;
+    stunts.eturengasoliylhaal = 0;
     // A jump that was under way ends with the reset: its take-off point lies on the old track,
     // and measuring to the landing at the spawn point would store a jump nobody made.
     flight.reset();

@@ -10,7 +10,7 @@ namespace game {
 void BikeControl::registerDriveTrain(engine::ClassBuilder<BikeControl>& c) {
     using B = BikeControl;
     c.field("tarkasti", &B::tarkasti);
-    c.field("suttauslopetuslaskuri", &B::suttauslopetuslaskuri);
+    c.field("suttauslopetuslaskuri", [](B& b) -> int& { return b.stunts.suttauslopetuslaskuri; });
     c.field("sound1", &B::sound1);
     c.field("onkojarruvalo", &B::onkojarruvalo);
     c.field("turbopressure", &B::turbopressure);
@@ -80,20 +80,20 @@ void BikeControl::registerDriveTrain(engine::ClassBuilder<BikeControl>& c) {
     c.field("alkupaikkarightFoot", &B::alkupaikkarightFoot);
     c.field("alkupaikkaleftarm", &B::alkupaikkaleftarm);
     c.field("alkupaikkarightarm", &B::alkupaikkarightarm);
-    c.field("wantedRPM", &B::wantedRPM);
-    c.field("kaantymisarvo", &B::kaantymisarvo);
-    c.field("normalsliparvo", &B::normalsliparvo);
-    c.field("kiekkakerroin", &B::kiekkakerroin);
+    c.field("wantedRPM", [](B& b) -> float& { return b.drive.wantedRPM; });
+    c.field("kaantymisarvo", [](B& b) -> float& { return b.balance.kaantymisarvo; });
+    c.field("normalsliparvo", [](B& b) -> float& { return b.drive.normalsliparvo; });
+    c.field("kiekkakerroin", [](B& b) -> float& { return b.drive.kiekkakerroin; });
     c.field("energyarvo", &B::energyarvo);
     c.field("maxenergyarvo", &B::maxenergyarvo);
     c.field("boostnitro", &B::boostnitro);
-    c.field("w_rotate", &B::w_rotate);
+    c.field("w_rotate", [](B& b) -> float& { return b.drive.w_rotate; });
     c.field("ledivalo", &B::ledivalo);
     c.field("onoff", &B::onoff);
     c.field("jarruvalo", &B::jarruvalo);
     c.field("noenergyleft", &B::noenergyleft);
     c.field("energyy", &B::energyy);
-    c.field("slip", &B::slip);
+    c.field("slip", [](B& b) -> float& { return b.drive.slip; });
     c.field("randomstunt", &B::randomstunt);
     c.field("pyorii", [](B& b) -> int& { return b.flight.pyorii; });
     c.field("kaatui", &B::kaatui);

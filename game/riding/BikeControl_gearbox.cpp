@@ -76,10 +76,10 @@ void BikeControl::tarkastanopeus3() {
 
 void BikeControl::laskearvoo() {
     speedarvo = prefs().getInt(keys::arvospeed);
-    acc = prefs().getInt(keys::arvoacc);
+    drive.acc = prefs().getInt(keys::arvoacc);
     bikeSetting.speedWheelie = static_cast<float>(prefs().getInt(keys::arvowheelie));
-    bikeSetting.bikePower = static_cast<float>(acc);
-    bikeSetting.shiftPower = static_cast<float>(acc);
+    bikeSetting.bikePower = static_cast<float>(drive.acc);
+    bikeSetting.shiftPower = static_cast<float>(drive.acc);
     bikeSetting.LimitForwardSpeed = static_cast<float>(speedarvo);
     bikeSetting.speedWheelie2 = static_cast<float>(prefs().getInt(keys::arvoendo));
     if (gearbox.automaatti == 2)
@@ -99,7 +99,7 @@ void BikeControl::vaihedown() {
 }
 
 void BikeControl::vaihareal() {
-    maxkaasuarvo3 = realistic != 0 ? 5.0f : 1.5f;
+    drive.maxkaasuarvo3 = realistic != 0 ? 5.0f : 1.5f;
 }
 
 }  // namespace game

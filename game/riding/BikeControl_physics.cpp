@@ -1,6 +1,7 @@
-// The physics step in its fixed order. Steps read what later steps of the previous physics step
-// left (accel, speed, grounded). The stunt scoring (BikeControl_stunts.cpp) and the
-// over-rotation crashes (BikeControl_crash.cpp) have their places in this order.
+// The physics step in its fixed order, as calls to the moped's parts: the drive train
+// (BikeDriveTrain), the balance's rates and steering (BikeBalance), the stunt scoring
+// (BikeStunts) and the over-rotation crashes (BikeControl_crash.cpp) each have their places.
+// Steps read what later steps of the previous physics step left (accel, speed, grounded).
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -41,28 +42,28 @@ void BikeControl::fixedUpdate() {
     engine::Rigidbody* rb = myRigidbody.get();
 
     // 1. nitro push
-    if (boostnitro == 1 && accel > 0 && flight.onflyy == 0 && speed < 200 && rb) {
+    if (boostnitro == 1 && drive.accel > 0 && flight.onflyy == 0 && speed < 200 && rb) {
         rb->addRelativeForce({0, 0, 30000});
-        motorRPM = 5200;
+        drive.motorRPM = 5200;
     }
-    trickPoseStep();
+    stunts.trickPose(*this);
     brakeLight();
-    throttleRamp();
-    spinScoring();
+    drive.throttleRamp(*this);
+    stunts.spinScoring(*this);
     if (flight.onflyy == 1) obj().rotate(engine::Vec3::up(), input.kallistusarvo * 5);
     if ((flight.pyorii == 1 || flight.pyorii == -1) && ready == 1)
         obj().rotate(engine::Vec3::right(), input.kallistusarvo2 * 5);
-    wheelieRiseValues();
+    balance.riseValues(*this);
     riderPose();
-    burnoutEnd();
+    stunts.burnoutEnd(*this);
     steeringValue();
     if (brake && (input.kallistusarvo < -0.2f || input.kallistusarvo > 0.2f) && rb)
         rb->addTorque({0, input.kallistusarvo * 30000, 0});
     if (suttaa == 1 && speed > 3 && gearbox.automaatti == 0) tarkastanopeus();
-    burnoutDistance();
+    stunts.burnoutDistance(*this);
     if (speed < 5 && Endo > 1 && Endo < 80)
         Endo = engine::mathf::moveTowards(Endo, 0, bikeSetting.speedWheelie2 * kStep * 3);
-    stoppieScoring();
+    stunts.stoppieScoring(*this);
     if (olipaussil == 1) {
         paussitimer += 1;
         if (paussitimer > 200) {
@@ -70,18 +71,18 @@ void BikeControl::fixedUpdate() {
             olipaussil = 0;
         }
     }
-    driveForce();
+    drive.driveForce(*this);
     if (rb) speed = rb->velocity().length() * 3;
     stoppieOverRotation();
-    plateScrape();
+    stunts.plateScrape(*this);
     wheelieOverRotation();
     wheelieEnergy();
-    wheelieScoring();
+    stunts.wheelieScoring(*this);
     centreOfMass();
-    gearChoice();
-    wantedRPM = wantedRPM * 0.9f + accel * 5500 * 0.1f;
+    drive.gearChoice(*this);
+    drive.followPedal();
     for (WheelComponent& w : wheels) wheelPass1(w);
-    const float torque = engineRevolutions();
+    const float torque = drive.engineRevolutions(*this);
     for (WheelComponent& w : wheels) wheelPass2(w, torque);
     enginePitch();
 }
@@ -93,18 +94,18 @@ void BikeControl::activatenos() {
 void BikeControl::brakeLight() {
     if (onkojarruvalo != 1 || !jarruvalo) return;
     engine::Light& light = *jarruvalo;
-    if (accel < 0 || speed < 1) {
+    if (drive.accel < 0 || speed < 1) {
         if (ledivalo != 0) {
             // A held brake flashes the LED light from step to step.
             if (onoff == 1) {
-                if (accel < 0) {
+                if (drive.accel < 0) {
                     onoff = 0;
                     light.intensity = 2;
                 } else {
                     light.intensity = 0.5f;
                 }
             } else if (onoff == 0) {
-                if (accel < 0) {
+                if (drive.accel < 0) {
                     onoff = 1;
                     light.intensity = 0;
                 } else {
@@ -119,47 +120,6 @@ void BikeControl::brakeLight() {
     } else {
         light.intensity += (0 - light.intensity) * 0.1f;
     }
-}
-
-void BikeControl::throttleRamp() {
-    if (input.accelFwd > 0.1f && speed > 2) {
-        if (kaasulaskuri3 < maxkaasuarvo3) {
-            if (Wheelie > 1 || suttaa == 1 || gearbox.NeutralGear)
-                kaasulaskuri3 = kaasulaskuri3 + kaasulaskuri3 * 0.2f + input.accelFwd * 0.02f;
-        } else {
-            kaasulaskuri3 = maxkaasuarvo3;
-        }
-        return;
-    }
-    const bool leanBack = input.kallistusarvo2 < -0.5f;
-    if (Wheelie > 60)
-        kaasulaskuri3 = leanBack ? 0.3f : 0.1f;
-    else
-        kaasulaskuri3 = leanBack ? 0.05f : 0.01f;
-}
-
-void BikeControl::wheelieRiseValues() {
-    const bool leanBack = input.kallistusarvo2 < -0.5f;
-    if (input.accelFwd > 0.1f) {
-        jarrulaskuri = 1;
-        nollalaskuri = Wheelie > 80 ? 0.05f : Wheelie > 40 ? 0.1f : leanBack ? 0.5f : 2.0f;
-    } else if (input.accelFwd < 0.1f) {
-        float inc;
-        if (realistic != 0)
-            inc = Wheelie > 90   ? (leanBack ? 0.05f : 0.01f)
-                  : Wheelie > 70 ? (leanBack ? 0.01f : 0.02f)
-                                 : (leanBack ? 0.1f : 0.3f);
-        else
-            inc = Wheelie > 90   ? (leanBack ? 0.001f : 0.005f)
-                  : Wheelie > 70 ? (leanBack ? 0.005f : 0.01f)
-                                 : (leanBack ? 0.02f : 0.03f);
-        if (nollalaskuri < 5)
-            nollalaskuri += inc;
-        else
-            nollalaskuri = 5;
-        if (jarrulaskuri > 1) jarrulaskuri -= 0.05f;
-    }
-    if (input.accelBack == -1 && jarrulaskuri < 3) jarrulaskuri += 0.01f;
 }
 
 void BikeControl::riderPose() {
@@ -192,34 +152,7 @@ void BikeControl::steeringValue() {
         input.kallistusarvo = bikecamru->gyropower;
         input.kallistusarvo2 = bikecamru->gyropowerc;
     }
-    if (Wheelie > 0 && tarisee != 0) {
-        const float t = static_cast<float>(time().time);
-        const float p = 1 - std::fabs(engine::mathf::repeat(t * 5, 2) - 1);
-        steer = input.kallistusarvo + (p - 0.5f);
-    } else if (Wheelie > 0) {
-        steer = engine::mathf::lerp(steer, input.kallistusarvo, kaantymisarvo * 0.1f);
-    } else {
-        steer = engine::mathf::lerp(steer, input.kallistusarvo, kaantymisarvo);
-    }
-}
-
-void BikeControl::driveForce() {
-    engine::Rigidbody* rb = myRigidbody.get();
-    if (!rb) return;
-    const bool frontDown =
-        !wheels.empty() && wheels[0].collider && wheels[0].collider->isGrounded();
-    if (speed > 1 && input.accelBack == 0 && speed < bikeSetting.LimitForwardSpeed - 10 &&
-        input.accelFwd > 0.1f && !gearbox.NeutralGear && Endo < 1 && frontDown) {
-        float k = 300;
-        if (suttaa == 1)
-            k = 250;
-        else if (input.kallistusarvo2 < -0.5f && Wheelie > 60)
-            k = speed > 50 ? 50.0f : 100.0f;
-        rb->addRelativeForce({0, 0, input.accelFwd * k * static_cast<float>(acc)});
-    }
-    if (speed > 3 && input.accelBack == 0 && speed < bikeSetting.LimitForwardSpeed - 10 &&
-        input.accelFwd == 0 && !gearbox.NeutralGear)
-        rb->addRelativeForce({0, 0, onkakstahti == 1 ? motorRPM * 4 : motorRPM});
+    balance.smoothSteering(*this, time().time);
 }
 
 void BikeControl::wheelieEnergy() {
@@ -257,43 +190,12 @@ void BikeControl::centreOfMass() {
     }
 }
 
-void BikeControl::gearChoice() {
-    accel = input.accelFwd > 0.1f ? input.accelFwd : input.accelBack;
-    const int last = static_cast<int>(bikeSetting.gears.size()) - 1;
-    if (gearbox.currentGear == 0 && accel > 0) {
-        if (speed < 5) ShiftUp();
-    } else if (gearbox.currentGear == 1 && accel < 0) {
-        if (speed < 1) ShiftDown();
-    } else if (motorRPM > bikeSetting.shiftUpRPM && speed > 10 && !brake && gearbox.currentGear < last) {
-        if (gearbox.NeutralGear) {
-            // revving in neutral changes nothing
-        } else if (gearbox.automaatti == 1) {
-            if (!(suttaa == 1 && input.accelFwd > 0)) ShiftUp();
-        } else if (gearbox.automaatti == 0) {
-            if (accel > 0) {
-                tarkastanopeus();
-            } else {
-                tarkasti = 0;
-                ShiftUp();
-            }
-        }
-    } else if (bikeSetting.automaticGear && motorRPM < bikeSetting.shiftDownRPM &&
-               gearbox.currentGear >= 2 && gearbox.automaatti != 2) {
-        ShiftDown();
-    }
-    if (speed < 1) Backward = true;
-    if (gearbox.currentGear != 0) Backward = false;
-    if (gearbox.currentGear == 0 && Backward && !bikeSetting.gears.empty() &&
-        speed < -10 * bikeSetting.gears[0])
-        accel = -accel;
-}
-
 void BikeControl::enginePitch() {
     auto* source = getComponent<engine::AudioSource>();
     if (!source) return;
     const float range = bikeSetting.shiftUpRPM - bikeSetting.idleRPM;
     if (range == 0) return;
-    source->pitch = engine::mathf::clamp(1 + (motorRPM - bikeSetting.idleRPM) / range, 1.0f, 10.0f);
+    source->pitch = engine::mathf::clamp(1 + (drive.motorRPM - bikeSetting.idleRPM) / range, 1.0f, 10.0f);
 }
 
 }  // namespace game

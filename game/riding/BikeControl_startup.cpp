@@ -74,7 +74,7 @@ void BikeControl::start() {
     onkojarruvalo = 0;
     if (ride) {
         realistic = p.getInt(keys::realistic);
-        maxkaasuarvo3 = realistic == 0 ? 1.5f : 5.0f;
+        drive.maxkaasuarvo3 = realistic == 0 ? 1.5f : 5.0f;
     }
     obj().sendMessage(messages::tarkastarengas);
     takarenkaanalkuarvo = bikeWheels.wheels.wheelBack->localPosition();
@@ -231,7 +231,7 @@ void BikeControl::rideBinding(bool network) {
     }
     bikespawn = lookUp(*this, names::bikespawn);
     sound5 = lookUp(*this, names::sound5);
-    mytime = 0;
+    stunts.mytime = 0;
     obj().sendMessage(messages::findparts2);
     p.setInt(keys::playedthegame, 1);
     if (network) {

@@ -68,9 +68,9 @@ void BikeFlight::airAttitude(BikeControl& b) {
     // degrees, which keeps them within a degree of zero in the air.
     engine::GameObject* main = b.bikeSetting.MainBody.get();
     engine::Quat body = main ? main->localRotation() : engine::Quat::identity();
-    b.deltaRotation1 = engine::Quat::euler(-b.Wheelie, body.y, body.z);
-    b.deltaRotation2 = engine::Quat::identity();
-    if (main) main->setLocalRotation(b.deltaRotation1);
+    b.balance.deltaRotation1 = engine::Quat::euler(-b.Wheelie, body.y, body.z);
+    b.balance.deltaRotation2 = engine::Quat::identity();
+    if (main) main->setLocalRotation(b.balance.deltaRotation1);
     if (engine::GameObject* main2 = b.bikeSetting.MainBody2.get())
         main2->setLocalRotation(engine::Quat::identity());
 }
@@ -86,7 +86,7 @@ engine::Sequence BikeFlight::wobble(BikeControl& b) {
     b.shift = false;
     woblaa = 1;
     b.Wheelie = 0;
-    b.steer = -0.7f;
+    b.balance.steer = -0.7f;
     auto over = [&b] { return b.speed <= 20 || b.ready != 1; };
     if (over()) {
         woblaa = 0;
@@ -94,7 +94,7 @@ engine::Sequence BikeFlight::wobble(BikeControl& b) {
     }
     co_await engine::waitSeconds(0.08f);
     for (int k = 0; k < 15; ++k) {
-        b.steer = k % 2 == 0 ? 0.5f : -0.5f;
+        b.balance.steer = k % 2 == 0 ? 0.5f : -0.5f;
         if (over()) {
             woblaa = 0;
             co_return;
@@ -102,7 +102,7 @@ engine::Sequence BikeFlight::wobble(BikeControl& b) {
         co_await engine::waitSeconds(0.08f);
     }
     woblaa = 0;
-    b.steer = -0.5f;
+    b.balance.steer = -0.5f;
 }
 
 void BikeFlight::reset() {

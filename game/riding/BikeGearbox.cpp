@@ -84,7 +84,7 @@ void BikeGearbox::applyGearRow(BikeControl& b, int gear) {
     const std::vector<GearRow>* rows = rowsFor(b.bikeSetting.gears.size());
     if (!rows || gear < 1 || gear > static_cast<int>(rows->size())) return;
     const GearRow& row = (*rows)[gear - 1];
-    float power = static_cast<float>(b.acc + row.powerOffset);
+    float power = static_cast<float>(b.drive.acc + row.powerOffset);
     float top = 0;
     switch (row.div) {
         case GearRow::IntDiv:
@@ -110,8 +110,8 @@ void BikeGearbox::applyWheelieFactor(BikeControl& b, int gear) {
 }
 
 void BikeGearbox::applyBaseValues(BikeControl& b) {
-    b.bikeSetting.bikePower = static_cast<float>(b.acc);
-    b.bikeSetting.shiftPower = static_cast<float>(b.acc);
+    b.bikeSetting.bikePower = static_cast<float>(b.drive.acc);
+    b.bikeSetting.shiftPower = static_cast<float>(b.drive.acc);
     b.bikeSetting.LimitForwardSpeed = static_cast<float>(b.speedarvo);
     keulintavaihekerroin = 1;
 }
@@ -147,7 +147,7 @@ void playUnlessPlaying(const SourceRef& s) {
 void BikeGearbox::shiftUp(BikeControl& b) {
     const float now = static_cast<float>(b.time().timeSinceLevelLoad());
     // The revolutions drop with every press, also one the delay refuses.
-    if (b.motorRPM > 4500) b.motorRPM -= 2000;
+    if (b.drive.motorRPM > 4500) b.drive.motorRPM -= 2000;
     if (now < shiftDelay) return;
     if (currentGear < static_cast<int>(b.bikeSetting.gears.size()) - 1) {
         playUnlessPlaying(b.bikeSounds.switchGear);
@@ -162,14 +162,14 @@ void BikeGearbox::shiftUp(BikeControl& b) {
 
 void BikeGearbox::shiftDown(BikeControl& b) {
     const float now = static_cast<float>(b.time().timeSinceLevelLoad());
-    if (b.motorRPM > 1900) b.motorRPM += 2000;
+    if (b.drive.motorRPM > 1900) b.drive.motorRPM += 2000;
     if (now < shiftDelay) return;
     if (currentGear > 0 || NeutralGear) {
         playUnlessPlaying(b.bikeSounds.switchGear);
         if (b.bikeSetting.automaticGear) {
             // Neutral in gear 0 has nowhere lower to go: a gear below the table is ignored.
             if (currentGear > 0) --currentGear;
-        } else if ((currentGear >= 2 && b.motorRPM > 3000) || b.Wheelie > 10) {
+        } else if ((currentGear >= 2 && b.drive.motorRPM > 3000) || b.Wheelie > 10) {
             b.Wheelie = 0;  // refused: the wheelie is dropped
             if (automaatti == kSemiAutomatic || automaatti == kManual) applyGearRow(b, currentGear);
         } else if (currentGear == 0) {
@@ -193,7 +193,7 @@ void BikeGearbox::shiftDown(BikeControl& b) {
 }
 
 void BikeGearbox::clutchIn(BikeControl& b) {
-    if (b.motorRPM > 2000) b.motorRPM = 1000;
+    if (b.drive.motorRPM > 2000) b.drive.motorRPM = 1000;
 }
 
 namespace {
@@ -203,10 +203,10 @@ void kick(engine::Rigidbody* rb, float amount) {
 }  // namespace
 
 void BikeGearbox::clutchPop(BikeControl& b) {
-    if (b.motorRPM > 5000 && b.Endo < 1) {
+    if (b.drive.motorRPM > 5000 && b.Endo < 1) {
         b.suttaa = 1;
         if (b.speed < b.bikeSetting.LimitForwardSpeed - 5) kick(b.myRigidbody.get(), 8000);
-    } else if (b.motorRPM <= 5000 && b.input.accelFwd > 0.3f) {
+    } else if (b.drive.motorRPM <= 5000 && b.input.accelFwd > 0.3f) {
         b.shifting = true;
         b.shift = true;
         b.Wheelie = 10;
@@ -236,7 +236,7 @@ void BikeGearbox::popBackfire(BikeControl& b, bool second) {
 }
 
 void BikeGearbox::throttleReleased(BikeControl& b) {
-    if (b.motorRPM > 5000 && NeutralGear) {
+    if (b.drive.motorRPM > 5000 && NeutralGear) {
         const int r = b.random().range(0, 4);
         if (r == 3) {
             popBackfire(b, true);
@@ -250,8 +250,8 @@ void BikeGearbox::throttleReleased(BikeControl& b) {
         }
         if (automaatti == kSemiAutomatic) applyGearRow(b, currentGear);
     }
-    b.suttauslopetuslaskuri = 0;
-    if (b.Wheelie > 10 && b.motorRPM > 3500 && automaatti != kManual) {
+    b.stunts.suttauslopetuslaskuri = 0;
+    if (b.Wheelie > 10 && b.drive.motorRPM > 3500 && automaatti != kManual) {
         shiftUp(b);
         if (automaatti == kSemiAutomatic) applyGearRow(b, currentGear);
     }

@@ -47,10 +47,10 @@ void obstacleCrash(BikeControl& b, engine::GameObject&) {
     // and the crash itself must not wait for it.
     auto* calc = b.levelcalculator ? b.levelcalculator->getComponent<levelcalculator>() : nullptr;
     if (calc)
-        calc->laske(2 * b.mytime);
+        calc->laske(2 * b.stunts.mytime);
     else
         engine::log("obstacle crash: no experience calculator yet");
-    b.mytime = 0;
+    b.stunts.mytime = 0;
     b.riderCrash(b.speed, 0, 0);
     if (b.ismultiplayer != 0) {
         b.huoneenkka = 0;

@@ -30,15 +30,15 @@ void EngineSoundBridge::update() {
     BikeControl* b = bikeController.get();
     engine::EngineSoundKit* kit = mixer.get();
     if (!b || !kit) return;
-    kit->rpm = b->motorRPM;
+    kit->rpm = b->drive.motorRPM;
     kit->speed = b->speed;
     if (ReleaseGasPedalAtShifting == release && b->gearbox.currentGear != lastGear) {
         kit->shifting = true;
         kit->gasPedal = false;
         startSequence(shiftPause());
-    } else if (b->accel > 0) {
+    } else if (b->drive.accel > 0) {
         kit->gasPedal = true;
-        kit->load = b->accel;
+        kit->load = b->drive.accel;
     } else {
         kit->gasPedal = false;
     }

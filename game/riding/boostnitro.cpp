@@ -26,7 +26,7 @@ void boostnitro::start() {
 
 void boostnitro::update() {
     BikeControl* b = bikeOf(mopo);
-    if (b && b->accel > 0) {
+    if (b && b->drive.accel > 0) {
         if (audioo && !audioo->isPlaying()) audioo->play();
         if (particlee) particlee->play();
     } else {

@@ -38,7 +38,7 @@ void gaugeneedle::update() {
     if (scene().buildIndex() == scenes::garage) return;
     BikeControl* bike = mopo ? mopo->getComponent<BikeControl>() : nullptr;
     if (!bike) return;  // the moped went: the gauge just stops
-    motorrpm = bike->motorRPM;
+    motorrpm = bike->drive.motorRPM;
     speed = bike->speed;
 
     if (mittaritype == 2) {

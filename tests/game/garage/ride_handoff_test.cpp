@@ -27,7 +27,7 @@ TEST(RideHandoff, TheRiddenMopedTakesTheFiguresOfTheLastShow) {
     auto* bike = ride.getComponent<game::BikeControl>();
     ASSERT_NE(bike, nullptr);
     EXPECT_EQ(bike->speedarvo, speed);
-    EXPECT_EQ(bike->acc, acc);
+    EXPECT_EQ(bike->drive.acc, acc);
     EXPECT_FLOAT_EQ(bike->bikeSetting.speedWheelie, static_cast<float>(wheelie));
     EXPECT_FLOAT_EQ(bike->bikeSetting.speedWheelie2, static_cast<float>(endo));
     EXPECT_EQ(bike->maxkekevaihe, g.key("maxkekevaihe"));

@@ -18,7 +18,7 @@ struct Balance : ControlsFixture {
         moped->realistic = mode;
         moped->gearbox.automaatti = 0;
         moped->speed = 30;
-        moped->motorRPM = 4000;
+        moped->drive.motorRPM = 4000;
         moped->input.accelFwd = 1;
         moped->input.accelBack = 0;
         moped->gearbox.NeutralGear = false;
@@ -28,14 +28,14 @@ struct Balance : ControlsFixture {
         moped->suttaa = 0;
         moped->Wheelie = 5;
         moped->Endo = 0;
-        moped->kaasulaskuri3 = 0.5f;
+        moped->drive.kaasulaskuri3 = 0.5f;
         moped->gearbox.keulintavaihekerroin = 1;
         moped->input.kallistusarvo2 = lean;
         moped->bikeSetting.speedWheelie = 30;
         moped->bikeSetting.maxWheelie = 80;
     }
     float liftAfter(int frames) {
-        for (int i = 0; i < frames; ++i) moped->balanceModel(kFrame);
+        for (int i = 0; i < frames; ++i) moped->balance.model(*moped, kFrame);
         return moped->Wheelie - 5;
     }
 };
@@ -59,11 +59,11 @@ TEST_F(Balance, ThrottleLiftByModeAndLean) {
     // Past 5200 revolutions the automatic box's throttle brings the front down instead.
     riding(1, 0);
     moped->gearbox.automaatti = 1;
-    moped->motorRPM = 5300;
+    moped->drive.motorRPM = 5300;
     EXPECT_NEAR(liftAfter(2), -4, 1e-4f);
     // Mode 0 at low revolutions lifts at 0.6.
     riding(0, 0);
-    moped->motorRPM = 2500;
+    moped->drive.motorRPM = 2500;
     EXPECT_NEAR(liftAfter(10), 0.6f * 5.833f, 1e-3f);
 }
 
@@ -82,9 +82,9 @@ TEST_F(Balance, ReleasedThrottleReturnsSlowerWhileLeaningBack) {
         riding(c.mode, c.lean);
         moped->input.accelFwd = 0;
         moped->Wheelie = c.wheelie;
-        moped->nollalaskuri = c.n;
+        moped->balance.nollalaskuri = c.n;
         if (c.wheelie > 90) moped->speed = 25;
-        moped->balanceModel(kFrame);
+        moped->balance.model(*moped, kFrame);
         float drop = c.wheelie - moped->Wheelie;
         if (c.wheelie > 90)
             EXPECT_NEAR(drop, c.n, 1e-4f) << "mode 2 above 90 at speed 25";
@@ -101,8 +101,8 @@ TEST_F(Balance, ModeTwoHoldStaysFiniteStandingStill) {
         moped->input.accelFwd = 0;
         moped->speed = v;
         moped->Wheelie = 85;
-        moped->nollalaskuri = 1;
-        moped->balanceModel(kFrame);
+        moped->balance.nollalaskuri = 1;
+        moped->balance.model(*moped, kFrame);
         EXPECT_TRUE(std::isfinite(moped->Wheelie)) << v;
         EXPECT_GE(moped->Wheelie, 85) << "leaning back holds and lifts: " << v;
         EXPECT_LT(moped->Wheelie, 90) << v;
@@ -115,17 +115,17 @@ TEST_F(Balance, StoppieFirstBringsTheWheelieDownThenGrows) {
     moped->input.accelFwd = 0;
     moped->shift2 = true;
     moped->Wheelie = 20;
-    moped->balanceModel(kFrame);
+    moped->balance.model(*moped, kFrame);
     EXPECT_NEAR(moped->Wheelie, 20 - 30 * 22.6f * kFrame, 1e-4f);
     moped->Wheelie = 0;
-    moped->jarrulaskuri = 2;
+    moped->balance.jarrulaskuri = 2;
     moped->bikeSetting.speedWheelie2 = 30;
-    moped->balanceModel(kFrame);
+    moped->balance.model(*moped, kFrame);
     EXPECT_NEAR(moped->Endo, 1 + 30 * kFrame * 2, 1e-4f);
     // Released, leaning forward: fades by 0.5 a frame.
     moped->shift2 = false;
     moped->Endo = 10;
-    moped->balanceModel(kFrame);
+    moped->balance.model(*moped, kFrame);
     EXPECT_NEAR(moped->Endo, 9.5f, 1e-5f);
 }
 
@@ -157,21 +157,21 @@ TEST_F(Balance, ModeTwoWheelieSteeredTooLongFallsOver) {
     riding(2, 0);
     moped->input.accelFwd = 0.5f;
     moped->Wheelie = 30;
-    moped->steer = 1;
+    moped->balance.steer = 1;
     int frames = 0;
     while (moped->Wheelie > 0 && frames < 200) {
         moped->Wheelie = 30;
-        moped->bodyRotation();
+        moped->balance.bodyRotation(*moped);
         ++frames;
     }
     EXPECT_EQ(frames, 121);
-    EXPECT_EQ(moped->kaantaja, 121);
+    EXPECT_EQ(moped->balance.kaantaja, 121);
     // Centred steering lets the sum return by 3 a frame.
-    moped->kaantaja = 10;
-    moped->steer = 0.2f;
+    moped->balance.kaantaja = 10;
+    moped->balance.steer = 0.2f;
     moped->Wheelie = 30;
-    moped->bodyRotation();
-    EXPECT_EQ(moped->kaantaja, 7);
+    moped->balance.bodyRotation(*moped);
+    EXPECT_EQ(moped->balance.kaantaja, 7);
 }
 
 TEST_F(Balance, LeanFollowsTheSteeringAndBodiesShowTheAngles) {
@@ -181,11 +181,11 @@ TEST_F(Balance, LeanFollowsTheSteeringAndBodiesShowTheAngles) {
     moped->shift = false;
     moped->Wheelie = 0;
     moped->speed = 50;
-    moped->steer = 0.5f;
+    moped->balance.steer = 0.5f;
     for (int i = 0; i < 120; ++i) moped->update();
     const float steerAngle = -0.5f * moped->bikeSetting.maxSteerAngle;
-    EXPECT_NEAR(moped->steer2, steerAngle, 1e-3f);
-    EXPECT_NEAR(moped->MotorRotation, steerAngle * moped->bikeSetting.maxTurn * 2, 1e-2f);
+    EXPECT_NEAR(moped->balance.steer2, steerAngle, 1e-3f);
+    EXPECT_NEAR(moped->balance.MotorRotation, steerAngle * moped->bikeSetting.maxTurn * 2, 1e-2f);
     // A stopped frame step levels both body transforms.
     moped->Wheelie = 20;
     moped->ready = 0;
@@ -207,7 +207,7 @@ TEST_F(Balance, RollIsForcedBackEachGroundedFrame) {
     // Lying on its side past 90 degrees it is set on its back, at exactly 180.
     mopedObj->setEulerAngles({0, 0, 100});
     moped->update();
-    EXPECT_EQ(moped->flipRotate, 180);
+    EXPECT_EQ(moped->balance.flipRotate, 180);
 }
 
 // The whole ride: a moped standing still does not fall over.

@@ -32,8 +32,8 @@ TEST_F(CrashSequence, MainRideRunsTheWholeSequenceOnItsTimes) {
     throttle(1.5, 0.7f);
     game::BikeControl& b = bike();
     b.roundcoins = 41.6f;
-    b.roundmytime = 12.2f;
-    b.roundlongestmytime = 8.5f;
+    b.stunts.roundmytime = 12.2f;
+    b.stunts.roundlongestmytime = 8.5f;
     e.prefs().setFloat("dailyrecord", 12);
     e.prefs().setFloat("kaatuilaskuri2", 4);
     engine::GameObject& moped = *findMoped();

@@ -93,7 +93,7 @@ TEST_P(HardHit, CrashesAndBreaksBySpeed) {
     engine::GameObject* rear = part("rim2", "takavanne");
     engine::GameObject* seat = part("penkki");
     e.prefs().setInt("coins", 0);
-    b.mytime = 10;
+    b.stunts.mytime = 10;
     b.mylevel = 5;
     b.speed = c.speed;
     b.Wheelie = c.wheelie;
@@ -105,7 +105,7 @@ TEST_P(HardHit, CrashesAndBreaksBySpeed) {
     if (c.crashes) {
         EXPECT_EQ(prefInt("coins"), 15) << "the running wheelie is banked";
         EXPECT_EQ(prefInt("exp"), 100);
-        EXPECT_EQ(b.mytime, 0);
+        EXPECT_EQ(b.stunts.mytime, 0);
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(Crash, WheelieOverRotationOnTheGroundOnly) {
         e.prefs().setInt("coins", 0);
         counter->text = "0";
         b.ready = 1;
-        b.mytime = 10;
+        b.stunts.mytime = 10;
         b.mylevel = 5;
         b.Wheelie = 111;
         b.flight.onflyy = c.air;
@@ -165,7 +165,7 @@ TEST_F(Crash, StoppiePastTheLimitCrashesEvenWhenImmortal) {
 TEST_F(Crash, EngineBlowsAfterFiftyHotFramesWithTheBigRisk) {
     game::BikeControl& b = ride();
     b.voihajota = 2;
-    b.motorRPM = 5200;
+    b.drive.motorRPM = 5200;
     for (int i = 0; i < 49; ++i) b.engineBlowUp();
     EXPECT_EQ(b.ready, 1);
     b.engineBlowUp();
@@ -185,13 +185,13 @@ TEST_F(Crash, ResetGoesToTheSpawnPlaceKeepingTheRotation) {
     m.setPosition(m.position() + engine::Vec3{5, 0, 40});
     m.setRotation(engine::Quat::euler(0, 70, 0));
     const engine::Quat turned = m.rotation();
-    b.mytime = 33;
-    b.eturengasoliylhaal = 1;
+    b.stunts.mytime = 33;
+    b.stunts.eturengasoliylhaal = 1;
     b.nollaa();
     EXPECT_EQ(m.position(), e.scene().find("spawnplace")->position());
     EXPECT_NEAR(engine::dot(m.forward(), turned * engine::Vec3{0, 0, 1}), 1, 1e-4);
-    EXPECT_EQ(b.mytime, 0);
-    EXPECT_EQ(b.eturengasoliylhaal, 0);
+    EXPECT_EQ(b.stunts.mytime, 0);
+    EXPECT_EQ(b.stunts.eturengasoliylhaal, 0);
 }
 
 TEST_F(Crash, NetworkCrashIsToldOnce) {

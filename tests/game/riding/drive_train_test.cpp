@@ -33,7 +33,7 @@ TEST_F(DriveTrain, StandsStillWithoutInput) {
     EXPECT_LT(worstRoll, 5);
     EXPECT_LT((findMoped()->position() - start).length(), 0.5f);
     EXPECT_LT(b.speed, 1);
-    EXPECT_FLOAT_EQ(b.motorRPM, b.bikeSetting.idleRPM) << "in gear at standstill: idle";
+    EXPECT_FLOAT_EQ(b.drive.motorRPM, b.bikeSetting.idleRPM) << "in gear at standstill: idle";
 }
 
 TEST_F(DriveTrain, AutomaticClimbsTheGearsToTheTopSpeedAndHoldsUnderIt) {
@@ -42,7 +42,7 @@ TEST_F(DriveTrain, AutomaticClimbsTheGearsToTheTopSpeedAndHoldsUnderIt) {
     float fastest = 0;
     bool upAboveShiftRpm = true;
     int gearBefore = b.gearbox.currentGear;
-    float rpmBefore = b.motorRPM;
+    float rpmBefore = b.drive.motorRPM;
     int sinceAir = 100;
     drive(9, [&](game::BikeControl& m) {  // the first ramp is 190 m ahead
         m.input.accelFwd = 1;
@@ -51,7 +51,7 @@ TEST_F(DriveTrain, AutomaticClimbsTheGearsToTheTopSpeedAndHoldsUnderIt) {
         if (m.gearbox.currentGear > gearBefore && rpmBefore <= m.bikeSetting.shiftUpRPM)
             upAboveShiftRpm = false;
         gearBefore = m.gearbox.currentGear;
-        rpmBefore = m.motorRPM;
+        rpmBefore = m.drive.motorRPM;
         highestGear = std::max(highestGear, m.gearbox.currentGear);
         // Along the ground: bumps and landings add vertical speed that no drive gives, and a
         // hop over a bump lands with a kick forward; the frames just after one are not the drive.
@@ -64,7 +64,7 @@ TEST_F(DriveTrain, AutomaticClimbsTheGearsToTheTopSpeedAndHoldsUnderIt) {
     EXPECT_GT(fastest, 45);
     EXPECT_LE(fastest, 60 + 2) << "the top speed caps the drive";
     EXPECT_LT(worstRoll, 15) << "the roll is held back while riding";
-    EXPECT_LE(b.motorRPM, 5500);
+    EXPECT_LE(b.drive.motorRPM, 5500);
 
     // Closing the throttle at speed: revolutions fall and the automatic shifts back down.
     const int topGear = b.gearbox.currentGear;
@@ -84,7 +84,7 @@ TEST_F(DriveTrain, HeldThrottleStaysInFirstAtItsTopSpeed) {
         EXPECT_EQ(b.gearbox.currentGear, 1) << "mode " << mode;
         EXPECT_GT(fastest, 10) << "mode " << mode;
         EXPECT_LE(fastest, 15 + 1.5f) << "mode " << mode;
-        EXPECT_GT(b.motorRPM, b.bikeSetting.shiftUpRPM) << "mode " << mode;
+        EXPECT_GT(b.drive.motorRPM, b.bikeSetting.shiftUpRPM) << "mode " << mode;
         // Mode 0 shifts up once the throttle is released above the shift revolutions.
         coast(0.1);
         EXPECT_EQ(b.gearbox.currentGear, mode == 0 ? 2 : 1) << "mode " << mode;
@@ -133,13 +133,13 @@ TEST_F(DriveTrain, CoastingKeepsRollingAndSlowsDown) {
     game::BikeControl& b = ride(7, 1, {60, 50, 30, 30, 20});
     throttle(4);
     const float atRelease = b.speed;
-    const float rpmAtRelease = b.motorRPM;
+    const float rpmAtRelease = b.drive.motorRPM;
     ASSERT_GT(atRelease, 30);
     coast(0.5);
     // Engine braking on both wheels against the push of the revolutions: slowing, still rolling.
     EXPECT_LT(b.speed, atRelease);
     EXPECT_GT(b.speed, 0.3f * atRelease);
-    EXPECT_LT(b.motorRPM, rpmAtRelease);
+    EXPECT_LT(b.drive.motorRPM, rpmAtRelease);
     for (const game::WheelComponent& w : b.wheels) EXPECT_FLOAT_EQ(w.collider->brakeTorque, 3000);
 }
 
@@ -149,7 +149,7 @@ TEST_F(DriveTrain, NothingMovesBeforeReady) {
     b.input.accelFwd = 1;
     e.runFrames(20);
     EXPECT_FLOAT_EQ(b.speed, 0);
-    EXPECT_FLOAT_EQ(b.motorRPM, 0);
+    EXPECT_FLOAT_EQ(b.drive.motorRPM, 0);
     for (const game::WheelComponent& w : b.wheels) EXPECT_FLOAT_EQ(w.collider->motorTorque, 0);
 }
 
@@ -158,12 +158,12 @@ TEST_F(DriveTrain, FreeRevvingPastTheCapFallsBackTo5200) {
     b.gearbox.NeutralGear = true;
     float highest = 0;
     bool fellBack = false;
-    float before = b.motorRPM;
+    float before = b.drive.motorRPM;
     drive(1.5, [&](game::BikeControl& m) {
         m.input.accelFwd = 1;
-        highest = std::max(highest, m.motorRPM);
-        fellBack = fellBack || (before > 5300 && m.motorRPM == 5200);
-        before = m.motorRPM;
+        highest = std::max(highest, m.drive.motorRPM);
+        fellBack = fellBack || (before > 5300 && m.drive.motorRPM == 5200);
+        before = m.drive.motorRPM;
     });
     EXPECT_LE(highest, 5500) << "free revving is capped";
     EXPECT_GT(highest, 5300);
@@ -186,18 +186,18 @@ TEST_F(DriveTrain, TheDriveTorqueFollowsTheEfficiencyTable) {
     const float rise = g * 1.2f * 7.01f;
     for (float start : {800.0f, 1990.0f, 2600.0f, 4100.0f, 5000.0f, 5480.0f}) {
         SCOPED_TRACE(start);
-        b.motorRPM = start;
-        b.wantedRPM = 1e6f;
+        b.drive.motorRPM = start;
+        b.drive.wantedRPM = 1e6f;
         b.input.accelFwd = 1;
         b.input.accelBack = 0;
         rear->collider->motorTorque = 0;
         b.fixedUpdate();
         const float rpm = start + rise > 5500 ? 5200.0f : start + rise;
-        EXPECT_NEAR(b.motorRPM, rpm, 0.5f);
-        const size_t entry = std::min(static_cast<size_t>(rpm / b.efficiencyTableStep),
-                                      b.efficiencyTable.size() - 1);
-        EXPECT_NEAR(rear->collider->motorTorque, b.curTorque * g * b.efficiencyTable[entry],
-                    1e-3f * b.curTorque * g);
+        EXPECT_NEAR(b.drive.motorRPM, rpm, 0.5f);
+        const size_t entry = std::min(static_cast<size_t>(rpm / b.drive.efficiencyTableStep),
+                                      b.drive.efficiencyTable.size() - 1);
+        EXPECT_NEAR(rear->collider->motorTorque, b.drive.curTorque * g * b.drive.efficiencyTable[entry],
+                    1e-3f * b.drive.curTorque * g);
     }
 }
 

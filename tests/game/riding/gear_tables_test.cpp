@@ -29,7 +29,7 @@ TEST_P(GearTables, EveryForwardGearGetsItsRow) {
     const TableCase& c = GetParam();
     game::BikeControl b;
     b.bikeSetting.gears = gearbox(c.entries);
-    b.acc = c.acc;
+    b.drive.acc = c.acc;
     b.speedarvo = c.speedarvo;
     for (size_t i = 0; i < c.rows.size(); ++i) {
         const int gear = static_cast<int>(i) + 1;

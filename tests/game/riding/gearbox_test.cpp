@@ -30,7 +30,7 @@ TEST_F(Gearbox, StatisticsReadFromTheRideKeysByMode) {
     for (const Case& c : {Case{0, 25, true}, Case{1, 100, true}, Case{2, 25, false}}) {
         game::BikeControl& b = ride(7, c.mode, {100, 60, 33, 44, 20});
         EXPECT_EQ(b.speedarvo, 100);
-        EXPECT_EQ(b.acc, 60);
+        EXPECT_EQ(b.drive.acc, 60);
         EXPECT_FLOAT_EQ(b.bikeSetting.speedWheelie, 33);
         EXPECT_FLOAT_EQ(b.bikeSetting.speedWheelie2, 44);
         EXPECT_EQ(b.gearbox.automaatti, c.mode);
@@ -46,7 +46,7 @@ TEST_F(Gearbox, MissingStatisticKeysGiveZeroPowerAndTopSpeed) {
     spawn(7, 2);  // no statistic keys at all
     game::BikeControl& b = bike();
     EXPECT_EQ(b.speedarvo, 0);
-    EXPECT_EQ(b.acc, 0);
+    EXPECT_EQ(b.drive.acc, 0);
     EXPECT_FLOAT_EQ(b.bikeSetting.bikePower, 0);
     EXPECT_FLOAT_EQ(b.bikeSetting.LimitForwardSpeed, 0);
     b.gearbox.currentGear = 5;
@@ -56,16 +56,16 @@ TEST_F(Gearbox, MissingStatisticKeysGiveZeroPowerAndTopSpeed) {
 
 TEST_F(Gearbox, UpShiftWaitsHalfASecondAndDropsTheRevolutions) {
     game::BikeControl& b = frozen(2);
-    b.motorRPM = 5000;
+    b.drive.motorRPM = 5000;
     b.ShiftUp();
     EXPECT_EQ(b.gearbox.currentGear, 2);
-    EXPECT_FLOAT_EQ(b.motorRPM, 3000);
+    EXPECT_FLOAT_EQ(b.drive.motorRPM, 3000);
     EXPECT_FLOAT_EQ(b.gearbox.shiftDelay, now() + 0.5f);
     EXPECT_FLOAT_EQ(b.bikeSetting.LimitForwardSpeed, 33) << "manual: the full row";
-    b.motorRPM = 5000;
+    b.drive.motorRPM = 5000;
     b.ShiftUp();  // inside the delay: only the revolutions change
     EXPECT_EQ(b.gearbox.currentGear, 2);
-    EXPECT_FLOAT_EQ(b.motorRPM, 3000);
+    EXPECT_FLOAT_EQ(b.drive.motorRPM, 3000);
     e.runSeconds(0.52);
     b.ShiftUp();
     EXPECT_EQ(b.gearbox.currentGear, 3);
@@ -81,14 +81,14 @@ TEST_F(Gearbox, UpShiftWaitsHalfASecondAndDropsTheRevolutions) {
 TEST_F(Gearbox, ManualDownShiftIsRefusedAtHighRevolutions) {
     game::BikeControl& b = frozen(2);
     b.gearbox.currentGear = 3;
-    b.motorRPM = 2500;
+    b.drive.motorRPM = 2500;
     b.Wheelie = 5;
     b.ShiftDown();
     EXPECT_EQ(b.gearbox.currentGear, 3);
-    EXPECT_FLOAT_EQ(b.motorRPM, 4500);
+    EXPECT_FLOAT_EQ(b.drive.motorRPM, 4500);
     EXPECT_FLOAT_EQ(b.Wheelie, 0) << "a refusal drops the wheelie";
     EXPECT_FLOAT_EQ(b.gearbox.shiftDelay, now() + 0.1f);
-    b.motorRPM = 1500;
+    b.drive.motorRPM = 1500;
     b.ShiftDown();  // inside the 0.1 s delay
     EXPECT_EQ(b.gearbox.currentGear, 3);
     e.runSeconds(0.12);
@@ -105,7 +105,7 @@ TEST_F(Gearbox, DownFromFirstByMode) {
         game::BikeControl& b = frozen(c.mode);
         b.gearbox.currentGear = 1;
         b.gearbox.NeutralGear = false;
-        b.motorRPM = 1000;
+        b.drive.motorRPM = 1000;
         b.ShiftDown();
         EXPECT_EQ(b.gearbox.currentGear, 0) << "mode " << c.mode;
         EXPECT_EQ(b.gearbox.NeutralGear, c.neutral) << "mode " << c.mode;
@@ -156,7 +156,7 @@ TEST_F(Gearbox, ModeSwitches) {
 TEST_F(Gearbox, AutomaticUpShiftTakesTheWheelieFactorOnly) {
     game::BikeControl& b = frozen(1);
     b.gearbox.currentGear = 4;
-    b.motorRPM = 0;
+    b.drive.motorRPM = 0;
     b.ShiftUp();
     EXPECT_EQ(b.gearbox.currentGear, 5);
     EXPECT_FLOAT_EQ(b.gearbox.keulintavaihekerroin, 0.6f);
@@ -170,21 +170,21 @@ TEST_F(Gearbox, PhysicsModeCap) {
     for (int r : {0, 1, 2}) {
         b.realistic = r;
         b.vaihareal();
-        EXPECT_FLOAT_EQ(b.maxkaasuarvo3, r == 0 ? 1.5f : 5.0f);
+        EXPECT_FLOAT_EQ(b.drive.maxkaasuarvo3, r == 0 ? 1.5f : 5.0f);
     }
 }
 
 TEST_F(Gearbox, ClutchCapsAndKicks) {
     game::BikeControl& b = frozen(2);
-    b.motorRPM = 2500;
+    b.drive.motorRPM = 2500;
     b.kytkinta();
-    EXPECT_FLOAT_EQ(b.motorRPM, 1000);
-    b.motorRPM = 2000;
+    EXPECT_FLOAT_EQ(b.drive.motorRPM, 1000);
+    b.drive.motorRPM = 2000;
     b.kytkinta();
-    EXPECT_FLOAT_EQ(b.motorRPM, 2000);
+    EXPECT_FLOAT_EQ(b.drive.motorRPM, 2000);
 
     // A high-revving release starts a burnout with a kick.
-    b.motorRPM = 5200;
+    b.drive.motorRPM = 5200;
     b.Endo = 0;
     b.speed = 0;
     const float vz = body().velocity().z;
@@ -192,7 +192,7 @@ TEST_F(Gearbox, ClutchCapsAndKicks) {
     EXPECT_EQ(b.suttaa, 1);
     // Low revolutions with throttle: front lift.
     b.suttaa = 0;
-    b.motorRPM = 3000;
+    b.drive.motorRPM = 3000;
     b.input.accelFwd = 0.5f;
     b.paastaakytkimen();
     EXPECT_TRUE(b.shift);
@@ -233,7 +233,7 @@ TEST_F(Gearbox, BackfiresOnlyRevvingInNeutral) {
     auto releases = [&](float rpm, bool neutral) {
         int pops = 0;
         for (int i = 0; i < 20; ++i) {
-            b.motorRPM = rpm;
+            b.drive.motorRPM = rpm;
             b.gearbox.NeutralGear = neutral;
             b.Wheelie = 0;
             b.loysaanyt();
@@ -245,16 +245,16 @@ TEST_F(Gearbox, BackfiresOnlyRevvingInNeutral) {
     };
     EXPECT_EQ(releases(5000, true), 0);
     EXPECT_EQ(releases(5500, false), 0);
-    b.suttauslopetuslaskuri = 9;
+    b.stunts.suttauslopetuslaskuri = 9;
     EXPECT_GT(releases(5001, true), 0);
-    EXPECT_EQ(b.suttauslopetuslaskuri, 0);
+    EXPECT_EQ(b.stunts.suttauslopetuslaskuri, 0);
 }
 
 TEST_F(Gearbox, ReleaseInAWheelieShiftsUp) {
     game::BikeControl& b = frozen(0);
     b.gearbox.currentGear = 2;
     b.Wheelie = 20;
-    b.motorRPM = 4000;
+    b.drive.motorRPM = 4000;
     b.gearbox.NeutralGear = false;
     b.loysaanyt();
     EXPECT_EQ(b.gearbox.currentGear, 3);

@@ -262,10 +262,10 @@ TEST_F(InputRouting, ButtonsWriteTheMopedsFlags) {
     EXPECT_EQ(moped->input.accelBack, -1);
     cam->takajarrupois();
     EXPECT_EQ(moped->input.accelBack, 0);
-    moped->motorRPM = 4000;
+    moped->drive.motorRPM = 4000;
     cam->clutchii();
     EXPECT_TRUE(moped->gearbox.NeutralGear);
-    EXPECT_EQ(moped->motorRPM, 1000);
+    EXPECT_EQ(moped->drive.motorRPM, 1000);
     cam->clutchii2();
     EXPECT_FALSE(moped->gearbox.NeutralGear);
     EXPECT_EQ(cam->onkokytkinpohjas, 0);

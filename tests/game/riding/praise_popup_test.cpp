@@ -59,10 +59,10 @@ TEST_F(StuntRide, WheelieLengthChoosesThePraise) {
     const std::pair<float, int> cases[] = {{150, 0},  {250, 1},  {600, 2}, {1500, 3},
                                            {2500, 4}, {5000, 5}, {5001, 6}};
     for (auto [m, level] : cases) {
-        b.mytime = m;
-        b.eturengasoliylhaal = 1;
+        b.stunts.mytime = m;
+        b.stunts.eturengasoliylhaal = 1;
         b.Wheelie = 0;
-        b.wheelieScoring();
+        b.stunts.wheelieScoring(b);
         EXPECT_EQ(spawner().kehunmaara, level) << m;
     }
 }

@@ -89,7 +89,7 @@ TEST_F(RideStartup, ReadsSavedChoicesRecordsAndOdometers) {
     spawnAndTime(7);
     game::BikeControl& b = bike();
     EXPECT_EQ(b.voihajota, 2);
-    EXPECT_FLOAT_EQ(b.maxkaasuarvo3, 5);
+    EXPECT_FLOAT_EQ(b.drive.maxkaasuarvo3, 5);
     EXPECT_FLOAT_EQ(b.ajoi, 5);
     EXPECT_FLOAT_EQ(p.getFloat("ajoi"), 5);
     EXPECT_EQ(p.getInt("pelasi"), 1);

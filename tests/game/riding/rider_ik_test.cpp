@@ -99,7 +99,7 @@ TEST_F(RiderIK, AnimatorGetsSignedSpeedAndSteering) {
     throttle(1.0, 0.6f);
     auto& animator = *rider().getComponent<engine::Animator>();
     EXPECT_FLOAT_EQ(animator.getFloat("speed"), bike().speed);
-    EXPECT_FLOAT_EQ(animator.getFloat("right"), bike().steer);
+    EXPECT_FLOAT_EQ(animator.getFloat("right"), bike().balance.steer);
     EXPECT_TRUE(animator.getBool("grounded"));
     EXPECT_FALSE(rider().getComponent<engine::Ragdoll>()->ragdollActive());
 }

@@ -65,7 +65,7 @@ TEST_F(Instruments, RevNeedleAndSpeedTextFollowTheMoped) {
     for (const Case& c : {Case{0, 0.8f, 0, -140, "0"}, Case{5000, 10, 0, 60, "15"},
                           Case{2500, 10, 1, -40, "10"}, Case{1000, 1, 1, -100, "0"},
                           Case{7000, 1.2f, 1, 140, "1"}, Case{4000, 2.5f, 1, 20, "3"}}) {
-        bike->motorRPM = c.rpm;
+        bike->drive.motorRPM = c.rpm;
         bike->speed = c.speed;
         gauge->onkomopo = c.onkomopo;
         e.frame();
@@ -86,7 +86,7 @@ TEST_F(Instruments, SegmentGaugeLightsOneSegmentPerFiveHundredRpm) {
     };
     for (const Case& c : {Case{0, 1}, Case{999, 1}, Case{1000, 2}, Case{2600, 5}, Case{4999, 9},
                           Case{5000, 10}, Case{9000, 10}, Case{0, 1}}) {
-        bike->motorRPM = c.rpm;
+        bike->drive.motorRPM = c.rpm;
         e.frame();
         int lit = 0;
         for (int k = 0; k < 10; ++k) {
@@ -106,7 +106,7 @@ TEST_F(Instruments, SpeedNeedlesOfBothKinds) {
     needle->mopo = mopo;
     needle->offset = 20;
     needle->kerroin = 1.5f;
-    bike->motorRPM = 3000;
+    bike->drive.motorRPM = 3000;
     bike->speed = 40;
     e.frame();
     expectYaw(*gauge->nopeusneula, 40 * 2.2f - 180);
@@ -118,7 +118,7 @@ TEST_F(Instruments, SpeedNeedlesOfBothKinds) {
 
 TEST_F(Instruments, GaugesStopWhenTheMopedGoes) {
     auto* gauge = revGauge(0);
-    bike->motorRPM = 2000;
+    bike->drive.motorRPM = 2000;
     e.frame();
     s.destroy(mopo);
     e.runFrames(3);
@@ -265,9 +265,9 @@ TEST_F(SoundFeed, PassesRevolutionsSpeedGasAndLoad) {
     };
     for (const Case& c : {Case{2500, 30, 0.7f, true, 0.7f}, Case{4000, 55, 1, true, 1},
                           Case{1200, 20, 0, false, 1}, Case{900, 5, -0.5f, false, 1}}) {
-        bike->motorRPM = c.rpm;
+        bike->drive.motorRPM = c.rpm;
         bike->speed = c.speed;
-        bike->accel = c.accel;
+        bike->drive.accel = c.accel;
         e.frame();
         EXPECT_EQ(kit->rpm, c.rpm);
         EXPECT_EQ(kit->speed, c.speed);
@@ -279,7 +279,7 @@ TEST_F(SoundFeed, PassesRevolutionsSpeedGasAndLoad) {
 
 TEST_F(SoundFeed, GearChangeLetsGoOfTheGasForTheShiftPause) {
     build(game::EngineSoundBridge::release);
-    bike->accel = 0.8f;
+    bike->drive.accel = 0.8f;
     e.frame();
     ASSERT_TRUE(kit->gasPedal);
     bike->gearbox.currentGear = 2;
@@ -299,7 +299,7 @@ TEST_F(SoundFeed, GearChangeLetsGoOfTheGasForTheShiftPause) {
 
 TEST_F(SoundFeed, KeepingTheGasIgnoresGearChanges) {
     build(game::EngineSoundBridge::keep);
-    bike->accel = 0.6f;
+    bike->drive.accel = 0.6f;
     bike->gearbox.currentGear = 3;
     e.frame();
     EXPECT_FALSE(kit->shifting);

@@ -11,10 +11,10 @@ using ride_test::StuntRide;
 
 // A wheelie of length m ends in the step the angle comes down.
 void endWheelie(game::BikeControl& b, float m) {
-    b.mytime = m;
-    b.eturengasoliylhaal = 1;
+    b.stunts.mytime = m;
+    b.stunts.eturengasoliylhaal = 1;
     b.Wheelie = 0;
-    b.wheelieScoring();
+    b.stunts.wheelieScoring(b);
 }
 
 struct WheelieCase {
@@ -41,10 +41,10 @@ TEST_P(WheeliePayout, PaysCoinsExperienceAndPraiseByLength) {
     EXPECT_EQ(prefInt("exp"), c.exp);
     EXPECT_EQ(plays("coin") - soundsBefore, c.coinSound);
     EXPECT_EQ(static_cast<int>(e.scene().findAll("kehu").size()), c.praise);
-    EXPECT_FLOAT_EQ(b.roundmytime, c.m);
+    EXPECT_FLOAT_EQ(b.stunts.roundmytime, c.m);
     EXPECT_FLOAT_EQ(prefFloat("totalwheelie"), c.m);
-    EXPECT_EQ(b.mytime, 0);
-    EXPECT_EQ(b.eturengasoliylhaal, 0);
+    EXPECT_EQ(b.stunts.mytime, 0);
+    EXPECT_EQ(b.stunts.eturengasoliylhaal, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,19 +64,19 @@ TEST_F(StuntRide, LongerWheelieRaisesTheRecordWithAPopup) {
     endWheelie(b, 60);
     EXPECT_FLOAT_EQ(b.myrecord, 60);
     EXPECT_FLOAT_EQ(prefFloat("myrecord"), 60);
-    EXPECT_FLOAT_EQ(b.roundlongestmytime, 60);
+    EXPECT_FLOAT_EQ(b.stunts.roundlongestmytime, 60);
 }
 
 TEST_F(StuntRide, TopGearWheelieFromFirstPaysTheBonus) {
     game::BikeControl& b = ride();
     e.prefs().setInt("coins", 0);
     b.mylevel = 0;
-    b.mytime = 20;
-    b.eturengasoliylhaal = 1;
-    b.alkukeulintavaihe = 1;
+    b.stunts.mytime = 20;
+    b.stunts.eturengasoliylhaal = 1;
+    b.stunts.alkukeulintavaihe = 1;
     b.gearbox.currentGear = static_cast<int>(b.bikeSetting.gears.size()) - 1;
     b.Wheelie = 0;
-    b.wheelieScoring();
+    b.stunts.wheelieScoring(b);
     EXPECT_EQ(prefInt("coins"), 520);
     EXPECT_FLOAT_EQ(b.roundcoins, 520);
 }
@@ -84,11 +84,11 @@ TEST_F(StuntRide, TopGearWheelieFromFirstPaysTheBonus) {
 TEST_F(StuntRide, StoppieEndPaysWithTheTrickFactorAndKeepsTheRecord) {
     game::BikeControl& b = ride();
     e.prefs().setInt("coins", 0);
-    b.mytime2 = 10;
-    b.takaengasoliylhaal = 1;
-    b.howmanytrick = 1;
+    b.stunts.mytime2 = 10;
+    b.stunts.takaengasoliylhaal = 1;
+    b.stunts.howmanytrick = 1;
     b.Endo = 0;
-    b.stoppieScoring();
+    b.stunts.stoppieScoring(b);
     EXPECT_EQ(prefInt("coins"), 298);  // 10 x 14.9 x 2
     EXPECT_FLOAT_EQ(b.roundcoins, 149);
     EXPECT_FLOAT_EQ(prefFloat("myrecord2"), 10);
@@ -99,10 +99,10 @@ TEST_F(StuntRide, StoppieEndPaysWithTheTrickFactorAndKeepsTheRecord) {
 TEST_F(StuntRide, StoppieTieRoundsToEven) {
     game::BikeControl& b = ride();
     e.prefs().setInt("coins", 0);
-    b.mytime2 = 84.5f / 14.9f;
-    b.takaengasoliylhaal = 1;
+    b.stunts.mytime2 = 84.5f / 14.9f;
+    b.stunts.takaengasoliylhaal = 1;
     b.Endo = 0;
-    b.stoppieScoring();
+    b.stunts.stoppieScoring(b);
     EXPECT_EQ(prefInt("coins"), 84);
 }
 
@@ -110,34 +110,34 @@ TEST_F(StuntRide, BurnoutPaysOnTheTwentyFirstReleasedStep) {
     game::BikeControl& b = ride();
     e.prefs().setInt("coins", 0);
     b.suttaa = 1;
-    b.suttauslaskuri = 3;
-    b.suttauslaskuri2 = 10;
+    b.stunts.suttauslaskuri = 3;
+    b.stunts.suttauslaskuri2 = 10;
     b.input.accelFwd = 0;
-    for (int i = 0; i < 20; ++i) b.burnoutEnd();
+    for (int i = 0; i < 20; ++i) b.stunts.burnoutEnd(b);
     EXPECT_EQ(b.suttaa, 1);
-    b.burnoutEnd();
+    b.stunts.burnoutEnd(b);
     EXPECT_EQ(b.suttaa, 0);
     EXPECT_EQ(prefInt("coins"), 29);
     EXPECT_FLOAT_EQ(b.roundcoins, 5);
-    EXPECT_FLOAT_EQ(b.roundmytime3, 10);
-    EXPECT_FLOAT_EQ(b.slip, 0.4f);
+    EXPECT_FLOAT_EQ(b.stunts.roundmytime3, 10);
+    EXPECT_FLOAT_EQ(b.drive.slip, 0.4f);
 }
 
 TEST_F(StuntRide, BurnoutOnTheSpotEndsWithoutPayout) {
     game::BikeControl& b = ride();
     e.prefs().setInt("coins", 0);
     b.suttaa = 1;
-    b.suttauslaskuri = 0;
-    b.suttauslaskuri2 = 4;  // the wheels spun, the moped never moved
-    b.laskeekiekkaa = 30;
+    b.stunts.suttauslaskuri = 0;
+    b.stunts.suttauslaskuri2 = 4;  // the wheels spun, the moped never moved
+    b.stunts.laskeekiekkaa = 30;
     b.input.accelFwd = 0;
-    for (int i = 0; i < 21; ++i) b.burnoutEnd();
+    for (int i = 0; i < 21; ++i) b.stunts.burnoutEnd(b);
     EXPECT_EQ(b.suttaa, 0);
-    EXPECT_FLOAT_EQ(b.slip, 0.4f);
-    EXPECT_EQ(b.suttauslaskuri, 0);
-    EXPECT_EQ(b.suttauslaskuri2, 0);
-    EXPECT_EQ(b.laskeekiekkaa, 0);
-    EXPECT_EQ(b.suttauslopetuslaskuri, 0);
+    EXPECT_FLOAT_EQ(b.drive.slip, 0.4f);
+    EXPECT_EQ(b.stunts.suttauslaskuri, 0);
+    EXPECT_EQ(b.stunts.suttauslaskuri2, 0);
+    EXPECT_EQ(b.stunts.laskeekiekkaa, 0);
+    EXPECT_EQ(b.stunts.suttauslopetuslaskuri, 0);
     EXPECT_EQ(prefInt("coins"), 0);
     EXPECT_EQ(b.roundcoins, 0);
 }
@@ -147,18 +147,18 @@ TEST_F(StuntRide, FullSteeringPaysCircleWheelieAndPivot) {
     e.prefs().setInt("coins", 0);
     b.Wheelie = 20;
     b.Endo = 0;
-    b.steer = 1;
-    for (int i = 0; i < 200; ++i) b.spinScoring();
+    b.balance.steer = 1;
+    for (int i = 0; i < 200; ++i) b.stunts.spinScoring(b);
     EXPECT_EQ(prefInt("coins"), 0);
-    b.spinScoring();
+    b.stunts.spinScoring(b);
     EXPECT_EQ(prefInt("coins"), 500) << "circle wheelie after 201 steps";
     b.Wheelie = 0;
     b.Endo = 50;
     b.speed = 30;  // the pivot zone doubles the sum
-    b.laskeekiekkaa = 0;
-    for (int i = 0; i < 60; ++i) b.spinScoring();
+    b.stunts.laskeekiekkaa = 0;
+    for (int i = 0; i < 60; ++i) b.stunts.spinScoring(b);
     EXPECT_EQ(prefInt("coins"), 500);
-    b.spinScoring();
+    b.stunts.spinScoring(b);
     EXPECT_EQ(prefInt("coins"), 1000) << "pivot after 61 steps";
 }
 

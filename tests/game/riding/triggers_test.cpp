@@ -267,10 +267,10 @@ TEST_F(Triggers, AMissingObjectSkipsItsRowOnly) {
 }
 
 TEST_F(Triggers, ObstacleCrashEndsTheRideOrTellsTheRoomInANetworkRide) {
-    bike->mytime = 40;
+    bike->stunts.mytime = 40;
     enter(volume("rock", "este"));
     EXPECT_EQ(bike->ready, 0);
-    EXPECT_EQ(bike->mytime, 0);
+    EXPECT_EQ(bike->stunts.mytime, 0);
     EXPECT_EQ(bike->coins, 100);  // the wheelie in progress is not paid
 
     calls.clear();

@@ -1,0 +1,60 @@
+#pragma once
+// The moped's engine and drive train: the effective pedal of a physics step, the throttle ramp,
+// the drive and coasting push, the automatic gear choice, the engine revolutions and the torque
+// they give the rear wheel, and each wheel's brakes, spring and grip. The gear changes it asks
+// for go through the moped's gearbox.
+#include <vector>
+
+#include "game/riding/BikeRecords.h"
+
+namespace game {
+
+class BikeControl;
+
+class BikeDriveTrain {
+  public:
+    float motorRPM = 0;   // engine revolutions per minute; a value above 5500 falls back to 5200
+    float wantedRPM = 0;  // smoothed pedal demand: a drive wheel turning faster gets no torque
+    // Effective pedal of the step: the throttle when above 0.1, else the brake (-1..0);
+    // negated while rolling backwards in reverse.
+    float accel = 0;
+    bool Backward = false;       // reversing: set below 1 km/h, cleared in any gear but reverse
+    int acc = 50;                // acceleration statistic ("arvoacc"): multiplies the drive force
+    float maxkaasuarvo3 = 2;     // cap of the throttle ramp: 1.5 in physics mode 0, 5 otherwise
+    // Throttle ramp: grows while the throttle is held in a wheelie, burnout or neutral; scales
+    // the wheelie lift and the burnout slip.
+    float kaasulaskuri3 = 0.01f;
+    // Torque factor by engine revolutions, one entry per `efficiencyTableStep` revolutions.
+    std::vector<float> efficiencyTable{0.6f,  0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1,
+                                       1,     0.95f, 0.8f, 0.7f,  0.6f, 0.5f,  0.45f, 0.4f,
+                                       0.36f, 0.33f, 0.3f, 0.2f,  0.1f, 0.05f};
+    float efficiencyTableStep = 250;  // revolutions per entry of `efficiencyTable`
+    // Engine torque of the step: the shift power while the front lifts above 3 km/h, else the
+    // moped's power.
+    float curTorque = 100;
+    float powerShift = 100;      // kept for the templates that name it; no step reads it
+    float slip = 0;              // tyre grip divisor: friction stiffness is stiffness / slip
+    float normalsliparvo = 0.2f; // the slip outside a burnout
+    float kiekkakerroin = 1;     // factor of the free-revving rise (burnout or neutral)
+    float w_rotate = 0;          // wheel spin angle kept while braking
+
+    // The throttle ramp of the step: grows while the throttle lifts a wheelie, spins a burnout
+    // or revs in neutral; otherwise it drops back (less far while leaning back).
+    void throttleRamp(BikeControl& b);
+    // The drive push with the throttle open and the front wheel down, the coasting push (the
+    // engine's revolutions) with it closed.
+    void driveForce(BikeControl& b);
+    // The effective pedal, the automatic gear changes and the reverse flag.
+    void gearChoice(BikeControl& b);
+    // The revolutions the pedal asks for, smoothed.
+    void followPedal();
+    // Each wheel before the revolutions: brake torque, the rear spring's squat, the grip and
+    // the torque source of the step.
+    void brakesAndGrip(BikeControl& b, WheelComponent& w);
+    // The engine revolutions of the step and the torque they give the drive wheel.
+    float engineRevolutions(BikeControl& b);
+    // The drive wheel's motor torque (or the brake at the gear's top speed).
+    void wheelTorque(BikeControl& b, WheelComponent& w, float torque);
+};
+
+}  // namespace game
