@@ -193,8 +193,8 @@ void Animator::runIK() {
 }
 
 REGISTER_COMPONENT(Animator) {
-    c.field("graph", &Animator::graph);
-    c.field("speed", &Animator::speed);
+    REGISTER_FIELD(graph);
+    REGISTER_FIELD(speed);
     c.method("play", &Animator::play);
 }
 

@@ -66,22 +66,22 @@ void HumanoidIK::solve() {
 }
 
 REGISTER_COMPONENT(HumanoidIK) {
-    c.field("leftArm", &HumanoidIK::leftArm);
-    c.field("rightArm", &HumanoidIK::rightArm);
-    c.field("leftLeg", &HumanoidIK::leftLeg);
-    c.field("rightLeg", &HumanoidIK::rightLeg);
-    c.field("leftArmHint", &HumanoidIK::leftArmHint);
-    c.field("rightArmHint", &HumanoidIK::rightArmHint);
-    c.field("leftLegHint", &HumanoidIK::leftLegHint);
-    c.field("rightLegHint", &HumanoidIK::rightLegHint);
-    c.field("leftHandTarget", &HumanoidIK::leftHandTarget);
-    c.field("rightHandTarget", &HumanoidIK::rightHandTarget);
-    c.field("leftFootTarget", &HumanoidIK::leftFootTarget);
-    c.field("rightFootTarget", &HumanoidIK::rightFootTarget);
-    c.field("leftHandWeight", &HumanoidIK::leftHandWeight);
-    c.field("rightHandWeight", &HumanoidIK::rightHandWeight);
-    c.field("leftFootWeight", &HumanoidIK::leftFootWeight);
-    c.field("rightFootWeight", &HumanoidIK::rightFootWeight);
+    REGISTER_FIELD(leftArm);
+    REGISTER_FIELD(rightArm);
+    REGISTER_FIELD(leftLeg);
+    REGISTER_FIELD(rightLeg);
+    REGISTER_FIELD(leftArmHint);
+    REGISTER_FIELD(rightArmHint);
+    REGISTER_FIELD(leftLegHint);
+    REGISTER_FIELD(rightLegHint);
+    REGISTER_FIELD(leftHandTarget);
+    REGISTER_FIELD(rightHandTarget);
+    REGISTER_FIELD(leftFootTarget);
+    REGISTER_FIELD(rightFootTarget);
+    REGISTER_FIELD(leftHandWeight);
+    REGISTER_FIELD(rightHandWeight);
+    REGISTER_FIELD(leftFootWeight);
+    REGISTER_FIELD(rightFootWeight);
 }
 
 }  // namespace engine

@@ -132,10 +132,10 @@ void Ragdoll::onDestroy() {
 }
 
 REGISTER_COMPONENT(Ragdoll) {
-    c.field("bones", &Ragdoll::bones);
-    c.field("mass", &Ragdoll::mass);
-    c.field("swingLimit", &Ragdoll::swingLimit);
-    c.field("twistLimit", &Ragdoll::twistLimit);
+    REGISTER_FIELD(bones);
+    REGISTER_FIELD(mass);
+    REGISTER_FIELD(swingLimit);
+    REGISTER_FIELD(twistLimit);
     c.method("enableRagdoll", &Ragdoll::enableRagdoll);
     c.method("disableRagdoll", &Ragdoll::disableRagdoll);
 }

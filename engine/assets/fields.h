@@ -174,6 +174,7 @@ int wholeArg(std::string_view method, float f, const Arg& a);
 template <class C>
 class ClassBuilder {
   public:
+    using Class = C;
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     // A member of C or of one of its bases (a collider's shared fields, say).
@@ -318,6 +319,12 @@ struct AutoRegister {
 };
 
 }  // namespace engine
+
+// Inside a REGISTER_COMPONENT body: registers a member under its own name, so that
+// REGISTER_FIELD(coins) is c.field("coins", &bikespawn::coins). A field whose file name differs
+// from the member, or that is reached through a part or a setter, keeps the explicit form.
+#define REGISTER_FIELD(member) \
+    c.field(#member, &std::remove_reference_t<decltype(c)>::Class::member)
 
 #define REGISTER_COMPONENT(Class)                                                     \
     static void register_##Class(::engine::ClassBuilder<Class>& c);                   \

@@ -4,7 +4,7 @@
 // calls and button bindings reach. Registration lives next to each class:
 //
 //   REGISTER_COMPONENT(bikespawn) {
-//       c.field("coins", &bikespawn::coins);
+//       REGISTER_FIELD(coins);                  // c.field("coins", &bikespawn::coins)
 //       c.method("makeloading", &bikespawn::makeloading);
 //       c.method("odota", &bikespawn::odota);   // a method returning Sequence starts it
 //   }

@@ -78,14 +78,14 @@ float AudioSource::playbackTime() const {
 }
 
 REGISTER_COMPONENT(AudioSource) {
-    c.field("clip", &AudioSource::clip);
-    c.field("volume", &AudioSource::volume);
-    c.field("pitch", &AudioSource::pitch);
-    c.field("loop", &AudioSource::loop);
-    c.field("spatialBlend", &AudioSource::spatialBlend);
-    c.field("playOnAwake", &AudioSource::playOnAwake);
-    c.field("minDistance", &AudioSource::minDistance);
-    c.field("maxDistance", &AudioSource::maxDistance);
+    REGISTER_FIELD(clip);
+    REGISTER_FIELD(volume);
+    REGISTER_FIELD(pitch);
+    REGISTER_FIELD(loop);
+    REGISTER_FIELD(spatialBlend);
+    REGISTER_FIELD(playOnAwake);
+    REGISTER_FIELD(minDistance);
+    REGISTER_FIELD(maxDistance);
     c.method("play", &AudioSource::play);
     c.method("stop", &AudioSource::stop);
 }

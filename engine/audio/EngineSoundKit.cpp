@@ -79,21 +79,21 @@ void EngineSoundKit::onDisable() {
 }
 
 REGISTER_COMPONENT(EngineSoundKit) {
-    c.field("loopRpm", &EngineSoundKit::loopRpm);
-    c.field("onLoadClips", &EngineSoundKit::onLoadClips);
-    c.field("offLoadClips", &EngineSoundKit::offLoadClips);
-    c.field("volume", &EngineSoundKit::volume);
-    c.field("spatialBlend", &EngineSoundKit::spatialBlend);
-    c.field("minPitch", &EngineSoundKit::minPitch);
-    c.field("maxPitch", &EngineSoundKit::maxPitch);
-    c.field("offLoadVolume", &EngineSoundKit::offLoadVolume);
-    c.field("shiftVolume", &EngineSoundKit::shiftVolume);
-    c.field("loadResponse", &EngineSoundKit::loadResponse);
-    c.field("rpm", &EngineSoundKit::rpm);
-    c.field("speed", &EngineSoundKit::speed);
-    c.field("load", &EngineSoundKit::load);
-    c.field("gasPedal", &EngineSoundKit::gasPedal);
-    c.field("shifting", &EngineSoundKit::shifting);
+    REGISTER_FIELD(loopRpm);
+    REGISTER_FIELD(onLoadClips);
+    REGISTER_FIELD(offLoadClips);
+    REGISTER_FIELD(volume);
+    REGISTER_FIELD(spatialBlend);
+    REGISTER_FIELD(minPitch);
+    REGISTER_FIELD(maxPitch);
+    REGISTER_FIELD(offLoadVolume);
+    REGISTER_FIELD(shiftVolume);
+    REGISTER_FIELD(loadResponse);
+    REGISTER_FIELD(rpm);
+    REGISTER_FIELD(speed);
+    REGISTER_FIELD(load);
+    REGISTER_FIELD(gasPedal);
+    REGISTER_FIELD(shifting);
     c.method("painaanyt", &EngineSoundKit::painaanyt);
     c.method("eipaina", &EngineSoundKit::eipaina);
 }

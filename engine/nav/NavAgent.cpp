@@ -79,9 +79,9 @@ void NavAgent::step(const NavWorld& world, float dt) {
 
 using engine::NavAgent;
 REGISTER_COMPONENT(NavAgent) {
-    c.field("speed", &NavAgent::speed);
-    c.field("angularSpeed", &NavAgent::angularSpeed);
-    c.field("stoppingDistance", &NavAgent::stoppingDistance);
-    c.field("isStopped", &NavAgent::isStopped);
-    c.field("updateRotation", &NavAgent::updateRotation);
+    REGISTER_FIELD(speed);
+    REGISTER_FIELD(angularSpeed);
+    REGISTER_FIELD(stoppingDistance);
+    REGISTER_FIELD(isStopped);
+    REGISTER_FIELD(updateRotation);
 }

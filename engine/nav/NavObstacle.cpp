@@ -32,6 +32,6 @@ void NavObstacle::worldBounds(Vec3& lo, Vec3& hi) const {
 
 using engine::NavObstacle;
 REGISTER_COMPONENT(NavObstacle) {
-    c.field("center", &NavObstacle::center);
-    c.field("size", &NavObstacle::size);
+    REGISTER_FIELD(center);
+    REGISTER_FIELD(size);
 }

@@ -73,9 +73,9 @@ void NavSurface::collectTriangles(std::vector<Vec3>& out) const {
 
 using engine::NavSurface;
 REGISTER_COMPONENT(NavSurface) {
-    c.field("agentRadius", &NavSurface::agentRadius);
-    c.field("agentHeight", &NavSurface::agentHeight);
-    c.field("maxClimb", &NavSurface::maxClimb);
-    c.field("maxSlope", &NavSurface::maxSlope);
-    c.field("cellSize", &NavSurface::cellSize);
+    REGISTER_FIELD(agentRadius);
+    REGISTER_FIELD(agentHeight);
+    REGISTER_FIELD(maxClimb);
+    REGISTER_FIELD(maxSlope);
+    REGISTER_FIELD(cellSize);
 }

@@ -18,12 +18,12 @@ JointDesc CharacterJoint::desc() const {
 
 using engine::CharacterJoint;
 REGISTER_COMPONENT(CharacterJoint) {
-    c.field("connectedBody", &CharacterJoint::connectedBody);
-    c.field("anchor", &CharacterJoint::anchor);
-    c.field("axis", &CharacterJoint::axis);
-    c.field("swingAxis", &CharacterJoint::swingAxis);
-    c.field("enableCollision", &CharacterJoint::enableCollision);
-    c.field("twistLimit", &CharacterJoint::twistLimit);
-    c.field("swing1Limit", &CharacterJoint::swing1Limit);
-    c.field("swing2Limit", &CharacterJoint::swing2Limit);
+    REGISTER_FIELD(connectedBody);
+    REGISTER_FIELD(anchor);
+    REGISTER_FIELD(axis);
+    REGISTER_FIELD(swingAxis);
+    REGISTER_FIELD(enableCollision);
+    REGISTER_FIELD(twistLimit);
+    REGISTER_FIELD(swing1Limit);
+    REGISTER_FIELD(swing2Limit);
 }

@@ -4,7 +4,7 @@
 
 using engine::FixedJoint;
 REGISTER_COMPONENT(FixedJoint) {
-    c.field("connectedBody", &FixedJoint::connectedBody);
-    c.field("anchor", &FixedJoint::anchor);
-    c.field("enableCollision", &FixedJoint::enableCollision);
+    REGISTER_FIELD(connectedBody);
+    REGISTER_FIELD(anchor);
+    REGISTER_FIELD(enableCollision);
 }

@@ -16,11 +16,11 @@ JointDesc HingeJoint::desc() const {
 
 using engine::HingeJoint;
 REGISTER_COMPONENT(HingeJoint) {
-    c.field("connectedBody", &HingeJoint::connectedBody);
-    c.field("anchor", &HingeJoint::anchor);
-    c.field("axis", &HingeJoint::axis);
-    c.field("enableCollision", &HingeJoint::enableCollision);
-    c.field("useLimits", &HingeJoint::useLimits);
-    c.field("minAngle", &HingeJoint::minAngle);
-    c.field("maxAngle", &HingeJoint::maxAngle);
+    REGISTER_FIELD(connectedBody);
+    REGISTER_FIELD(anchor);
+    REGISTER_FIELD(axis);
+    REGISTER_FIELD(enableCollision);
+    REGISTER_FIELD(useLimits);
+    REGISTER_FIELD(minAngle);
+    REGISTER_FIELD(maxAngle);
 }

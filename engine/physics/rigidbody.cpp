@@ -165,12 +165,12 @@ bool Rigidbody::isSleeping() const {
 
 using engine::Rigidbody;
 REGISTER_COMPONENT(Rigidbody) {
-    c.field("mass", &Rigidbody::mass);
-    c.field("drag", &Rigidbody::drag);
-    c.field("angularDrag", &Rigidbody::angularDrag);
-    c.field("useGravity", &Rigidbody::useGravity);
-    c.field("isKinematic", &Rigidbody::isKinematic);
-    c.field("constraints", &Rigidbody::constraints);
-    c.field("maxAngularVelocity", &Rigidbody::maxAngularVelocity);
-    c.field("canSleep", &Rigidbody::canSleep);
+    REGISTER_FIELD(mass);
+    REGISTER_FIELD(drag);
+    REGISTER_FIELD(angularDrag);
+    REGISTER_FIELD(useGravity);
+    REGISTER_FIELD(isKinematic);
+    REGISTER_FIELD(constraints);
+    REGISTER_FIELD(maxAngularVelocity);
+    REGISTER_FIELD(canSleep);
 }

@@ -46,15 +46,15 @@ Rigidbody* WheelCollider::attachedRigidbody() const {
 
 using engine::WheelCollider;
 REGISTER_COMPONENT(WheelCollider) {
-    c.field("center", &WheelCollider::center);
-    c.field("radius", &WheelCollider::radius);
-    c.field("mass", &WheelCollider::mass);
-    c.field("suspensionDistance", &WheelCollider::suspensionDistance);
-    c.field("suspensionSpring", &WheelCollider::suspensionSpring);
-    c.field("forwardFriction", &WheelCollider::forwardFriction);
-    c.field("sidewaysFriction", &WheelCollider::sidewaysFriction);
-    c.field("motorTorque", &WheelCollider::motorTorque);
-    c.field("brakeTorque", &WheelCollider::brakeTorque);
-    c.field("steerAngle", &WheelCollider::steerAngle);
-    c.field("layerMask", &WheelCollider::layerMask);
+    REGISTER_FIELD(center);
+    REGISTER_FIELD(radius);
+    REGISTER_FIELD(mass);
+    REGISTER_FIELD(suspensionDistance);
+    REGISTER_FIELD(suspensionSpring);
+    REGISTER_FIELD(forwardFriction);
+    REGISTER_FIELD(sidewaysFriction);
+    REGISTER_FIELD(motorTorque);
+    REGISTER_FIELD(brakeTorque);
+    REGISTER_FIELD(steerAngle);
+    REGISTER_FIELD(layerMask);
 }

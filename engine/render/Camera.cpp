@@ -55,20 +55,20 @@ float Camera::cullDistance(int layer) const {
 }
 
 REGISTER_COMPONENT(Camera) {
-    c.field("fieldOfView", &Camera::fieldOfView);
-    c.field("orthographic", &Camera::orthographic);
-    c.field("orthographicSize", &Camera::orthographicSize);
-    c.field("nearClipPlane", &Camera::nearClipPlane);
-    c.field("farClipPlane", &Camera::farClipPlane);
-    c.field("layerCullDistances", &Camera::layerCullDistances);
-    c.field("layerCullSpherical", &Camera::layerCullSpherical);
-    c.field("clearFlags", &Camera::clearFlags);
-    c.field("backgroundColor", &Camera::backgroundColor);
-    c.field("rect", &Camera::rect);
-    c.field("depth", &Camera::depth);
-    c.field("cullingMask", &Camera::cullingMask);
-    c.field("targetPicture", &Camera::targetPicture);
-    c.field("targetPictureSize", &Camera::targetPictureSize);
+    REGISTER_FIELD(fieldOfView);
+    REGISTER_FIELD(orthographic);
+    REGISTER_FIELD(orthographicSize);
+    REGISTER_FIELD(nearClipPlane);
+    REGISTER_FIELD(farClipPlane);
+    REGISTER_FIELD(layerCullDistances);
+    REGISTER_FIELD(layerCullSpherical);
+    REGISTER_FIELD(clearFlags);
+    REGISTER_FIELD(backgroundColor);
+    REGISTER_FIELD(rect);
+    REGISTER_FIELD(depth);
+    REGISTER_FIELD(cullingMask);
+    REGISTER_FIELD(targetPicture);
+    REGISTER_FIELD(targetPictureSize);
 }
 
 }  // namespace engine

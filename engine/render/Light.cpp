@@ -5,13 +5,13 @@
 namespace engine {
 
 REGISTER_COMPONENT(Light) {
-    c.field("type", &Light::type);
-    c.field("color", &Light::color);
-    c.field("intensity", &Light::intensity);
-    c.field("range", &Light::range);
-    c.field("spotAngle", &Light::spotAngle);
-    c.field("shadows", &Light::shadows);
-    c.field("shadowStrength", &Light::shadowStrength);
+    REGISTER_FIELD(type);
+    REGISTER_FIELD(color);
+    REGISTER_FIELD(intensity);
+    REGISTER_FIELD(range);
+    REGISTER_FIELD(spotAngle);
+    REGISTER_FIELD(shadows);
+    REGISTER_FIELD(shadowStrength);
 }
 
 }  // namespace engine

@@ -5,10 +5,10 @@
 namespace engine {
 
 REGISTER_COMPONENT(LightShafts) {
-    c.field("intensity", &LightShafts::intensity);
-    c.field("decay", &LightShafts::decay);
-    c.field("samples", &LightShafts::samples);
-    c.field("threshold", &LightShafts::threshold);
+    REGISTER_FIELD(intensity);
+    REGISTER_FIELD(decay);
+    REGISTER_FIELD(samples);
+    REGISTER_FIELD(threshold);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 REGISTER_COMPONENT(MeshFilter) {
-    c.field("mesh", &MeshFilter::mesh);
+    REGISTER_FIELD(mesh);
 }
 
 }  // namespace engine

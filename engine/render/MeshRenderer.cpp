@@ -94,10 +94,10 @@ const Material* MeshRenderer::drawnMaterial(int subMesh) const {
 REGISTER_COMPONENT(MeshRenderer) {
     c.field("materials", &MeshRenderer::sharedMaterialList);
     c.field("material", &MeshRenderer::firstMaterial);
-    c.field("castShadows", &MeshRenderer::castShadows);
-    c.field("receiveShadows", &MeshRenderer::receiveShadows);
-    c.field("materialsOf", &MeshRenderer::materialsOf);
-    c.field("materialSlot", &MeshRenderer::materialSlot);
+    REGISTER_FIELD(castShadows);
+    REGISTER_FIELD(receiveShadows);
+    REGISTER_FIELD(materialsOf);
+    REGISTER_FIELD(materialSlot);
 }
 
 }  // namespace engine

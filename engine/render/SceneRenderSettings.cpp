@@ -25,17 +25,17 @@ void SceneRenderSettings::setup() {
 }
 
 REGISTER_COMPONENT(SceneRenderSettings) {
-    c.field("fog", &SceneRenderSettings::fog);
-    c.field("fogMode", &SceneRenderSettings::fogMode);
-    c.field("fogColor", &SceneRenderSettings::fogColor);
-    c.field("fogDensity", &SceneRenderSettings::fogDensity);
-    c.field("fogStartDistance", &SceneRenderSettings::fogStartDistance);
-    c.field("fogEndDistance", &SceneRenderSettings::fogEndDistance);
-    c.field("ambientLight", &SceneRenderSettings::ambientLight);
-    c.field("groundColor", &SceneRenderSettings::groundColor);
-    c.field("groundBounce", &SceneRenderSettings::groundBounce);
-    c.field("exposure", &SceneRenderSettings::exposure);
-    c.field("shadowDistance", &SceneRenderSettings::shadowDistance);
+    REGISTER_FIELD(fog);
+    REGISTER_FIELD(fogMode);
+    REGISTER_FIELD(fogColor);
+    REGISTER_FIELD(fogDensity);
+    REGISTER_FIELD(fogStartDistance);
+    REGISTER_FIELD(fogEndDistance);
+    REGISTER_FIELD(ambientLight);
+    REGISTER_FIELD(groundColor);
+    REGISTER_FIELD(groundBounce);
+    REGISTER_FIELD(exposure);
+    REGISTER_FIELD(shadowDistance);
 }
 
 }  // namespace engine

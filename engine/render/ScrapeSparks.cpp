@@ -34,10 +34,10 @@ int ScrapeSparks::scrape(const Collision& c) {
 }
 
 REGISTER_COMPONENT(ScrapeSparks) {
-    c.field("sparks", &ScrapeSparks::sparks);
-    c.field("minSpeed", &ScrapeSparks::minSpeed);
-    c.field("rate", &ScrapeSparks::rate);
-    c.field("surfaces", &ScrapeSparks::surfaces);
+    REGISTER_FIELD(sparks);
+    REGISTER_FIELD(minSpeed);
+    REGISTER_FIELD(rate);
+    REGISTER_FIELD(surfaces);
 }
 
 }  // namespace engine

@@ -5,11 +5,11 @@
 namespace engine {
 
 REGISTER_COMPONENT(SpriteRenderer) {
-    c.field("sprite", &SpriteRenderer::sprite);
-    c.field("color", &SpriteRenderer::color);
-    c.field("flipX", &SpriteRenderer::flipX);
-    c.field("flipY", &SpriteRenderer::flipY);
-    c.field("sortingOrder", &SpriteRenderer::sortingOrder);
+    REGISTER_FIELD(sprite);
+    REGISTER_FIELD(color);
+    REGISTER_FIELD(flipX);
+    REGISTER_FIELD(flipY);
+    REGISTER_FIELD(sortingOrder);
 }
 
 }  // namespace engine

@@ -67,8 +67,8 @@ void TrailMesh::lateUpdate() {
 }
 
 REGISTER_COMPONENT(TrailMesh) {
-    c.field("maxSections", &TrailMesh::maxSections);
-    c.field("material", &TrailMesh::material);
+    REGISTER_FIELD(maxSections);
+    REGISTER_FIELD(material);
 }
 
 }  // namespace engine

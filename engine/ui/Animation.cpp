@@ -141,9 +141,9 @@ void Animation::apply(const PanelClip& c, float t) {
 }
 
 REGISTER_COMPONENT(Animation) {
-    c.field("clips", &Animation::clips);
-    c.field("clip", &Animation::clip);
-    c.field("playAutomatically", &Animation::playAutomatically);
+    REGISTER_FIELD(clips);
+    REGISTER_FIELD(clip);
+    REGISTER_FIELD(playAutomatically);
     c.method("play", &Animation::playClip);
     c.method("stop", &Animation::stop);
 }

@@ -21,8 +21,8 @@ void Button::pointerUp(const PointerData&, bool isClick) {
 }
 
 REGISTER_COMPONENT(Button) {
-    c.field("interactable", &Button::interactable);
-    c.field("onClick", &Button::onClick);
+    REGISTER_FIELD(interactable);
+    REGISTER_FIELD(onClick);
     c.method("click", &Button::click);
 }
 

@@ -64,10 +64,10 @@ Vec2 Canvas::size() const {
 }
 
 REGISTER_COMPONENT(Canvas) {
-    c.field("referenceResolution", &Canvas::referenceResolution);
-    c.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
-    c.field("sortOrder", &Canvas::sortOrder);
-    c.field("expand", &Canvas::expand);
+    REGISTER_FIELD(referenceResolution);
+    REGISTER_FIELD(matchWidthOrHeight);
+    REGISTER_FIELD(sortOrder);
+    REGISTER_FIELD(expand);
 }
 
 }  // namespace engine

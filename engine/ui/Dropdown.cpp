@@ -72,12 +72,12 @@ void Dropdown::pointerUp(const PointerData&, bool click) {
 }
 
 REGISTER_COMPONENT(Dropdown) {
-    c.field("interactable", &Dropdown::interactable);
-    c.field("options", &Dropdown::options);
+    REGISTER_FIELD(interactable);
+    REGISTER_FIELD(options);
     c.field("value", DropdownFields::value);
-    c.field("captionText", &Dropdown::captionText);
-    c.field("itemHeight", &Dropdown::itemHeight);
-    c.field("onValueChanged", &Dropdown::onValueChanged);
+    REGISTER_FIELD(captionText);
+    REGISTER_FIELD(itemHeight);
+    REGISTER_FIELD(onValueChanged);
 }
 
 }  // namespace engine

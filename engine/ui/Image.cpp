@@ -7,11 +7,11 @@ namespace engine {
 REGISTER_COMPONENT(Image) {
     c.field("color", static_cast<Color Image::*>(&Image::color));
     c.field("raycastTarget", static_cast<bool Image::*>(&Image::raycastTarget));
-    c.field("sprite", &Image::sprite);
-    c.field("fillMethod", &Image::fillMethod);
-    c.field("fillAmount", &Image::fillAmount);
-    c.field("border", &Image::border);
-    c.field("borderColor", &Image::borderColor);
+    REGISTER_FIELD(sprite);
+    REGISTER_FIELD(fillMethod);
+    REGISTER_FIELD(fillAmount);
+    REGISTER_FIELD(border);
+    REGISTER_FIELD(borderColor);
 }
 
 }  // namespace engine

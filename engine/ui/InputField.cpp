@@ -85,13 +85,13 @@ void InputField::pointerUp(const PointerData&, bool click) {
 }
 
 REGISTER_COMPONENT(InputField) {
-    c.field("interactable", &InputField::interactable);
+    REGISTER_FIELD(interactable);
     c.field("text", InputFieldFields::text);
-    c.field("characterLimit", &InputField::characterLimit);
-    c.field("textComponent", &InputField::textComponent);
-    c.field("onValueChanged", &InputField::onValueChanged);
-    c.field("onSubmit", &InputField::onSubmit);
-    c.field("onEndEdit", &InputField::onEndEdit);
+    REGISTER_FIELD(characterLimit);
+    REGISTER_FIELD(textComponent);
+    REGISTER_FIELD(onValueChanged);
+    REGISTER_FIELD(onSubmit);
+    REGISTER_FIELD(onEndEdit);
 }
 
 }  // namespace engine

@@ -46,9 +46,9 @@ void Joystick::onDisable() {
 }
 
 REGISTER_COMPONENT(Joystick) {
-    c.field("radius", &Joystick::radius);
-    c.field("deadZone", &Joystick::deadZone);
-    c.field("handle", &Joystick::handle);
+    REGISTER_FIELD(radius);
+    REGISTER_FIELD(deadZone);
+    REGISTER_FIELD(handle);
 }
 
 }  // namespace engine

@@ -11,8 +11,8 @@ void PointerTrigger::setup() {
 }
 
 REGISTER_COMPONENT(PointerTrigger) {
-    c.field("onPointerDown", &PointerTrigger::onPointerDown);
-    c.field("onPointerUp", &PointerTrigger::onPointerUp);
+    REGISTER_FIELD(onPointerDown);
+    REGISTER_FIELD(onPointerUp);
 }
 
 }  // namespace engine

@@ -40,10 +40,10 @@ ScreenRect screenRectOf(const GameObject& o) {
 }
 
 REGISTER_COMPONENT(RectTransform) {
-    c.field("size", &RectTransform::size);
-    c.field("pivot", &RectTransform::pivot);
-    c.field("stretch", &RectTransform::stretch);
-    c.field("anchor", &RectTransform::anchor);
+    REGISTER_FIELD(size);
+    REGISTER_FIELD(pivot);
+    REGISTER_FIELD(stretch);
+    REGISTER_FIELD(anchor);
 }
 
 }  // namespace engine

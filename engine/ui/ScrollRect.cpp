@@ -81,10 +81,10 @@ void ScrollRect::clamp() {
 }
 
 REGISTER_COMPONENT(ScrollRect) {
-    c.field("content", &ScrollRect::content);
-    c.field("horizontal", &ScrollRect::horizontal);
-    c.field("vertical", &ScrollRect::vertical);
-    c.field("onValueChanged", &ScrollRect::onValueChanged);
+    REGISTER_FIELD(content);
+    REGISTER_FIELD(horizontal);
+    REGISTER_FIELD(vertical);
+    REGISTER_FIELD(onValueChanged);
 }
 
 }  // namespace engine

@@ -75,15 +75,15 @@ void Slider::placeHandle() {
 }
 
 REGISTER_COMPONENT(Slider) {
-    c.field("interactable", &Slider::interactable);
-    c.field("minValue", &Slider::minValue);
-    c.field("maxValue", &Slider::maxValue);
-    c.field("wholeNumbers", &Slider::wholeNumbers);
-    c.field("vertical", &Slider::vertical);
+    REGISTER_FIELD(interactable);
+    REGISTER_FIELD(minValue);
+    REGISTER_FIELD(maxValue);
+    REGISTER_FIELD(wholeNumbers);
+    REGISTER_FIELD(vertical);
     c.field("value", SliderFields::value);
-    c.field("handle", &Slider::handle);
-    c.field("fill", &Slider::fill);
-    c.field("onValueChanged", &Slider::onValueChanged);
+    REGISTER_FIELD(handle);
+    REGISTER_FIELD(fill);
+    REGISTER_FIELD(onValueChanged);
 }
 
 }  // namespace engine

@@ -5,21 +5,21 @@
 namespace engine {
 
 REGISTER_COMPONENT(Text) {
-    c.field("text", &Text::text);
-    c.field("fontSize", &Text::fontSize);
+    REGISTER_FIELD(text);
+    REGISTER_FIELD(fontSize);
     c.field("color", static_cast<Color Text::*>(&Text::color));
-    c.field("font", &Text::font);
-    c.field("alignment", &Text::alignment);
-    c.field("wrap", &Text::wrap);
-    c.field("lineSpacing", &Text::lineSpacing);
-    c.field("outline", &Text::outline);
-    c.field("outlineColor", &Text::outlineColor);
-    c.field("shadow", &Text::shadow);
-    c.field("shadowColor", &Text::shadowColor);
-    c.field("plate", &Text::plate);
-    c.field("padding", &Text::padding);
-    c.field("plateBorder", &Text::plateBorder);
-    c.field("plateBorderColor", &Text::plateBorderColor);
+    REGISTER_FIELD(font);
+    REGISTER_FIELD(alignment);
+    REGISTER_FIELD(wrap);
+    REGISTER_FIELD(lineSpacing);
+    REGISTER_FIELD(outline);
+    REGISTER_FIELD(outlineColor);
+    REGISTER_FIELD(shadow);
+    REGISTER_FIELD(shadowColor);
+    REGISTER_FIELD(plate);
+    REGISTER_FIELD(padding);
+    REGISTER_FIELD(plateBorder);
+    REGISTER_FIELD(plateBorderColor);
     c.field("raycastTarget", static_cast<bool Text::*>(&Text::raycastTarget));
 }
 

@@ -5,12 +5,12 @@
 namespace engine {
 
 REGISTER_COMPONENT(TextMesh) {
-    c.field("text", &TextMesh::text);
-    c.field("color", &TextMesh::color);
-    c.field("fontSize", &TextMesh::fontSize);
-    c.field("characterSize", &TextMesh::characterSize);
-    c.field("font", &TextMesh::font);
-    c.field("anchor", &TextMesh::anchor);
+    REGISTER_FIELD(text);
+    REGISTER_FIELD(color);
+    REGISTER_FIELD(fontSize);
+    REGISTER_FIELD(characterSize);
+    REGISTER_FIELD(font);
+    REGISTER_FIELD(anchor);
 }
 
 }  // namespace engine

@@ -35,10 +35,10 @@ void Toggle::pointerUp(const PointerData&, bool click) {
 }
 
 REGISTER_COMPONENT(Toggle) {
-    c.field("interactable", &Toggle::interactable);
+    REGISTER_FIELD(interactable);
     c.field("isOn", ToggleFields::isOn);
-    c.field("graphic", &Toggle::graphic);
-    c.field("onValueChanged", &Toggle::onValueChanged);
+    REGISTER_FIELD(graphic);
+    REGISTER_FIELD(onValueChanged);
 }
 
 }  // namespace engine

@@ -27,8 +27,8 @@ void VerticalLayout::arrange() {
 }
 
 REGISTER_COMPONENT(VerticalLayout) {
-    c.field("spacing", &VerticalLayout::spacing);
-    c.field("padding", &VerticalLayout::padding);
+    REGISTER_FIELD(spacing);
+    REGISTER_FIELD(padding);
 }
 
 }  // namespace engine

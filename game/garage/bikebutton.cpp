@@ -61,11 +61,11 @@ void bikebutton::osti() {
 
 REGISTER_COMPONENT(bikebutton) {
     using B = bikebutton;
-    c.field("mynumber", &B::mynumber);
-    c.field("unlocked", &B::unlocked);
-    c.field("mylevelis", &B::mylevelis);
-    c.field("upinhinta", &B::upinhinta);
-    c.field("onkoexitnappi", &B::onkoexitnappi);
+    REGISTER_FIELD(mynumber);
+    REGISTER_FIELD(unlocked);
+    REGISTER_FIELD(mylevelis);
+    REGISTER_FIELD(upinhinta);
+    REGISTER_FIELD(onkoexitnappi);
     c.method("naytamopontiedot", &B::naytamopontiedot);
     c.method("laskeuppitiedot", &B::laskeuppitiedot);
     c.method("laskeuppitiedot2", &B::laskeuppitiedot2);

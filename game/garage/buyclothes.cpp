@@ -79,16 +79,16 @@ void buyclothes::putOn() {
 
 REGISTER_COMPONENT(buyclothes) {
     using C = buyclothes;
-    c.field("partnumber", &C::partnumber);
-    c.field("parttype", &C::parttype);
-    c.field("price", &C::price);
-    c.field("coins", &C::coins);
-    c.field("locked", &C::locked);
-    c.field("skinmesh", &C::skinmesh);
-    c.field("mats", &C::mats);
-    c.field("visortarget", &C::visortarget);
-    c.field("helmetparent", &C::helmetparent);
-    c.field("helmettype", &C::helmettype);
+    REGISTER_FIELD(partnumber);
+    REGISTER_FIELD(parttype);
+    REGISTER_FIELD(price);
+    REGISTER_FIELD(coins);
+    REGISTER_FIELD(locked);
+    REGISTER_FIELD(skinmesh);
+    REGISTER_FIELD(mats);
+    REGISTER_FIELD(visortarget);
+    REGISTER_FIELD(helmetparent);
+    REGISTER_FIELD(helmettype);
     c.method("buyme", &C::buyme);
 }
 

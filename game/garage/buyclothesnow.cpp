@@ -31,13 +31,13 @@ void buyclothesnow::ostaosanyt() {
 
 REGISTER_COMPONENT(buyclothesnow) {
     using C = buyclothesnow;
-    c.field("parttype", &C::parttype);
-    c.field("partnumber", &C::partnumber);
-    c.field("helmettype", &C::helmettype);
-    c.field("price", &C::price);
-    c.field("ostettu", &C::ostettu);
-    c.field("coins", &C::coins);
-    c.field("osavaihettu", &C::osavaihettu);
+    REGISTER_FIELD(parttype);
+    REGISTER_FIELD(partnumber);
+    REGISTER_FIELD(helmettype);
+    REGISTER_FIELD(price);
+    REGISTER_FIELD(ostettu);
+    REGISTER_FIELD(coins);
+    REGISTER_FIELD(osavaihettu);
     c.method("ostaosanyt", &C::ostaosanyt);
 }
 

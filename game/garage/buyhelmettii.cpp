@@ -38,11 +38,11 @@ void buyhelmettii::selectnow() {
 
 REGISTER_COMPONENT(buyhelmettii) {
     using C = buyhelmettii;
-    c.field("helmetnumber", &C::helmetnumber);
-    c.field("owned", &C::owned);
-    c.field("price", &C::price);
-    c.field("coins", &C::coins);
-    c.field("helmett7", &C::helmett7);
+    REGISTER_FIELD(helmetnumber);
+    REGISTER_FIELD(owned);
+    REGISTER_FIELD(price);
+    REGISTER_FIELD(coins);
+    REGISTER_FIELD(helmett7);
     c.method("selectnow", &C::selectnow);
 }
 

@@ -67,11 +67,11 @@ void buyoutfit::buynow() {
 
 REGISTER_COMPONENT(buyoutfit) {
     using C = buyoutfit;
-    c.field("outfitselected", &C::outfitselected);
-    c.field("price", &C::price);
-    c.field("playermesh", &C::playermesh);
-    c.field("kuvat", &C::kuvat);
-    c.field("coins", &C::coins);
+    REGISTER_FIELD(outfitselected);
+    REGISTER_FIELD(price);
+    REGISTER_FIELD(playermesh);
+    REGISTER_FIELD(kuvat);
+    REGISTER_FIELD(coins);
     c.method("selectoutfitt", &C::selectoutfitt);
     c.method("buynow", &C::buynow);
     c.method("lataa", &C::lataa);

@@ -35,13 +35,13 @@ void buyupgnow::ostaosanyt() {
 
 REGISTER_COMPONENT(buyupgnow) {
     using B = buyupgnow;
-    c.field("moponumero", &B::moponumero);
-    c.field("parttype", &B::parttype);
-    c.field("partnumber", &B::partnumber);
-    c.field("price", &B::price);
-    c.field("ostettu", &B::ostettu);
-    c.field("coins", &B::coins);
-    c.field("osavaihettu", &B::osavaihettu);
+    REGISTER_FIELD(moponumero);
+    REGISTER_FIELD(parttype);
+    REGISTER_FIELD(partnumber);
+    REGISTER_FIELD(price);
+    REGISTER_FIELD(ostettu);
+    REGISTER_FIELD(coins);
+    REGISTER_FIELD(osavaihettu);
     c.method("ostaosanyt", &B::ostaosanyt);
 }
 

@@ -170,14 +170,14 @@ void buyupgrade::minuspower() {
 
 REGISTER_COMPONENT(buyupgrade) {
     using B = buyupgrade;
-    c.field("isrpm", &B::isrpm);
-    c.field("prize", &B::prize);
-    c.field("originalprize", &B::originalprize);
-    c.field("level", &B::level);
-    c.field("paidlevel", &B::paidlevel);
-    c.field("bikenumber", &B::bikenumber);
-    c.field("coins", &B::coins);
-    c.field("paidpart", &B::paidpart);
+    REGISTER_FIELD(isrpm);
+    REGISTER_FIELD(prize);
+    REGISTER_FIELD(originalprize);
+    REGISTER_FIELD(level);
+    REGISTER_FIELD(paidlevel);
+    REGISTER_FIELD(bikenumber);
+    REGISTER_FIELD(coins);
+    REGISTER_FIELD(paidpart);
     c.method("click", &B::click);
     c.method("minuspower", &B::minuspower);
     c.method("check", &B::check);

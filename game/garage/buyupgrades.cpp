@@ -104,16 +104,16 @@ void buyupgrades::checkme(int typeiss) {
 
 REGISTER_COMPONENT(buyupgrades) {
     using B = buyupgrades;
-    c.field("partnumber", &B::partnumber);
-    c.field("parttype", &B::parttype);
-    c.field("price", &B::price);
-    c.field("condition", &B::condition);
-    c.field("moponumero", &B::moponumero);
-    c.field("uppikuvat", &B::uppikuvat);
-    c.field("uppitekstit", &B::uppitekstit);
-    c.field("isused", &B::isused);
-    c.field("coins", &B::coins);
-    c.field("locked", &B::locked);
+    REGISTER_FIELD(partnumber);
+    REGISTER_FIELD(parttype);
+    REGISTER_FIELD(price);
+    REGISTER_FIELD(condition);
+    REGISTER_FIELD(moponumero);
+    REGISTER_FIELD(uppikuvat);
+    REGISTER_FIELD(uppitekstit);
+    REGISTER_FIELD(isused);
+    REGISTER_FIELD(coins);
+    REGISTER_FIELD(locked);
     c.method("buyme", &B::buyme);
     c.method("checkme", &B::checkme);
     c.method("inusenow", &B::inusenow);

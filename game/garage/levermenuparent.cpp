@@ -98,10 +98,10 @@ void levermenuparent::asennaosatyyppi3(int num) {
 
 REGISTER_COMPONENT(levermenuparent) {
     using L = levermenuparent;
-    c.field("vari", &L::vari);
-    c.field("penkkivari", &L::penkkivari);
-    c.field("mopo", &L::mopo);
-    c.field("mats", &L::mats);
+    REGISTER_FIELD(vari);
+    REGISTER_FIELD(penkkivari);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(mats);
     c.method("asennaosatyyppi0", &L::asennaosatyyppi0);
     c.method("asennaosatyyppi1", &L::asennaosatyyppi1);
     c.method("asennaosatyyppi2", &L::asennaosatyyppi2);

@@ -35,9 +35,9 @@ void osakategorianappi::valitse() {
 
 REGISTER_COMPONENT(osakategorianappi) {
     using O = osakategorianappi;
-    c.field("osatype", &O::osatype);
-    c.field("osakuvattunturimopo", &O::osakuvattunturimopo);
-    c.field("kuvaparent", &O::kuvaparent);
+    REGISTER_FIELD(osatype);
+    REGISTER_FIELD(osakuvattunturimopo);
+    REGISTER_FIELD(kuvaparent);
     c.method("valitse", &O::valitse);
 }
 

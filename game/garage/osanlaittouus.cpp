@@ -31,11 +31,11 @@ void osanlaittouus::valittemut() {
 
 REGISTER_COMPONENT(osanlaittouus) {
     using O = osanlaittouus;
-    c.field("osatype", &O::osatype);
-    c.field("osanumero", &O::osanumero);
-    c.field("respawns", &O::respawns);
-    c.field("nelitahtimoponyt", &O::nelitahtimoponyt);
-    c.field("mopo", &O::mopo);
+    REGISTER_FIELD(osatype);
+    REGISTER_FIELD(osanumero);
+    REGISTER_FIELD(respawns);
+    REGISTER_FIELD(nelitahtimoponyt);
+    REGISTER_FIELD(mopo);
     c.method("valittemut", &O::valittemut);
 }
 

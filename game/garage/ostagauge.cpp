@@ -17,7 +17,7 @@ void ostagauge::asennagauge() {
 }
 
 REGISTER_COMPONENT(ostagauge) {
-    c.field("munnum", &ostagauge::munnum);
+    REGISTER_FIELD(munnum);
     c.method("asennagauge", &ostagauge::asennagauge);
 }
 

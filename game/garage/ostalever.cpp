@@ -31,8 +31,8 @@ void ostalever::asennagauge() {
 }
 
 REGISTER_COMPONENT(ostalever) {
-    c.field("munnum", &ostalever::munnum);
-    c.field("muntyyppi", &ostalever::muntyyppi);
+    REGISTER_FIELD(munnum);
+    REGISTER_FIELD(muntyyppi);
     c.method("asennagauge", &ostalever::asennagauge);
 }
 

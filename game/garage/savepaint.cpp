@@ -102,15 +102,15 @@ void savepaint::savepainttomopo() {
 
 REGISTER_COMPONENT(savepaint) {
     using C = savepaint;
-    c.field("mopo", &C::mopo);
-    c.field("savedbody", &C::savedbody);
-    c.field("savedrim", &C::savedrim);
-    c.field("savedchassis", &C::savedchassis);
-    c.field("hinta", &C::hinta);
-    c.field("hinta2", &C::hinta2);
-    c.field("hinta3", &C::hinta3);
-    c.field("coins", &C::coins);
-    c.field("prize", &C::prize);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(savedbody);
+    REGISTER_FIELD(savedrim);
+    REGISTER_FIELD(savedchassis);
+    REGISTER_FIELD(hinta);
+    REGISTER_FIELD(hinta2);
+    REGISTER_FIELD(hinta3);
+    REGISTER_FIELD(coins);
+    REGISTER_FIELD(prize);
     c.method("loadmopo", &C::loadmopo);
     c.method("clear", &C::clear);
     c.method("paint1", &C::paint1);

@@ -169,20 +169,20 @@ void saveparts::clearprizes() {
 
 REGISTER_COMPONENT(saveparts) {
     using S = saveparts;
-    c.field("exhaust", &S::exhaust);
-    c.field("rim", &S::rim);
-    c.field("suspension", &S::suspension);
-    c.field("turbo", &S::turbo);
-    c.field("nitro", &S::nitro);
-    c.field("brake", &S::brake);
-    c.field("prize", &S::prize);
-    c.field("prize2", &S::prize2);
-    c.field("prize3", &S::prize3);
-    c.field("prize4", &S::prize4);
-    c.field("prize5", &S::prize5);
-    c.field("prize6", &S::prize6);
-    c.field("mopo", &S::mopo);
-    c.field("coins", &S::coins);
+    REGISTER_FIELD(exhaust);
+    REGISTER_FIELD(rim);
+    REGISTER_FIELD(suspension);
+    REGISTER_FIELD(turbo);
+    REGISTER_FIELD(nitro);
+    REGISTER_FIELD(brake);
+    REGISTER_FIELD(prize);
+    REGISTER_FIELD(prize2);
+    REGISTER_FIELD(prize3);
+    REGISTER_FIELD(prize4);
+    REGISTER_FIELD(prize5);
+    REGISTER_FIELD(prize6);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(coins);
     c.method("loadparts", &S::loadparts);
     c.method("check", &S::check);
     c.method("savepartsnow", &S::savepartsnow);

@@ -24,8 +24,8 @@ void selectglobalmopo::click() {
 }
 
 REGISTER_COMPONENT(selectglobalmopo) {
-    c.field("unlocked", &selectglobalmopo::unlocked);
-    c.field("mopo", &selectglobalmopo::mopo);
+    REGISTER_FIELD(unlocked);
+    REGISTER_FIELD(mopo);
     c.method("click", &selectglobalmopo::click);
 }
 

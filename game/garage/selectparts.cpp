@@ -41,10 +41,10 @@ void selectparts::showparts() {
 
 REGISTER_COMPONENT(selectparts) {
     using S = selectparts;
-    c.field("number", &S::number);
-    c.field("bought", &S::bought);
-    c.field("mopo", &S::mopo);
-    c.field("isexhaust", &S::isexhaust);
+    REGISTER_FIELD(number);
+    REGISTER_FIELD(bought);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(isexhaust);
     c.method("select", &S::select);
     c.method("showparts", &S::showparts);
 }

@@ -50,9 +50,9 @@ void sellmenu::sellbike() {
 }
 
 REGISTER_COMPONENT(sellmenu) {
-    c.field("mopo", &sellmenu::mopo);
-    c.field("mopedworth", &sellmenu::mopedworth);
-    c.field("coins", &sellmenu::coins);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(mopedworth);
+    REGISTER_FIELD(coins);
     c.method("checkprize", &sellmenu::checkprize);
     c.method("sellbike", &sellmenu::sellbike);
 }

@@ -93,25 +93,25 @@ void statsii::load() {
 
 REGISTER_COMPONENT(statsii) {
     using S = statsii;
-    c.field("tahetwheelie", &S::tahetwheelie);
-    c.field("tahetendo", &S::tahetendo);
-    c.field("tahethowmanyday", &S::tahethowmanyday);
-    c.field("tahethyppy", &S::tahethyppy);
-    c.field("tahethidden", &S::tahethidden);
-    c.field("tahetkaato", &S::tahetkaato);
-    c.field("tahettasks", &S::tahettasks);
-    c.field("tahetwheelietext", &S::tahetwheelietext);
-    c.field("tahetendotext", &S::tahetendotext);
-    c.field("tahethiddentext", &S::tahethiddentext);
-    c.field("tahetkaatotext", &S::tahetkaatotext);
-    c.field("tahettaskstext", &S::tahettaskstext);
-    c.field("tahethowmanydaytext", &S::tahethowmanydaytext);
-    c.field("tahethyppytext", &S::tahethyppytext);
-    c.field("tahettotalwheelies", &S::tahettotalwheelies);
-    c.field("tahettotalwheeliestext", &S::tahettotalwheeliestext);
-    c.field("ratio", &S::ratio);
-    c.field("ratio2", &S::ratio2);
-    c.field("ratio3", &S::ratio3);
+    REGISTER_FIELD(tahetwheelie);
+    REGISTER_FIELD(tahetendo);
+    REGISTER_FIELD(tahethowmanyday);
+    REGISTER_FIELD(tahethyppy);
+    REGISTER_FIELD(tahethidden);
+    REGISTER_FIELD(tahetkaato);
+    REGISTER_FIELD(tahettasks);
+    REGISTER_FIELD(tahetwheelietext);
+    REGISTER_FIELD(tahetendotext);
+    REGISTER_FIELD(tahethiddentext);
+    REGISTER_FIELD(tahetkaatotext);
+    REGISTER_FIELD(tahettaskstext);
+    REGISTER_FIELD(tahethowmanydaytext);
+    REGISTER_FIELD(tahethyppytext);
+    REGISTER_FIELD(tahettotalwheelies);
+    REGISTER_FIELD(tahettotalwheeliestext);
+    REGISTER_FIELD(ratio);
+    REGISTER_FIELD(ratio2);
+    REGISTER_FIELD(ratio3);
     c.method("load", &S::load);
 }
 

@@ -15,8 +15,8 @@ void takavanneparent::start() {
 }
 
 REGISTER_COMPONENT(takavanneparent) {
-    c.field("leveys", &takavanneparent::leveys);
-    c.field("kohta", &takavanneparent::kohta);
+    REGISTER_FIELD(leveys);
+    REGISTER_FIELD(kohta);
 }
 
 }  // namespace game

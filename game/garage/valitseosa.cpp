@@ -16,8 +16,8 @@ void valitseosa::valitse() {
 }
 
 REGISTER_COMPONENT(valitseosa) {
-    c.field("paikka", &valitseosa::paikka);
-    c.field("osa", &valitseosa::osa);
+    REGISTER_FIELD(paikka);
+    REGISTER_FIELD(osa);
     c.method("valitse", &valitseosa::valitse);
 }
 

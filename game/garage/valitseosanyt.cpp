@@ -31,10 +31,10 @@ void valitseosanyt::otamut() {
 
 REGISTER_COMPONENT(valitseosanyt) {
     using V = valitseosanyt;
-    c.field("parttype", &V::parttype);
-    c.field("partnumber", &V::partnumber);
-    c.field("mopo", &V::mopo);
-    c.field("respawns", &V::respawns);
+    REGISTER_FIELD(parttype);
+    REGISTER_FIELD(partnumber);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(respawns);
     c.method("otamut", &V::otamut);
 }
 

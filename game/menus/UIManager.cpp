@@ -21,7 +21,7 @@ void UIManager::setScreenID(int id) {
 void UIManager::OnClickLeftRight(int right) { setScreenID(_screenID + (right != 0 ? 1 : -1)); }
 
 REGISTER_COMPONENT(UIManager) {
-    c.field("_screenID", &UIManager::_screenID);
+    REGISTER_FIELD(_screenID);
     c.method("OnClickLeftRight", &UIManager::OnClickLeftRight);
 }
 

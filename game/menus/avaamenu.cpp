@@ -261,11 +261,11 @@ void avaamenu::restorePieces() {
 
 REGISTER_COMPONENT(avaamenu) {
     using A = avaamenu;
-    c.field("alkupaikka", &A::alkupaikka);
-    c.field("alkusuunta", &A::alkusuunta);
-    c.field("alkupaikka2", &A::alkupaikka2);
-    c.field("alkusuunta2", &A::alkusuunta2);
-    c.field("respawns", &A::respawns);
+    REGISTER_FIELD(alkupaikka);
+    REGISTER_FIELD(alkusuunta);
+    REGISTER_FIELD(alkupaikka2);
+    REGISTER_FIELD(alkusuunta2);
+    REGISTER_FIELD(respawns);
     for (auto [name, op] : std::initializer_list<std::pair<const char*, void (A::*)()>>{
              {"avaaratamenu", &A::avaaratamenu},   {"suljeradat", &A::suljeradat},
              {"avaamopot", &A::avaamopot},         {"suljemopot", &A::suljemopot},

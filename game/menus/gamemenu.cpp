@@ -123,11 +123,11 @@ engine::Sequence gamemenu::nytpoistaalta() {
 
 REGISTER_COMPONENT(gamemenu) {
     using G = gamemenu;
-    c.field("buttons", &G::buttons);
-    c.field("gears", &G::gears);
-    c.field("karttaisona", &G::karttaisona);
-    c.field("panelplace", &G::panelplace);
-    c.field("sizee", &G::sizee);
+    REGISTER_FIELD(buttons);
+    REGISTER_FIELD(gears);
+    REGISTER_FIELD(karttaisona);
+    REGISTER_FIELD(panelplace);
+    REGISTER_FIELD(sizee);
     for (auto [name, op] : std::initializer_list<std::pair<const char*, void (G::*)()>>{
              {"nextchallenge", &G::nextchallenge},
              {"levelmenupois", &G::levelmenupois},

@@ -112,11 +112,11 @@ void gasslider::exittt() {
 
 REGISTER_COMPONENT(gasslider) {
     using G = gasslider;
-    c.field("cameraa", &G::cameraa);
-    c.field("musavolume", &G::musavolume);
-    c.field("volume", &G::volume);
-    c.field("onkomusa", &G::onkomusa);
-    c.field("sensitivy", &G::sensitivy);
+    REGISTER_FIELD(cameraa);
+    REGISTER_FIELD(musavolume);
+    REGISTER_FIELD(volume);
+    REGISTER_FIELD(onkomusa);
+    REGISTER_FIELD(sensitivy);
     c.method("changeevaluee", &G::changeevaluee);
     c.method("changeevalueemusa", &G::changeevalueemusa);
     c.method("changeevaluesensi", &G::changeevaluesensi);

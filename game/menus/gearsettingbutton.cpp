@@ -67,7 +67,7 @@ void gearsettingbutton::manuall() { set(2); }
 
 REGISTER_COMPONENT(gearsettingbutton) {
     using G = gearsettingbutton;
-    c.field("ismanual", &G::ismanual);
+    REGISTER_FIELD(ismanual);
     c.method("changesettingsnow", &G::changesettingsnow);
     c.method("automatic", &G::automatic);
     c.method("semi", &G::semi);

@@ -24,7 +24,7 @@ void gyrotesti::update() {
 }
 
 REGISTER_COMPONENT(gyrotesti) {
-    c.field("teksti", &gyrotesti::teksti);
+    REGISTER_FIELD(teksti);
 }
 
 }  // namespace game

@@ -49,7 +49,7 @@ void joystikkii::muuttaa() {
 }
 
 REGISTER_COMPONENT(joystikkii) {
-    c.field("on", &joystikkii::on);
+    REGISTER_FIELD(on);
     c.method("muuttaa", &joystikkii::muuttaa);
 }
 

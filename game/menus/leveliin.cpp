@@ -102,14 +102,14 @@ void leveliin::paivita() {
 
 REGISTER_COMPONENT(leveliin) {
     using L = leveliin;
-    c.field("leveliinn", &L::leveliinn);
-    c.field("unlocked", &L::unlocked);
-    c.field("readybutton", &L::readybutton);
-    c.field("mylevel", &L::mylevel);
-    c.field("unlockedchallenge", &L::unlockedchallenge);
-    c.field("myranking", &L::myranking);
-    c.field("star", &L::star);
-    c.field("star2", &L::star2);
+    REGISTER_FIELD(leveliinn);
+    REGISTER_FIELD(unlocked);
+    REGISTER_FIELD(readybutton);
+    REGISTER_FIELD(mylevel);
+    REGISTER_FIELD(unlockedchallenge);
+    REGISTER_FIELD(myranking);
+    REGISTER_FIELD(star);
+    REGISTER_FIELD(star2);
     c.method("clickme", &L::clickme);
     c.method("aloitarata", &L::aloitarata);
     c.method("startchallenge", &L::startchallenge);

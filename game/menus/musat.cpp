@@ -43,10 +43,10 @@ void musat::rotate() {
 }
 
 REGISTER_COMPONENT(musat) {
-    c.field("musa1", &musat::musa1);
-    c.field("musa2", &musat::musa2);
-    c.field("musa3", &musat::musa3);
-    c.field("musanumero", &musat::musanumero);
+    REGISTER_FIELD(musa1);
+    REGISTER_FIELD(musa2);
+    REGISTER_FIELD(musa3);
+    REGISTER_FIELD(musanumero);
     c.method("seuraavabiisi", &musat::seuraavabiisi);
 }
 

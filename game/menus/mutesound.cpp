@@ -37,9 +37,9 @@ void mutesound::changevoice() {
 }
 
 REGISTER_COMPONENT(mutesound) {
-    c.field("muteison", &mutesound::muteison);
-    c.field("muted", &mutesound::muted);
-    c.field("normal", &mutesound::normal);
+    REGISTER_FIELD(muteison);
+    REGISTER_FIELD(muted);
+    REGISTER_FIELD(normal);
     c.method("changevoice", &mutesound::changevoice);
 }
 

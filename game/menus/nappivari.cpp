@@ -18,9 +18,9 @@ void nappivari::clicknow2() {
 }
 
 REGISTER_COMPONENT(nappivari) {
-    c.field("pohjassa", &nappivari::pohjassa);
-    c.field("eipohjassa", &nappivari::eipohjassa);
-    c.field("pohjassaa", &nappivari::pohjassaa);
+    REGISTER_FIELD(pohjassa);
+    REGISTER_FIELD(eipohjassa);
+    REGISTER_FIELD(pohjassaa);
     c.method("clicknow", &nappivari::clicknow);
     c.method("clicknow2", &nappivari::clicknow2);
 }

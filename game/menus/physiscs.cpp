@@ -46,7 +46,7 @@ void physiscs::vaiha() {
 }
 
 REGISTER_COMPONENT(physiscs) {
-    c.field("realistic", &physiscs::realistic);
+    REGISTER_FIELD(realistic);
     c.method("vaiha", &physiscs::vaiha);
 }
 

@@ -48,10 +48,10 @@ void selecttrack::click() {
 
 REGISTER_COMPONENT(selecttrack) {
     using S = selecttrack;
-    c.field("maanumero", &S::maanumero);
-    c.field("prize", &S::prize);
-    c.field("unlocked", &S::unlocked);
-    c.field("coinsis", &S::coinsis);
+    REGISTER_FIELD(maanumero);
+    REGISTER_FIELD(prize);
+    REGISTER_FIELD(unlocked);
+    REGISTER_FIELD(coinsis);
     c.method("click", &S::click);
 }
 

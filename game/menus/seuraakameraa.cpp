@@ -15,7 +15,7 @@ void seuraakameraa::update() {
 }
 
 REGISTER_COMPONENT(seuraakameraa) {
-    c.field("cameraaa", &seuraakameraa::cameraaa);
+    REGISTER_FIELD(cameraaa);
 }
 
 }  // namespace game

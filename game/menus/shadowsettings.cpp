@@ -150,7 +150,7 @@ void shadowsettings::switchTagged(std::string_view tag, bool on) {
 }
 
 REGISTER_COMPONENT(shadowsettings) {
-    c.field("shadowison", &shadowsettings::shadowison);
+    REGISTER_FIELD(shadowison);
     c.method("vaihdagraffat", &shadowsettings::vaihdagraffat);
     c.method("change", &shadowsettings::change);
     c.method("findparts", &shadowsettings::findparts);

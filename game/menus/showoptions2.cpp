@@ -102,19 +102,19 @@ void showoptions2::ask(engine::GameObject& to, std::string_view method,
 }
 
 REGISTER_COMPONENT(showoptions2) {
-    c.field("shownumber", &showoptions2::shownumber);
-    c.field("mapcamera", &showoptions2::mapcamera);
-    c.field("partscamera", &showoptions2::partscamera);
-    c.field("contentlevels", &showoptions2::contentlevels);
-    c.field("kirjotusviesti", &showoptions2::kirjotusviesti);
-    c.field("kirjotusviesti2", &showoptions2::kirjotusviesti2);
-    c.field("levelnum2", &showoptions2::levelnum2);
-    c.field("respawns", &showoptions2::respawns);
-    c.field("count", &showoptions2::count);
-    c.field("karttanakyy", &showoptions2::karttanakyy);
-    c.field("decalonyt", &showoptions2::decalonyt);
-    c.field("koko1", &showoptions2::koko1);
-    c.field("koko2", &showoptions2::koko2);
+    REGISTER_FIELD(shownumber);
+    REGISTER_FIELD(mapcamera);
+    REGISTER_FIELD(partscamera);
+    REGISTER_FIELD(contentlevels);
+    REGISTER_FIELD(kirjotusviesti);
+    REGISTER_FIELD(kirjotusviesti2);
+    REGISTER_FIELD(levelnum2);
+    REGISTER_FIELD(respawns);
+    REGISTER_FIELD(count);
+    REGISTER_FIELD(karttanakyy);
+    REGISTER_FIELD(decalonyt);
+    REGISTER_FIELD(koko1);
+    REGISTER_FIELD(koko2);
     c.method("showopti", &showoptions2::showopti);
     c.method("hideoptions", &showoptions2::hideoptions);
     c.method("naytasettingsmenuaa", &showoptions2::naytasettingsmenuaa);

@@ -263,22 +263,22 @@ void levelcalculator::paivittilevelinvarikolla() {
 
 REGISTER_COMPONENT(levelcalculator) {
     using L = levelcalculator;
-    c.field("mylevel", &L::mylevel);
-    c.field("myexp", &L::myexp);
-    c.field("expaanextleveleliin", &L::expaanextleveleliin);
-    c.field("mynewlevel", &L::mynewlevel);
-    c.field("mynewexp", &L::mynewexp);
-    c.field("laskettavalevel", &L::laskettavalevel);
-    c.field("laskettavaexpa", &L::laskettavaexpa);
-    c.field("mopo", &L::mopo);
-    c.field("levelslider", &L::levelslider);
-    c.field("lvluptekstia", &L::lvluptekstia);
-    c.field("levelnumero", &L::levelnumero);
-    c.field("levelexpanumero", &L::levelexpanumero);
-    c.field("runnaalevua", &L::runnaalevua);
-    c.field("multiplier", &L::multiplier);
-    c.field("nayttaamenun", &L::nayttaamenun);
-    c.field("trickmenu", &L::trickmenu);
+    REGISTER_FIELD(mylevel);
+    REGISTER_FIELD(myexp);
+    REGISTER_FIELD(expaanextleveleliin);
+    REGISTER_FIELD(mynewlevel);
+    REGISTER_FIELD(mynewexp);
+    REGISTER_FIELD(laskettavalevel);
+    REGISTER_FIELD(laskettavaexpa);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(levelslider);
+    REGISTER_FIELD(lvluptekstia);
+    REGISTER_FIELD(levelnumero);
+    REGISTER_FIELD(levelexpanumero);
+    REGISTER_FIELD(runnaalevua);
+    REGISTER_FIELD(multiplier);
+    REGISTER_FIELD(nayttaamenun);
+    REGISTER_FIELD(trickmenu);
     c.method("laske", &L::laske);
     c.method("laskemoninpeliin", &L::laskemoninpeliin);
     c.method("piilota", &L::piilota);

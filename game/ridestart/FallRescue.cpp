@@ -81,10 +81,10 @@ void FallRescue::rescue(engine::GameObject& moped) {
 }
 
 REGISTER_COMPONENT(FallRescue) {
-    c.field("graceSteps", &FallRescue::graceSteps);
-    c.field("floor", &FallRescue::floor);
-    c.field("groundReach", &FallRescue::groundReach);
-    c.field("rescues", &FallRescue::rescues);
+    REGISTER_FIELD(graceSteps);
+    REGISTER_FIELD(floor);
+    REGISTER_FIELD(groundReach);
+    REGISTER_FIELD(rescues);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ void Fan::update() {
 }
 
 REGISTER_COMPONENT(Fan) {
-    c.field("speed", &Fan::speed);
+    REGISTER_FIELD(speed);
 }
 
 }  // namespace game

@@ -115,11 +115,11 @@ void bikespawn::colorize() {
 
 void registerPartVariants(engine::ClassBuilder<bikespawn>& c) {
     using B = bikespawn;
-    c.field("chassismaterial", &B::chassismaterial);
-    c.field("vanne1material", &B::vanne1material);
-    c.field("vanne2material", &B::vanne2material);
-    c.field("bodymaterial", &B::bodymaterial);
-    c.field("seatmaterial", &B::seatmaterial);
+    REGISTER_FIELD(chassismaterial);
+    REGISTER_FIELD(vanne1material);
+    REGISTER_FIELD(vanne2material);
+    REGISTER_FIELD(bodymaterial);
+    REGISTER_FIELD(seatmaterial);
     c.method("changeparts", &B::changeparts);
     c.method("changeparts3", &B::changeparts3);
     c.method("changeparts2", &B::changeparts2);

@@ -18,10 +18,10 @@ void coinprefab::fixedUpdate() {
 }
 
 REGISTER_COMPONENT(coinprefab) {
-    c.field("mytime", &coinprefab::mytime);
-    c.field("maxtime", &coinprefab::maxtime);
-    c.field("isnewrecord", &coinprefab::isnewrecord);
-    c.field("kasvaja", &coinprefab::kasvaja);
+    REGISTER_FIELD(mytime);
+    REGISTER_FIELD(maxtime);
+    REGISTER_FIELD(isnewrecord);
+    REGISTER_FIELD(kasvaja);
 }
 
 }  // namespace game

@@ -60,10 +60,10 @@ engine::Sequence kehu::viiveel2() {
 }
 
 REGISTER_COMPONENT(kehu) {
-    c.field("maxlaskuri", &kehu::maxlaskuri);
-    c.field("laskuri", &kehu::laskuri);
-    c.field("howmany", &kehu::howmany);
-    c.field("sound1", &kehu::sound1);
+    REGISTER_FIELD(maxlaskuri);
+    REGISTER_FIELD(laskuri);
+    REGISTER_FIELD(howmany);
+    REGISTER_FIELD(sound1);
     c.method("aktivoiny", &kehu::aktivoiny);
     c.method("viiveel2", &kehu::viiveel2);
 }

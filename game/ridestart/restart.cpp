@@ -172,7 +172,7 @@ void restart::removeall() {
 }
 
 REGISTER_COMPONENT(restart) {
-    c.field("respawns", &restart::respawns);
+    REGISTER_FIELD(respawns);
     c.method("restartkuollut", &restart::restartkuollut);
     c.method("restartkuollut2", &restart::restartkuollut2);
     c.method("restartnew", &restart::restartnew);

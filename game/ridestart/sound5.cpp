@@ -11,7 +11,7 @@ void sound5::soitafire() {
 }
 
 REGISTER_COMPONENT(sound5) {
-    c.field("fire", &sound5::fire);
+    REGISTER_FIELD(fire);
     c.method("soitafire", &sound5::soitafire);
 }
 

@@ -27,8 +27,8 @@ void spawnplace2::fixedUpdate() {
 }
 
 REGISTER_COMPONENT(spawnplace2) {
-    c.field("kasvaa", &spawnplace2::kasvaa);
-    c.field("koko", &spawnplace2::koko);
+    REGISTER_FIELD(kasvaa);
+    REGISTER_FIELD(koko);
     c.method("kasvaanyt", &spawnplace2::kasvaanyt);
 }
 

@@ -10,7 +10,7 @@ void timerr::fixedUpdate() {
 }
 
 REGISTER_COMPONENT(timerr) {
-    c.field("timerrr", &timerr::timerrr);
+    REGISTER_FIELD(timerrr);
 }
 
 }  // namespace game

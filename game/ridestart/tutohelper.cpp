@@ -78,10 +78,10 @@ void tutohelper::crashProtection(bool on) {
 }
 
 REGISTER_COMPONENT(tutohelper) {
-    c.field("mopo", &tutohelper::mopo);
-    c.field("ready", &tutohelper::ready);
-    c.field("helptext1", &tutohelper::helptext1);
-    c.field("helptext2", &tutohelper::helptext2);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(ready);
+    REGISTER_FIELD(helptext1);
+    REGISTER_FIELD(helptext2);
     c.method("alkaajo", &tutohelper::alkaajo);
     c.method("alkaajo2", &tutohelper::alkaajo2);
     c.method("alkaajo3", &tutohelper::alkaajo3);

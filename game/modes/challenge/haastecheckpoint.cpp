@@ -20,8 +20,8 @@ void haastecheckpoint::koskee() {
 }
 
 REGISTER_COMPONENT(haastecheckpoint) {
-    c.field("onkowheeliehaaste", &haastecheckpoint::onkowheeliehaaste);
-    c.field("osui", &haastecheckpoint::osui);
+    REGISTER_FIELD(onkowheeliehaaste);
+    REGISTER_FIELD(osui);
     c.method("koskee", &haastecheckpoint::koskee);
 }
 

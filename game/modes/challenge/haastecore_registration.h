@@ -7,12 +7,12 @@ namespace game {
 
 template <class C>
 void registerChallenge(engine::ClassBuilder<C>& c) {
-    c.field("ready", &haastecore::ready);
-    c.field("haastenum", &haastecore::haastenum);
-    c.field("endtimer", &haastecore::endtimer);
-    c.field("mopo", &haastecore::mopo);
-    c.field("leveltext", &haastecore::leveltext);
-    c.field("timetext", &haastecore::timetext);
+    REGISTER_FIELD(ready);
+    REGISTER_FIELD(haastenum);
+    REGISTER_FIELD(endtimer);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(leveltext);
+    REGISTER_FIELD(timetext);
     c.method("alotahaaste", &haastecore::alotahaaste);
     c.method("alkoi", &haastecore::alkoi);
     c.method("kammasi", &haastecore::kammasi);

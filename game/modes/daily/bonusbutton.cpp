@@ -50,9 +50,9 @@ void bonusbutton::painamua() {
 }
 
 REGISTER_COMPONENT(bonusbutton) {
-    c.field("bonusnumero", &bonusbutton::bonusnumero);
-    c.field("bonuscoins", &bonusbutton::bonuscoins);
-    c.field("coins", &bonusbutton::coins);
+    REGISTER_FIELD(bonusnumero);
+    REGISTER_FIELD(bonuscoins);
+    REGISTER_FIELD(coins);
     c.method("painamua", &bonusbutton::painamua);
 }
 

@@ -184,14 +184,14 @@ void dailybonus::weekday(const services::HttpResponse* answer) {
 
 REGISTER_COMPONENT(dailybonus) {
     using D = dailybonus;
-    c.field("kirjpaiv", &D::kirjpaiv);
-    c.field("reviewmenu", &D::reviewmenu);
-    c.field("howmanyday", &D::howmanyday);
-    c.field("dayis", &D::dayis);
-    c.field("lastday", &D::lastday);
-    c.field("todaysDates", &D::todaysDates);
-    c.field("paivaon", &D::paivaon);
-    c.field("paivanumero", &D::paivanumero);
+    REGISTER_FIELD(kirjpaiv);
+    REGISTER_FIELD(reviewmenu);
+    REGISTER_FIELD(howmanyday);
+    REGISTER_FIELD(dayis);
+    REGISTER_FIELD(lastday);
+    REGISTER_FIELD(todaysDates);
+    REGISTER_FIELD(paivaon);
+    REGISTER_FIELD(paivanumero);
     c.method("timee", &D::timee);
 }
 

@@ -100,16 +100,16 @@ void dailytask::tallennamaara() {
 
 REGISTER_COMPONENT(dailytask) {
     using D = dailytask;
-    c.field("suoritettu", &D::suoritettu);
-    c.field("limit", &D::limit);
-    c.field("keulamaara", &D::keulamaara);
-    c.field("ready", &D::ready);
-    c.field("mopo", &D::mopo);
-    c.field("speed", &D::speed);
-    c.field("Wheelie", &D::Wheelie);
-    c.field("energyslider", &D::energyslider);
-    c.field("coinobject", &D::coinobject);
-    c.field("sound1", &D::sound1);
+    REGISTER_FIELD(suoritettu);
+    REGISTER_FIELD(limit);
+    REGISTER_FIELD(keulamaara);
+    REGISTER_FIELD(ready);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(speed);
+    REGISTER_FIELD(Wheelie);
+    REGISTER_FIELD(energyslider);
+    REGISTER_FIELD(coinobject);
+    REGISTER_FIELD(sound1);
     c.method("etsimopo", &D::etsimopo);
     c.method("palkitse", &D::palkitse);
     c.method("tallennamaara", &D::tallennamaara);

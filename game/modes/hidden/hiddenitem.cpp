@@ -67,15 +67,15 @@ void hiddenitem::checkifgo() {
 
 REGISTER_COMPONENT(hiddenitem) {
     using H = hiddenitem;
-    c.field("itemnumber", &H::itemnumber);
-    c.field("isfound", &H::isfound);
-    c.field("howmanyfound", &H::howmanyfound);
-    c.field("distance", &H::distance);
-    c.field("pyorii", &H::pyorii);
-    c.field("mopo", &H::mopo);
-    c.field("onlahella", &H::onlahella);
-    c.field("audioo", &H::audioo);
-    c.field("particlee", &H::particlee);
+    REGISTER_FIELD(itemnumber);
+    REGISTER_FIELD(isfound);
+    REGISTER_FIELD(howmanyfound);
+    REGISTER_FIELD(distance);
+    REGISTER_FIELD(pyorii);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(onlahella);
+    REGISTER_FIELD(audioo);
+    REGISTER_FIELD(particlee);
     c.method("findparts", &H::findparts);
     c.method("avaa", &H::avaa);
     c.method("sulkee", &H::sulkee);

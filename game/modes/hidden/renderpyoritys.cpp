@@ -9,7 +9,7 @@ void renderpyoritys::update() {
 }
 
 REGISTER_COMPONENT(renderpyoritys) {
-    c.field("pyorii", &renderpyoritys::pyorii);
+    REGISTER_FIELD(pyorii);
 }
 
 }  // namespace game

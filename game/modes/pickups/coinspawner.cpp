@@ -32,8 +32,8 @@ engine::Sequence coinspawner::spawnaanyt() {
 }
 
 REGISTER_COMPONENT(coinspawner) {
-    c.field("spawnpaikat", &coinspawner::spawnpaikat);
-    c.field("paikkanumero", &coinspawner::paikkanumero);
+    REGISTER_FIELD(spawnpaikat);
+    REGISTER_FIELD(paikkanumero);
     c.method("spawnaanyt", &coinspawner::spawnaanyt);
 }
 

@@ -33,12 +33,11 @@ void lisacoinia::fixedUpdate() {
 }
 
 REGISTER_COMPONENT(lisacoinia) {
-    using L = lisacoinia;
-    c.field("maxaika", &L::maxaika);
-    c.field("aika", &L::aika);
-    c.field("onkomulticoin", &L::onkomulticoin);
-    c.field("onkocoin", &L::onkocoin);
-    c.field("jokosoi", &L::jokosoi);
+    REGISTER_FIELD(maxaika);
+    REGISTER_FIELD(aika);
+    REGISTER_FIELD(onkomulticoin);
+    REGISTER_FIELD(onkocoin);
+    REGISTER_FIELD(jokosoi);
 }
 
 }  // namespace game

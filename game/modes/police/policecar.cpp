@@ -183,21 +183,21 @@ engine::Sequence policecar::warrppii() {
 
 REGISTER_COMPONENT(policecar) {
     using P = policecar;
-    c.field("agent", &P::agent);
-    c.field("kohde", &P::kohde);
-    c.field("distance", &P::distance);
-    c.field("isgoing", &P::isgoing);
-    c.field("onkokohdetta", &P::onkokohdetta);
-    c.field("oottaa", &P::oottaa);
-    c.field("munvauhti", &P::munvauhti);
-    c.field("ready2", &P::ready2);
-    c.field("rengas1", &P::rengas1);
-    c.field("rengas2", &P::rengas2);
-    c.field("rengas3", &P::rengas3);
-    c.field("rengas4", &P::rengas4);
-    c.field("mylight", &P::mylight);
-    c.field("tahtiparent", &P::tahtiparent);
-    c.field("alkupaikka", &P::alkupaikka);
+    REGISTER_FIELD(agent);
+    REGISTER_FIELD(kohde);
+    REGISTER_FIELD(distance);
+    REGISTER_FIELD(isgoing);
+    REGISTER_FIELD(onkokohdetta);
+    REGISTER_FIELD(oottaa);
+    REGISTER_FIELD(munvauhti);
+    REGISTER_FIELD(ready2);
+    REGISTER_FIELD(rengas1);
+    REGISTER_FIELD(rengas2);
+    REGISTER_FIELD(rengas3);
+    REGISTER_FIELD(rengas4);
+    REGISTER_FIELD(mylight);
+    REGISTER_FIELD(tahtiparent);
+    REGISTER_FIELD(alkupaikka);
     c.method("checkifgo", &P::checkifgo);
     c.method("vauhtia", &P::vauhtia);
     c.method("findparts", &P::findparts);

@@ -61,16 +61,16 @@ void tahtiparent::fixedUpdate() {
 
 REGISTER_COMPONENT(tahtiparent) {
     using T = tahtiparent;
-    c.field("jahtaako", &T::jahtaako);
-    c.field("timer", &T::timer);
-    c.field("laski", &T::laski);
-    c.field("tahti0", &T::tahti0);
-    c.field("tahti1", &T::tahti1);
-    c.field("tahti2", &T::tahti2);
-    c.field("tahti3", &T::tahti3);
-    c.field("tahti4", &T::tahti4);
-    c.field("tahti", &T::tahti);
-    c.field("policeparent", &T::policeparent);
+    REGISTER_FIELD(jahtaako);
+    REGISTER_FIELD(timer);
+    REGISTER_FIELD(laski);
+    REGISTER_FIELD(tahti0);
+    REGISTER_FIELD(tahti1);
+    REGISTER_FIELD(tahti2);
+    REGISTER_FIELD(tahti3);
+    REGISTER_FIELD(tahti4);
+    REGISTER_FIELD(tahti);
+    REGISTER_FIELD(policeparent);
     c.method("laskeenyt", &T::laskeenyt);
 }
 

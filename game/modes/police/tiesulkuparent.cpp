@@ -26,9 +26,8 @@ void tiesulkuparent::update() {
 }
 
 REGISTER_COMPONENT(tiesulkuparent) {
-    using T = tiesulkuparent;
-    c.field("mopo", &T::mopo);
-    c.field("ettiinyt", &T::ettiinyt);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(ettiinyt);
 }
 
 }  // namespace game

@@ -21,10 +21,9 @@ void enemymopoa::fixedUpdate() {
 }
 
 REGISTER_COMPONENT(enemymopoa) {
-    using E = enemymopoa;
-    c.field("mopoiso", &E::mopoiso);
-    c.field("fastpass", &E::fastpass);
-    c.field("soitti", &E::soitti);
+    REGISTER_FIELD(mopoiso);
+    REGISTER_FIELD(fastpass);
+    REGISTER_FIELD(soitti);
 }
 
 }  // namespace game

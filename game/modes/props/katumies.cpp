@@ -22,10 +22,9 @@ void katumies::start() {
 }
 
 REGISTER_COMPONENT(katumies) {
-    using K = katumies;
-    c.field("huuto0", &K::huuto0);
-    c.field("huuto1", &K::huuto1);
-    c.field("kaatunum", &K::kaatunum);
+    REGISTER_FIELD(huuto0);
+    REGISTER_FIELD(huuto1);
+    REGISTER_FIELD(kaatunum);
 }
 
 }  // namespace game

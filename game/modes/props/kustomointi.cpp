@@ -41,15 +41,15 @@ void kustomointi::vaiha() {
 
 REGISTER_COMPONENT(kustomointi) {
     using K = kustomointi;
-    c.field("onkoragdol", &K::onkoragdol);
-    c.field("onkolakkia", &K::onkolakkia);
-    c.field("hattu", &K::hattu);
-    c.field("takki", &K::takki);
-    c.field("housut", &K::housut);
-    c.field("kengat", &K::kengat);
-    c.field("lisa", &K::lisa);
-    c.field("parta", &K::parta);
-    c.field("tukka", &K::tukka);
+    REGISTER_FIELD(onkoragdol);
+    REGISTER_FIELD(onkolakkia);
+    REGISTER_FIELD(hattu);
+    REGISTER_FIELD(takki);
+    REGISTER_FIELD(housut);
+    REGISTER_FIELD(kengat);
+    REGISTER_FIELD(lisa);
+    REGISTER_FIELD(parta);
+    REGISTER_FIELD(tukka);
     c.method("vaiha", &K::vaiha);
 }
 

@@ -25,10 +25,9 @@ void mopospawnii::fixedUpdate() {
 }
 
 REGISTER_COMPONENT(mopospawnii) {
-    using M = mopospawnii;
-    c.field("aikajollonalkaa", &M::aikajollonalkaa);
-    c.field("aika", &M::aika);
-    c.field("laskeeko", &M::laskeeko);
+    REGISTER_FIELD(aikajollonalkaa);
+    REGISTER_FIELD(aika);
+    REGISTER_FIELD(laskeeko);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ void randomparent::start() {
 }
 
 REGISTER_COMPONENT(randomparent) {
-    c.field("randoms", &randomparent::randoms);
+    REGISTER_FIELD(randoms);
 }
 
 }  // namespace game

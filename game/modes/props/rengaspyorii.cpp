@@ -9,7 +9,7 @@ void rengaspyorii::update() {
 }
 
 REGISTER_COMPONENT(rengaspyorii) {
-    c.field("ready", &rengaspyorii::ready);
+    REGISTER_FIELD(ready);
     c.method("stoppaamut", &rengaspyorii::stoppaamut);
 }
 

@@ -169,16 +169,16 @@ void taskmanager::setButtonInteractable(bool on) {
 
 REGISTER_COMPONENT(taskmanager) {
     using T = taskmanager;
-    c.field("ready", &T::ready);
-    c.field("tasknumber", &T::tasknumber);
-    c.field("taskgoal", &T::taskgoal);
-    c.field("taskmeter", &T::taskmeter);
-    c.field("howmanytaskdone", &T::howmanytaskdone);
-    c.field("mopo", &T::mopo);
-    c.field("maxspeed", &T::maxspeed);
-    c.field("moponumero", &T::moponumero);
-    c.field("tekstikohta", &T::tekstikohta);
-    c.field("tekstikohta2", &T::tekstikohta2);
+    REGISTER_FIELD(ready);
+    REGISTER_FIELD(tasknumber);
+    REGISTER_FIELD(taskgoal);
+    REGISTER_FIELD(taskmeter);
+    REGISTER_FIELD(howmanytaskdone);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(maxspeed);
+    REGISTER_FIELD(moponumero);
+    REGISTER_FIELD(tekstikohta);
+    REGISTER_FIELD(tekstikohta2);
     c.method("kaynnista", &T::kaynnista);
     c.method("taskitehtavat", &T::taskitehtavat);
     c.method("uusitaski", &T::uusitaski);

@@ -32,15 +32,15 @@ engine::Sequence Checkpoint_Remove::avaa() {
 
 REGISTER_COMPONENT(Checkpoint_Remove) {
     using C = Checkpoint_Remove;
-    c.field("arch", &C::arch);
-    c.field("archGlow", &C::archGlow);
-    c.field("archSparksA", &C::archSparksA);
-    c.field("archSparksB", &C::archSparksB);
-    c.field("shrinkingArches", &C::shrinkingArches);
-    c.field("shrinkingSparks", &C::shrinkingSparks);
-    c.field("archLight", &C::archLight);
-    c.field("VFXStop", &C::VFXStop);
-    c.field("portalEndVFX", &C::portalEndVFX);
+    REGISTER_FIELD(arch);
+    REGISTER_FIELD(archGlow);
+    REGISTER_FIELD(archSparksA);
+    REGISTER_FIELD(archSparksB);
+    REGISTER_FIELD(shrinkingArches);
+    REGISTER_FIELD(shrinkingSparks);
+    REGISTER_FIELD(archLight);
+    REGISTER_FIELD(VFXStop);
+    REGISTER_FIELD(portalEndVFX);
     c.method("RemoveCheckpoint", &C::RemoveCheckpoint);
     c.method("avaa", &C::avaa);
 }

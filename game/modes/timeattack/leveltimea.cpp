@@ -29,10 +29,10 @@ void leveltimea::sammu() {
 
 REGISTER_COMPONENT(leveltimea) {
     using L = leveltimea;
-    c.field("timer", &L::timer);
-    c.field("kelloa", &L::kelloa);
-    c.field("ready", &L::ready);
-    c.field("ennatyss", &L::ennatyss);
+    REGISTER_FIELD(timer);
+    REGISTER_FIELD(kelloa);
+    REGISTER_FIELD(ready);
+    REGISTER_FIELD(ennatyss);
     c.method("sammu", &L::sammu);
 }
 

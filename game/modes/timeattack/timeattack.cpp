@@ -218,16 +218,16 @@ void timeattack::nollaa() {
 
 REGISTER_COMPONENT(timeattack) {
     using T = timeattack;
-    c.field("time", &T::time);
-    c.field("record", &T::record);
-    c.field("checkpoint", &T::checkpoint);
-    c.field("running", &T::running);
-    c.field("pyorii", &T::pyorii);
-    c.field("maa", &T::maa);
-    c.field("laskurii", &T::laskurii);
-    c.field("timetext", &T::timetext);
-    c.field("mopo", &T::mopo);
-    c.field("ghostii", &T::ghostii);
+    REGISTER_FIELD(time);
+    REGISTER_FIELD(record);
+    REGISTER_FIELD(checkpoint);
+    REGISTER_FIELD(running);
+    REGISTER_FIELD(pyorii);
+    REGISTER_FIELD(maa);
+    REGISTER_FIELD(laskurii);
+    REGISTER_FIELD(timetext);
+    REGISTER_FIELD(mopo);
+    REGISTER_FIELD(ghostii);
     c.method("checkpointnow", &T::checkpointnow);
     c.method("startrace", &T::startrace);
     c.method("startrace2", &T::startrace2);

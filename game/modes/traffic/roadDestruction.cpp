@@ -44,9 +44,9 @@ void roadDestruction::update() {
 
 REGISTER_COMPONENT(roadDestruction) {
     using R = roadDestruction;
-    c.field("destroyInMeters", &R::destroyInMeters);
-    c.field("playerDriver", &R::playerDriver);
-    c.field("ready", &R::ready);
+    REGISTER_FIELD(destroyInMeters);
+    REGISTER_FIELD(playerDriver);
+    REGISTER_FIELD(ready);
     c.method("findparts", &R::findparts);
 }
 

@@ -151,23 +151,23 @@ void vehicleScript::onCollisionEnter(const engine::Collision& c) {
 
 REGISTER_COMPONENT(vehicleScript) {
     using V = vehicleScript;
-    c.field("targetsWPList", &V::targetsWPList);
-    c.field("mostClosestGO", &V::mostClosestGO);
-    c.field("mostClosestDist", &V::mostClosestDist);
-    c.field("nameWP_GO", &V::nameWP_GO);
-    c.field("mylane", &V::mylane);
-    c.field("mylane2", &V::mylane2);
-    c.field("motorPower", &V::motorPower);
-    c.field("standardMotorPower", &V::standardMotorPower);
-    c.field("brakePower", &V::brakePower);
-    c.field("standardBrakePower", &V::standardBrakePower);
-    c.field("playerDriver", &V::playerDriver);
-    c.field("axleInfos", &V::axleInfos);
-    c.field("maxSteeringAngle", &V::maxSteeringAngle);
-    c.field("targetWP", &V::targetWP);
-    c.field("steering", &V::steering);
-    c.field("dir", &V::dir);
-    c.field("angle", &V::angle);
+    REGISTER_FIELD(targetsWPList);
+    REGISTER_FIELD(mostClosestGO);
+    REGISTER_FIELD(mostClosestDist);
+    REGISTER_FIELD(nameWP_GO);
+    REGISTER_FIELD(mylane);
+    REGISTER_FIELD(mylane2);
+    REGISTER_FIELD(motorPower);
+    REGISTER_FIELD(standardMotorPower);
+    REGISTER_FIELD(brakePower);
+    REGISTER_FIELD(standardBrakePower);
+    REGISTER_FIELD(playerDriver);
+    REGISTER_FIELD(axleInfos);
+    REGISTER_FIELD(maxSteeringAngle);
+    REGISTER_FIELD(targetWP);
+    REGISTER_FIELD(steering);
+    REGISTER_FIELD(dir);
+    REGISTER_FIELD(angle);
     c.method("ScanForNextWP", &V::ScanForNextWP);
 }
 

@@ -195,13 +195,13 @@ void admobnayta::suljemenu() {
 
 REGISTER_COMPONENT(admobnayta) {
     using A = admobnayta;
-    c.field("hiddentextii", &A::hiddentextii);
-    c.field("turbotextii", &A::turbotextii);
-    c.field("OnAdOpeningEvent", &A::OnAdOpeningEvent);
-    c.field("OnAdClosedEvent", &A::OnAdClosedEvent);
-    c.field("coins", &A::coins);
-    c.field("dailyspins", &A::dailyspins);
-    c.field("einayta", &A::einayta);
+    REGISTER_FIELD(hiddentextii);
+    REGISTER_FIELD(turbotextii);
+    REGISTER_FIELD(OnAdOpeningEvent);
+    REGISTER_FIELD(OnAdClosedEvent);
+    REGISTER_FIELD(coins);
+    REGISTER_FIELD(dailyspins);
+    REGISTER_FIELD(einayta);
     c.method("RequestAndLoadRewardedAd", &A::RequestAndLoadRewardedAd);
     c.method("ShowRewardedAd", &A::ShowRewardedAd);
     c.method("RequestAndLoadRewardedInterstitialAd", &A::RequestAndLoadRewardedInterstitialAd);

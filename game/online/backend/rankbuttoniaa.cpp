@@ -20,9 +20,9 @@ void rankbuttoniaa::clickmee() {
 }
 
 REGISTER_COMPONENT(rankbuttoniaa) {
-    c.field("myid", &rankbuttoniaa::myid);
-    c.field("myname", &rankbuttoniaa::myname);
-    c.field("lastlogin", &rankbuttoniaa::lastlogin);
+    REGISTER_FIELD(myid);
+    REGISTER_FIELD(myname);
+    REGISTER_FIELD(lastlogin);
     c.method("clickmee", &rankbuttoniaa::clickmee);
 }
 

@@ -230,16 +230,16 @@ void SendImage::restart() {
 
 REGISTER_COMPONENT(SendImage) {
     using S = SendImage;
-    c.field("gallerymenu", &S::gallerymenu);
+    REGISTER_FIELD(gallerymenu);
 #define GAME_GALLERY_SLOT_REG(k) c.field("bikeoftheday" #k, &S::bikeoftheday##k);
     GAME_GALLERY_SLOTS(GAME_GALLERY_SLOT_REG)
 #undef GAME_GALLERY_SLOT_REG
-    c.field("alkupaikka", &S::alkupaikka);
-    c.field("onkowrite", &S::onkowrite);
-    c.field("canvas", &S::canvas);
-    c.field("canvas2", &S::canvas2);
-    c.field("responsebackground", &S::responsebackground);
-    c.field("confirmationbackground", &S::confirmationbackground);
+    REGISTER_FIELD(alkupaikka);
+    REGISTER_FIELD(onkowrite);
+    REGISTER_FIELD(canvas);
+    REGISTER_FIELD(canvas2);
+    REGISTER_FIELD(responsebackground);
+    REGISTER_FIELD(confirmationbackground);
     c.method("opengallery", &S::opengallery);
     c.method("opengallerywrite", &S::opengallerywrite);
     c.method("opengallery2", &S::opengallery2);

@@ -118,9 +118,9 @@ engine::Sequence WWWFormImage::upload(int width, int height, bool card) {
 
 REGISTER_COMPONENT(WWWFormImage) {
     using W = WWWFormImage;
-    c.field("screenShotURL", &W::screenShotURL);
-    c.field("canvas", &W::canvas);
-    c.field("tools", &W::tools);
+    REGISTER_FIELD(screenShotURL);
+    REGISTER_FIELD(canvas);
+    REGISTER_FIELD(tools);
     c.method("sendnow", &W::sendnow);
     c.method("sendnowwrite", &W::sendnowwrite);
     c.method("avaakirjotus", &W::avaakirjotus);

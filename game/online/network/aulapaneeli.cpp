@@ -238,23 +238,23 @@ void aulapaneeli::takaisin() {
 
 REGISTER_COMPONENT(aulapaneeli) {
     using A = aulapaneeli;
-    c.field("loginPanel", &A::loginPanel);
-    c.field("selectionPanel", &A::selectionPanel);
-    c.field("createRoomPanel", &A::createRoomPanel);
-    c.field("joinRandomPanel", &A::joinRandomPanel);
-    c.field("roomListPanel", &A::roomListPanel);
-    c.field("insideRoomPanel", &A::insideRoomPanel);
-    c.field("roomNameInput", &A::roomNameInput);
-    c.field("maxPlayersInput", &A::maxPlayersInput);
-    c.field("roomListContent", &A::roomListContent);
-    c.field("roomListEntry", &A::roomListEntry);
-    c.field("playerListContent", &A::playerListContent);
-    c.field("playerListEntry", &A::playerListEntry);
-    c.field("startButton", &A::startButton);
-    c.field("huoneennimi", &A::huoneennimi);
-    c.field("rata2", &A::rata2);
-    c.field("rata3", &A::rata3);
-    c.field("loadingicon2", &A::loadingicon2);
+    REGISTER_FIELD(loginPanel);
+    REGISTER_FIELD(selectionPanel);
+    REGISTER_FIELD(createRoomPanel);
+    REGISTER_FIELD(joinRandomPanel);
+    REGISTER_FIELD(roomListPanel);
+    REGISTER_FIELD(insideRoomPanel);
+    REGISTER_FIELD(roomNameInput);
+    REGISTER_FIELD(maxPlayersInput);
+    REGISTER_FIELD(roomListContent);
+    REGISTER_FIELD(roomListEntry);
+    REGISTER_FIELD(playerListContent);
+    REGISTER_FIELD(playerListEntry);
+    REGISTER_FIELD(startButton);
+    REGISTER_FIELD(huoneennimi);
+    REGISTER_FIELD(rata2);
+    REGISTER_FIELD(rata3);
+    REGISTER_FIELD(loadingicon2);
     for (auto [name, op] : std::initializer_list<std::pair<const char*, void (A::*)()>>{
              {"avaaluonti", &A::avaaluonti}, {"luohuone", &A::luohuone}, {"liityrandom", &A::liityrandom},
              {"huonelista", &A::huonelista}, {"valmis", &A::valmis}, {"aloita", &A::aloita},

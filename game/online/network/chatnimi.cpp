@@ -37,7 +37,7 @@ void chatnimi::start() {
 }
 
 REGISTER_COMPONENT(chatnimi) {
-    c.field("nameField", &chatnimi::nameField);
+    REGISTER_FIELD(nameField);
 }
 
 }  // namespace game

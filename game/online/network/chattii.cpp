@@ -66,13 +66,13 @@ void chattii::lahetakirjoitettu() {
 
 REGISTER_COMPONENT(chattii) {
     using C = chattii;
-    c.field("channels", &C::channels);
-    c.field("selectedChannel", &C::selectedChannel);
-    c.field("privateTo", &C::privateTo);
-    c.field("munviesti", &C::munviesti);
-    c.field("linesText", &C::linesText);
-    c.field("typingField", &C::typingField);
-    c.field("shownLines", &C::shownLines);
+    REGISTER_FIELD(channels);
+    REGISTER_FIELD(selectedChannel);
+    REGISTER_FIELD(privateTo);
+    REGISTER_FIELD(munviesti);
+    REGISTER_FIELD(linesText);
+    REGISTER_FIELD(typingField);
+    REGISTER_FIELD(shownLines);
     c.method("lahetaviesti", &C::lahetaviesti);
     c.method("lahetakirjoitettu", &C::lahetakirjoitettu);
 }

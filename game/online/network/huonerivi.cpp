@@ -13,7 +13,7 @@ void huonerivi::liity() {
 }
 
 REGISTER_COMPONENT(huonerivi) {
-    c.field("roomName", &huonerivi::roomName);
+    REGISTER_FIELD(roomName);
     c.method("liity", &huonerivi::liity);
 }
 

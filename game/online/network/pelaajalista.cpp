@@ -96,12 +96,12 @@ void pelaajalista::removeEntry(int actor) {
 
 REGISTER_COMPONENT(pelaajalista) {
     using P = pelaajalista;
-    c.field("entryTemplate", &P::entryTemplate);
-    c.field("listObject", &P::listObject);
-    c.field("text", &P::text);
-    c.field("ekanpisteet", &P::ekanpisteet);
-    c.field("ekannimi", &P::ekannimi);
-    c.field("leadertext", &P::leadertext);
+    REGISTER_FIELD(entryTemplate);
+    REGISTER_FIELD(listObject);
+    REGISTER_FIELD(text);
+    REGISTER_FIELD(ekanpisteet);
+    REGISTER_FIELD(ekannimi);
+    REGISTER_FIELD(leadertext);
     c.method("johdossaon", &P::johdossaon);
 }
 

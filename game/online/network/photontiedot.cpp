@@ -57,18 +57,17 @@ void photontiedot::read(const std::vector<float>& values) {
 }
 
 REGISTER_COMPONENT(photontiedot) {
-    using P = photontiedot;
-    c.field("myRigidbody", &P::myRigidbody);
-    c.field("Wheelie", &P::Wheelie);
-    c.field("Endo", &P::Endo);
-    c.field("kaantyvyys", &P::kaantyvyys);
-    c.field("speed", &P::speed);
-    c.field("tanko", &P::tanko);
-    c.field("main", &P::main);
-    c.field("main2", &P::main2);
-    c.field("eturengas", &P::eturengas);
-    c.field("takarengas", &P::takarengas);
-    c.field("High", &P::High);
+    REGISTER_FIELD(myRigidbody);
+    REGISTER_FIELD(Wheelie);
+    REGISTER_FIELD(Endo);
+    REGISTER_FIELD(kaantyvyys);
+    REGISTER_FIELD(speed);
+    REGISTER_FIELD(tanko);
+    REGISTER_FIELD(main);
+    REGISTER_FIELD(main2);
+    REGISTER_FIELD(eturengas);
+    REGISTER_FIELD(takarengas);
+    REGISTER_FIELD(High);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ void policetoggle::toglettaa() {
 }
 
 REGISTER_COMPONENT(policetoggle) {
-    c.field("policeison", &policetoggle::policeison);
+    REGISTER_FIELD(policeison);
     c.method("toglettaa", &policetoggle::toglettaa);
 }
 

@@ -33,9 +33,9 @@ engine::Sequence rengaskoodi::etimopo() {
 }
 
 REGISTER_COMPONENT(rengaskoodi) {
-    c.field("mymopo", &rengaskoodi::mymopo);
-    c.field("myRigidbody", &rengaskoodi::myRigidbody);
-    c.field("ready", &rengaskoodi::ready);
+    REGISTER_FIELD(mymopo);
+    REGISTER_FIELD(myRigidbody);
+    REGISTER_FIELD(ready);
     c.method("etimopo", &rengaskoodi::etimopo);
 }
 

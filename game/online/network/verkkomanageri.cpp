@@ -158,8 +158,8 @@ engine::Sequence verkkomanageri::teecoinei() {
 
 REGISTER_COMPONENT(verkkomanageri) {
     using M = verkkomanageri;
-    c.field("moponumero", &M::moponumero);
-    c.field("mymessage", &M::mymessage);
+    REGISTER_FIELD(moponumero);
+    REGISTER_FIELD(mymessage);
     c.method("laitaviesti", &M::laitaviesti);
     c.method("teecoinei", &M::teecoinei);
 }

@@ -67,8 +67,8 @@ void verkkonakyma::checkplayers() {
 }
 
 REGISTER_COMPONENT(verkkonakyma) {
-    c.field("ownerActor", &verkkonakyma::ownerActor);
-    c.field("isMine", &verkkonakyma::isMine);
+    REGISTER_FIELD(ownerActor);
+    REGISTER_FIELD(isMine);
     c.method("checkplayers", &verkkonakyma::checkplayers);
 }
 

@@ -29,8 +29,8 @@ void LeaderboardManager::OnAuthenticated(bool success) {
 
 REGISTER_COMPONENT(LeaderboardManager) {
     using L = LeaderboardManager;
-    c.field("email", &L::email);
-    c.field("myname", &L::myname);
+    REGISTER_FIELD(email);
+    REGISTER_FIELD(myname);
     c.method("kirjaaennenostoo", &L::kirjaaennenostoo);
     c.method("AuthenticateToGameCenter", &L::AuthenticateToGameCenter);
     c.method("ShowLeaderboard", &L::ShowLeaderboard);

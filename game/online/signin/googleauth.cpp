@@ -43,7 +43,7 @@ void googleauth::avaaleader() {
 }
 
 REGISTER_COMPONENT(googleauth) {
-    c.field("Status", &googleauth::Status);
+    REGISTER_FIELD(Status);
     c.method("avaaleader", &googleauth::avaaleader);
     c.method("EndStandBy", &googleauth::EndStandBy);
 }

@@ -38,8 +38,8 @@ void platformprompt::accept() { answer(true); }
 void platformprompt::cancel() { answer(false); }
 
 REGISTER_COMPONENT(platformprompt) {
-    c.field("panel", &platformprompt::panel);
-    c.field("question", &platformprompt::question);
+    REGISTER_FIELD(panel);
+    REGISTER_FIELD(question);
     c.method("accept", &platformprompt::accept);
     c.method("cancel", &platformprompt::cancel);
 }

@@ -53,15 +53,15 @@ engine::Sequence Probe::tick() {
 }
 
 REGISTER_COMPONENT(Probe) {
-    c.field("count", &Probe::count);
-    c.field("speed", &Probe::speed);
-    c.field("text", &Probe::text);
-    c.field("offset", &Probe::offset);
-    c.field("target", &Probe::target);
-    c.field("partner", &Probe::partner);
-    c.field("targets", &Probe::targets);
-    c.field("spawn", &Probe::spawn);
-    c.field("onPress", &Probe::onPress);
+    REGISTER_FIELD(count);
+    REGISTER_FIELD(speed);
+    REGISTER_FIELD(text);
+    REGISTER_FIELD(offset);
+    REGISTER_FIELD(target);
+    REGISTER_FIELD(partner);
+    REGISTER_FIELD(targets);
+    REGISTER_FIELD(spawn);
+    REGISTER_FIELD(onPress);
     c.field("turns", [](Probe& p) -> int& { return p.hinge.turns; });
     c.field("pin", [](Probe& p) -> engine::Ref<engine::GameObject>& { return p.hinge.pin; });
     c.method("ping", &Probe::ping);
