@@ -4,11 +4,14 @@
 // latency percentiles of each against the goals, and redis-benchmark's figures for the Redis
 // underneath (a post costs Redis 2 round trips and 4 commands, a board 3 and about 102).
 //
-//   build/bench/backend_bench [seconds per phase, default 3]
+//   build/bench/backend_bench [seconds per phase, default 3] [posts | boards: that phase only]
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,7 +31,20 @@ struct Phase {
     std::vector<double> micros;
     double seconds = 0;
     int failures = 0;
+    double clientCpu = 0, processCpu = 0;  // seconds of processor: the client threads, all
 };
+
+double threadCpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double processCpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 double percentile(std::vector<double>& v, double p) {
     if (v.empty()) return 0;
@@ -40,6 +56,7 @@ Phase run(int port, int clients, double seconds, bool boards) {
     std::vector<std::vector<double>> per(static_cast<size_t>(clients));
     std::atomic<int> failures = 0;
     std::atomic<bool> go = false;
+    std::vector<double> clientCpu(static_cast<size_t>(clients));
     std::vector<std::thread> threads;
     for (int i = 0; i < clients; ++i) {
         threads.emplace_back([&, i] {
@@ -64,6 +81,7 @@ Phase run(int port, int clients, double seconds, bool boards) {
                                     .dump();
             while (!go) std::this_thread::yield();
             auto end = Clock::now() + std::chrono::duration<double>(seconds);
+            const double cpu0 = threadCpuSeconds();
             int n = 0;
             while (Clock::now() < end) {
                 std::string body = post;
@@ -77,15 +95,43 @@ Phase run(int port, int clients, double seconds, bool boards) {
                 else
                     per[static_cast<size_t>(i)].push_back(us);
             }
+            clientCpu[static_cast<size_t>(i)] = threadCpuSeconds() - cpu0;
         });
     }
     auto t0 = Clock::now();
+    const double cpu0 = processCpuSeconds();
     go = true;
     for (auto& t : threads) t.join();
     Phase p;
+    p.processCpu = processCpuSeconds() - cpu0;
+    for (double s : clientCpu) p.clientCpu += s;
     p.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     for (auto& v : per) p.micros.insert(p.micros.end(), v.begin(), v.end());
     p.failures = failures;
+    return p;
+}
+
+// Redis's own processor time so far, in seconds (user and system, from INFO cpu).
+double redisCpuSeconds(services::server::Redis& r) {
+    std::string info = r.command({"INFO", "cpu"}).str;
+    double total = 0;
+    for (const char* field : {"used_cpu_user:", "used_cpu_sys:"}) {
+        size_t at = info.find(field);
+        if (at != std::string::npos) total += std::atof(info.c_str() + at + std::strlen(field));
+    }
+    return total;
+}
+
+// A phase with what Redis spent on it: processor time a request and the share of one core.
+Phase measured(services::server::Redis& r, int port, double seconds, bool boards) {
+    double before = redisCpuSeconds(r);
+    Phase p = run(port, 16, seconds, boards);
+    double used = redisCpuSeconds(r) - before;
+    const double n = std::max<double>(1, static_cast<double>(p.micros.size()));
+    std::printf("        processor a request: Redis %.0f us (%.0f %% of one core), moped-backend %.0f us, "
+                "the clients %.0f us\n",
+                used * 1e6 / n, 100 * used / p.seconds, (p.processCpu - p.clientCpu) * 1e6 / n,
+                p.clientCpu * 1e6 / n);
     return p;
 }
 
@@ -102,6 +148,11 @@ void report(const char* what, Phase p, double goalRate, double goalP99Ms) {
 
 int main(int argc, char** argv) {
     double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+    const std::string only = argc > 2 ? argv[2] : "";
+    if (!only.empty() && only != "posts" && only != "boards") {
+        std::fprintf(stderr, "backend_bench: the phase is posts or boards, not %s\n", only.c_str());
+        return 2;
+    }
     servicetest::RedisProcess redis;
     if (!redis.ok()) {
         std::fprintf(stderr, "backend_bench: cannot start redis-server\n");
@@ -160,8 +211,11 @@ int main(int argc, char** argv) {
     // The goals as first set (Redis at ~80,000 posts and ~7,500 boards a second), and as
     // restated from this machine's Redis.
     std::printf("goals as set: posts p99 1000 us, 15000 a second; boards p99 3000 us, 1500 a second\n");
-    report("posts", run(port, 16, seconds, false), pipeRate / 20, 10 * postUs / 1000);
-    report("boards", run(port, 16, seconds, true), pipeRate / 510, 10 * boardUs / 1000);
+    services::server::Redis info(c.redis, false);
+    if (only != "boards")
+        report("posts", measured(info, port, seconds, false), pipeRate / 20, 10 * postUs / 1000);
+    if (only != "posts")
+        report("boards", measured(info, port, seconds, true), pipeRate / 510, 10 * boardUs / 1000);
     server.stop();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/backend/common/rules.h"
+#include "services/backend/server/BoardAnswer.h"
 #include "services/common/json_number.h"
 
 namespace services::server {
@@ -48,6 +49,7 @@ struct BackendServer::Call {
     std::string title, playerId, kind, sessionKey;
     double lastPost = 0;
     std::string expires;
+    std::string text;  // an answer already written as JSON text (boards), in place of `out`
 };
 
 BackendServer::BackendServer(ServerConfig config)
@@ -148,7 +150,7 @@ void BackendServer::handle(const httplib::Request& q, httplib::Response& res, bo
                 throw Refused{401, "no session", "the session has expired"};
         }
         body(c);
-        res.set_content(c.out.dump(), "application/json");
+        res.set_content(c.text.empty() ? c.out.dump() : std::move(c.text), "application/json");
     } catch (const Refused& r) {
         fail(r.status, r.error, r.details);
     } catch (const json::exception&) {
@@ -355,22 +357,24 @@ void BackendServer::routes() {
                 profiles.push_back({"HMGET", c.title + ":acct:" + rows.elements[i].str, "name",
                                     "lastLogin", "hasLoc", "continent", "country"});
             auto found = profiles.empty() ? std::vector<RedisReply>{} : r.pipeline(profiles);
-            json entries = json::array();
+            BoardAnswer answer(profiles.size());
             for (size_t i = 0; i + 1 < rows.elements.size(); i += 2) {
                 const RedisReply& p = found[i / 2];
-                json e{{"position", start + static_cast<int>(i / 2)},
-                       {"playerId", rows.elements[i].str},
-                       {"value", valueOfScore(std::stoll(rows.elements[i + 1].str))}};
+                BoardRow e;
+                e.position = start + static_cast<int>(i / 2);
+                e.playerId = rows.elements[i].str;
+                e.value = valueOfScore(std::stoll(rows.elements[i + 1].str));
                 if (p.elements.size() == 5) {
-                    if (!p.elements[0].isNil()) e["displayName"] = p.elements[0].str;
-                    if (wantLogin && !p.elements[1].isNil()) e["lastLogin"] = std::stod(p.elements[1].str);
-                    if (wantLoc && p.elements[2].str == "1")
-                        e["locations"] = json::array(
-                            {{{"continent", p.elements[3].str}, {"country", p.elements[4].str}}});
+                    if (!p.elements[0].isNil()) e.displayName = &p.elements[0].str;
+                    if (wantLogin && !p.elements[1].isNil()) e.lastLogin = std::stod(p.elements[1].str);
+                    if (wantLoc && p.elements[2].str == "1") {
+                        e.continent = &p.elements[3].str;
+                        e.country = &p.elements[4].str;
+                    }
                 }
-                entries.push_back(std::move(e));
+                answer.add(e);
             }
-            c.out = {{"version", period.version}, {"entries", entries}};
+            c.text = answer.finish(period.version);
         });
     });
     s.Post("/v1/profile", [=, this](const httplib::Request& q, httplib::Response& res) {

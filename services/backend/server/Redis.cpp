@@ -3,39 +3,57 @@
 #include <hiredis/hiredis.h>
 
 #include <algorithm>
+#include <charconv>
+#include <memory>
 #include <stdexcept>
 
 namespace services::server {
 
 namespace {
-RedisReply convert(const redisReply* r) {
-    RedisReply out;
-    if (!r) return out;
-    switch (r->type) {
-        case REDIS_REPLY_INTEGER:
-            out.type = RedisReply::Integer;
-            out.integer = r->integer;
-            break;
-        case REDIS_REPLY_STRING:
-            out.type = RedisReply::String;
-            out.str.assign(r->str, r->len);
-            break;
-        case REDIS_REPLY_STATUS:
-            out.type = RedisReply::Status;
-            out.str.assign(r->str, r->len);
-            break;
-        case REDIS_REPLY_ERROR:
-            out.type = RedisReply::Error;
-            out.str.assign(r->str, r->len);
-            break;
-        case REDIS_REPLY_ARRAY:
-            out.type = RedisReply::Array;
-            for (size_t i = 0; i < r->elements; ++i) out.elements.push_back(convert(r->element[i]));
-            break;
-        default: break;
-    }
-    return out;
+// hiredis builds each reply through these, straight into our own reply objects (its default
+// ones would build a tree of its own, copied and freed after). A reply at the top is made
+// here and handed over; an element is filled in place in its array, sized when it was read.
+RedisReply* replySlot(const redisReadTask* task) {
+    if (!task->parent) return new RedisReply;
+    auto* array = static_cast<RedisReply*>(task->parent->obj);
+    return &array->elements[static_cast<size_t>(task->idx)];
 }
+
+void* makeString(const redisReadTask* task, char* s, size_t n) {
+    RedisReply* r = replySlot(task);
+    r->type = task->type == REDIS_REPLY_ERROR    ? RedisReply::Error
+              : task->type == REDIS_REPLY_STATUS ? RedisReply::Status
+                                                 : RedisReply::String;
+    r->str.assign(s, n);
+    return r;
+}
+
+void* makeArray(const redisReadTask* task, int elements) {
+    RedisReply* r = replySlot(task);
+    r->type = RedisReply::Array;
+    r->elements.resize(static_cast<size_t>(std::max(0, elements)));
+    return r;
+}
+
+void* makeInteger(const redisReadTask* task, long long value) {
+    RedisReply* r = replySlot(task);
+    r->type = RedisReply::Integer;
+    r->integer = value;
+    return r;
+}
+
+void* makeNil(const redisReadTask* task) {
+    RedisReply* r = replySlot(task);
+    r->type = RedisReply::Nil;
+    return r;
+}
+
+// Called for a reply at the top only (an unfinished one when the reader fails or is freed).
+void freeReply(void* reply) {
+    delete static_cast<RedisReply*>(reply);
+}
+
+redisReplyObjectFunctions kReplyFunctions{makeString, makeArray, makeInteger, makeNil, freeReply};
 
 uint16_t crc16(const char* buf, size_t len) {
     uint16_t crc = 0;
@@ -46,6 +64,23 @@ uint16_t crc16(const char* buf, size_t len) {
                                  : static_cast<uint16_t>(crc << 1);
     }
     return crc;
+}
+
+// A command in Redis's wire form (an array of bulk strings), added to `out`.
+void appendWireForm(std::string& out, const RedisCommand& cmd) {
+    auto number = [&out](char kind, size_t n) {
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, n);
+        out += kind;
+        out.append(buf, r.ptr);
+        out += "\r\n";
+    };
+    number('*', cmd.size());
+    for (const std::string& a : cmd) {
+        number('$', a.size());
+        out += a;
+        out += "\r\n";
+    }
 }
 
 std::string hostPort(const std::string& host, long long port) {
@@ -102,6 +137,7 @@ redisContext* Redis::node(const std::string& hp) {
     }
     redisSetTimeout(c, tv);
     redisEnableKeepAlive(c);
+    c->reader->fn = &kReplyFunctions;
     nodes_[hp] = c;
     return c;
 }
@@ -138,21 +174,18 @@ std::vector<RedisReply> Redis::sendTo(const std::string& hp,
                                       const std::vector<const RedisCommand*>& cmds, bool asking) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         redisContext* c = node(hp);
-        std::vector<const char*> argv;
-        std::vector<size_t> lens;
-        auto append = [&](const RedisCommand& cmd) {
-            argv.clear();
-            lens.clear();
-            for (const std::string& a : cmd) {
-                argv.push_back(a.data());
-                lens.push_back(a.size());
-            }
-            redisAppendCommandArgv(c, static_cast<int>(cmd.size()), argv.data(), lens.data());
-        };
-        if (asking) append({"ASKING"});
-        for (const RedisCommand* cmd : cmds) append(*cmd);
+        // The whole batch goes out in one buffer, written in the wire form here.
+        std::string wire;
+        size_t bytes = 16;
+        for (const RedisCommand* cmd : cmds)
+            for (const std::string& a : *cmd) bytes += a.size() + 16;
+        wire.reserve(bytes);
+        if (asking) appendWireForm(wire, {"ASKING"});
+        for (const RedisCommand* cmd : cmds) appendWireForm(wire, *cmd);
+        redisAppendFormattedCommand(c, wire.data(), wire.size());
         ++roundTrips_;
         std::vector<RedisReply> out;
+        out.reserve(cmds.size());
         bool lost = false;
         size_t expect = cmds.size() + (asking ? 1 : 0);
         for (size_t i = 0; i < expect; ++i) {
@@ -161,10 +194,9 @@ std::vector<RedisReply> Redis::sendTo(const std::string& hp,
                 lost = true;
                 break;
             }
-            RedisReply r = convert(static_cast<redisReply*>(raw));
-            freeReplyObject(raw);
+            std::unique_ptr<RedisReply> r(static_cast<RedisReply*>(raw));
             if (asking && i == 0) continue;
-            out.push_back(std::move(r));
+            out.push_back(std::move(*r));
         }
         if (!lost) return out;
         if (attempt == 1) throw std::runtime_error("lost the connection to Redis at " + hp);
