@@ -40,7 +40,9 @@ TEST_F(MotionCues, ABodySlidingOnItsSideThrowsSparksOnTheRoadOnly) {
     ride();
     ASSERT_TRUE(findMoped()->getComponent<engine::ScrapeSparks>());
     EXPECT_EQ(sparks().particleCount(), 0);
-    // Laid on its side, sliding along the road.
+    // Down on its side after a crash, sliding along the road. A moped still riding is righted by
+    // its balance at once (laid at exactly 90 degrees it went upside down or upright by rounding).
+    bike().ready = 0;
     auto slide = [&] {
         sparks().clear();
         engine::GameObject& m = *findMoped();

@@ -53,48 +53,57 @@ GEARBOXES = {
 
 
 # The garage's data record of each moped (rendertiedot), beside the ride figures above: motor
-# text, horsepower and weight of the bike-shop texts, then the base wheelie and stoppie figures
-# and the highest wheelie speed. Name, price, top speed and power come from MOPEDS, so the garage
-# writes the same figures the moped's own set-up holds when no part is fitted.
+# text, horsepower and weight of the bike-shop texts, then the base stoppie figure and the
+# highest wheelie speed. Name, price, top speed and power come from MOPEDS, so the garage writes
+# the same figures the moped's own set-up holds when no part is fitted.
 RECORDS = [
-    ("49cc two-stroke", 12, 72, 28, 26, 31),
-    ("49cc two-stroke", 13, 74, 28, 26, 34),
-    ("49cc two-stroke", 14, 76, 28, 26, 35),
-    ("49cc two-stroke", 14, 77, 29, 26, 36),
-    ("49cc two-stroke", 15, 79, 29, 27, 38),
-    ("49cc two-stroke", 15, 81, 29, 27, 39),
-    ("49cc two-stroke", 16, 83, 30, 27, 41),
-    ("110cc four-stroke", 15, 99, 32, 28, 42),
-    ("70cc two-stroke", 17, 86, 31, 28, 43),
-    ("70cc two-stroke", 18, 88, 31, 28, 45),
-    ("110cc four-stroke", 16, 104, 33, 29, 46),
-    ("70cc two-stroke", 19, 92, 32, 29, 48),
-    ("125cc four-stroke", 18, 108, 34, 29, 49),
-    ("80cc two-stroke", 20, 95, 32, 29, 50),
-    ("80cc two-stroke", 21, 97, 33, 30, 52),
-    ("80cc two-stroke", 21, 99, 33, 30, 53),
-    ("80cc two-stroke", 22, 101, 34, 30, 55),
-    ("125cc four-stroke", 21, 117, 36, 31, 56),
-    ("80cc two-stroke", 23, 104, 34, 31, 57),
-    ("80cc two-stroke", 24, 106, 35, 31, 59),
-    ("150cc four-stroke", 22, 122, 37, 32, 60),
-    ("100cc two-stroke", 25, 110, 35, 32, 62),
-    ("100cc two-stroke", 26, 112, 36, 32, 63),
-    ("100cc two-stroke", 26, 113, 36, 32, 64),
-    ("100cc two-stroke", 27, 115, 37, 33, 66),
-    ("100cc two-stroke", 28, 117, 37, 33, 67),
-    ("150cc four-stroke", 26, 133, 39, 33, 69),
-    ("150cc four-stroke", 27, 135, 40, 34, 70),
-    ("200cc four-stroke", 28, 136, 40, 34, 73),
-    ("125cc two-stroke", 31, 124, 38, 34, 76),
-    ("125cc two-stroke", 32, 126, 39, 35, 80),
-    ("125cc two-stroke", 33, 128, 39, 35, 84),
+    ("49cc two-stroke", 12, 72, 26, 31),
+    ("49cc two-stroke", 13, 74, 26, 34),
+    ("49cc two-stroke", 14, 76, 26, 35),
+    ("49cc two-stroke", 14, 77, 26, 36),
+    ("49cc two-stroke", 15, 79, 27, 38),
+    ("49cc two-stroke", 15, 81, 27, 39),
+    ("49cc two-stroke", 16, 83, 27, 41),
+    ("110cc four-stroke", 15, 99, 28, 42),
+    ("70cc two-stroke", 17, 86, 28, 43),
+    ("70cc two-stroke", 18, 88, 28, 45),
+    ("110cc four-stroke", 16, 104, 29, 46),
+    ("70cc two-stroke", 19, 92, 29, 48),
+    ("125cc four-stroke", 18, 108, 29, 49),
+    ("80cc two-stroke", 20, 95, 29, 50),
+    ("80cc two-stroke", 21, 97, 30, 52),
+    ("80cc two-stroke", 21, 99, 30, 53),
+    ("80cc two-stroke", 22, 101, 30, 55),
+    ("125cc four-stroke", 21, 117, 31, 56),
+    ("80cc two-stroke", 23, 104, 31, 57),
+    ("80cc two-stroke", 24, 106, 31, 59),
+    ("150cc four-stroke", 22, 122, 32, 60),
+    ("100cc two-stroke", 25, 110, 32, 62),
+    ("100cc two-stroke", 26, 112, 32, 63),
+    ("100cc two-stroke", 26, 113, 32, 64),
+    ("100cc two-stroke", 27, 115, 33, 66),
+    ("100cc two-stroke", 28, 117, 33, 67),
+    ("150cc four-stroke", 26, 133, 33, 69),
+    ("150cc four-stroke", 27, 135, 34, 70),
+    ("200cc four-stroke", 28, 136, 34, 73),
+    ("125cc two-stroke", 31, 124, 34, 76),
+    ("125cc two-stroke", 32, 126, 35, 80),
+    ("125cc two-stroke", 33, 128, 35, 84),
 ]
+
+
+def wheelie_figure(top_speed):
+    """The base wheelie figure grows with the top speed. The ride's front lift falls with the
+    speed, and a faster moped is ridden faster: half its top speed lifts the front of every moped
+    at one pace (about 4 s from a full throttle at cruising speed to 10 degrees, 30 to 40
+    degrees a second)."""
+    return top_speed // 2
 
 
 def data_record(n, row):
     name, price, acc, speed, gears, two_stroke = row[0], row[1], row[2], row[3], row[4], row[10]
-    motor, horsepower, weight, wheelie, endo, wheelie_speed = RECORDS[n]
+    motor, horsepower, weight, endo, wheelie_speed = RECORDS[n]
+    wheelie = wheelie_figure(speed)
     assert ("two-stroke" in motor) == (two_stroke == 1), "moped %d: motor text and stroke" % n
     forward = len(GEARBOXES[gears]) - 1  # the gearbox lists reverse first
     return comp("rendertiedot", namee=name, prize=price, mopo=n, speed=speed, acc=acc,
@@ -104,6 +113,15 @@ def data_record(n, row):
                 horsepower=horsepower, weight=weight, motortypetext=motor, gears=forward,
                 maxwheeliegear=forward - 1, totalwheeliegear=forward - 1, maxkekevaihe=3,
                 maxkekevaihetotal=3, osatkaytossa=[0, 0, 0])
+
+
+# The rigid body's centre of mass, just above the road (the model's origin is on the road, the
+# wheels stand on it). The tyres grip at the road, so the centre's height is the lever by which
+# their forces pitch the body: there the brakes dive the nose a few degrees, the throttle squats
+# the tail a little and the moped rides level. Below the road the brakes lifted the front and the
+# throttle held the nose up; much higher, the tyres' strong grip tips the moped over its front
+# under the brakes and lifts the rear wheel.
+CENTRE_OF_MASS = [0, 0.03, 0]
 
 
 # Revolutions of the engine-sound kit's recorded loops (clips engine_on_<rpm>, engine_off_<rpm>).
@@ -324,7 +342,7 @@ def moped(n, row):
         "MainBody": ref("main"), "MainBody2": ref("main2"), "bikeSteer": ref("steer"),
         "maxWheelie": max_wheelie, "speedWheelie": 30, "speedWheelie2": 30,
         "springs": springs, "bikePower": acc, "shiftPower": acc,
-        "shiftCentre": [0, -0.6, 0], "maxSteerAngle": steer, "maxTurn": 1.5,
+        "shiftCentre": CENTRE_OF_MASS, "maxSteerAngle": steer, "maxTurn": 1.5,
         "shiftDownRPM": 1100, "shiftUpRPM": 4000 + 60 * (n % 8), "idleRPM": 700,
         "gears": GEARBOXES[gears], "LimitForwardSpeed": speed,
     }
