@@ -44,16 +44,20 @@ struct WheelStep {
     btVector3 point, normal, rel;
     float c = 0, load = 0;
 
+    float g = 9.81f;
+    float reach = 0;  // how far below the wheel's rim the ray goes on
+
     WheelStep(WheelCollider& w, const btTransform& p, float m) : wc(w), pose(p), sprung(m) {}
-    void suspend(PhysicsImpl& w, BodyState& b, const btVector3& lin, const btVector3& ang,
+    // The suspension's ray: from the top of the travel down the wheel's up axis.
+    void aim(PhysicsImpl& w);
+    float rayLength() const { return travel + r + reach; }
+    void suspend(const RayBatch& rays, BodyState& b, const btVector3& lin, const btVector3& ang,
                  float dt);
     void grip(BodyState& b, float dt);
     void finish(float dt);
 };
 
-void WheelStep::suspend(PhysicsImpl& w, BodyState& b, const btVector3& lin, const btVector3& ang,
-                        float dt) {
-    btRigidBody& body = *b.body;
+void WheelStep::aim(PhysicsImpl& w) {
     travel = std::max(0.0f, wc.suspensionDistance);
     r = std::max(0.01f, wc.radius);
     inertia = std::max(0.5f * wc.mass * r * r, 1e-3f);
@@ -62,16 +66,21 @@ void WheelStep::suspend(PhysicsImpl& w, BodyState& b, const btVector3& lin, cons
     steer = btQuaternion(up, wc.steerAngle * SIMD_RADS_PER_DEG);
     heading = quatRotate(steer, pose.getBasis() * btVector3(0, 0, 1));
     wc.sprungMass_ = sprung;
+    g = float(w.world.getGravity().length());
+    // A rigid wheel still springs about its attachment point: it reaches down as far as its
+    // preload carries, so it eases off the ground instead of chattering at the contact edge.
+    reach = travel > 0 ? 0.0f
+                       : std::min(0.2f, sprung * g / std::max(wc.suspensionSpring.spring, 1.0f));
+}
 
+void WheelStep::suspend(const RayBatch& rays, BodyState& b, const btVector3& lin,
+                        const btVector3& ang, float dt) {
+    btRigidBody& body = *b.body;
     QueryOptions opt;
     opt.layerMask = wc.layerMask;
     opt.exclude = b.rb;
-    float g = float(w.world.getGravity().length());
     const JointSpring& s = wc.suspensionSpring;
-    // A rigid wheel still springs about its attachment point: it reaches down as far as its
-    // preload carries, so it eases off the ground instead of chattering at the contact edge.
-    float reach = travel > 0 ? 0.0f : std::min(0.2f, sprung * g / std::max(s.spring, 1.0f));
-    grounded = !b.kinematic && castRay(w, vec(top), vec(-up), travel + r + reach, opt, hit);
+    grounded = !b.kinematic && rays.cast(vec(top), vec(-up), rayLength(), opt, hit);
     if (!grounded) return;
     point = bt(hit.point);
     normal = bt(hit.normal);
@@ -162,6 +171,11 @@ void WheelStep::finish(float dt) {
 
 void PhysicsImpl::stepWheels(btScalar dtS) {
     float dt = float(dtS);
+    // Scratch lists, kept from step to step.
+    thread_local std::vector<WheelCollider*> ws;
+    thread_local std::vector<btTransform> poses;
+    thread_local std::vector<float> along, share;
+    thread_local std::vector<WheelStep> steps;
     for (auto& bp : bodies) {
         BodyState& b = *bp;
         if (!b.inWorld || b.wheels.empty()) continue;
@@ -172,9 +186,9 @@ void PhysicsImpl::stepWheels(btScalar dtS) {
         btVector3 com = b.body->getCenterOfMassPosition();
         btVector3 fwd = now.getBasis() * btVector3(0, 0, 1);
 
-        std::vector<WheelCollider*> ws;
-        std::vector<btTransform> poses;
-        std::vector<float> along;
+        ws.clear();
+        poses.clear();
+        along.clear();
         for (WheelCollider* w : b.wheels) {
             if (!w->enabled()) continue;
             btTransform pose = now * (toLocal * worldPose(w->obj()));
@@ -184,17 +198,32 @@ void PhysicsImpl::stepWheels(btScalar dtS) {
         }
         // Each wheel's share of the weight: the lever rule for a pair, an even split otherwise.
         float m = b.kinematic ? 0.0f : b.mass;
-        std::vector<float> share(ws.size(), ws.empty() ? 0 : m / float(ws.size()));
+        share.assign(ws.size(), ws.empty() ? 0 : m / float(ws.size()));
         if (ws.size() == 2 && std::abs(along[1] - along[0]) > 1e-3f) {
             float span = along[1] - along[0];
             share[0] = std::clamp(m * along[1] / span, 0.0f, m);
             share[1] = m - share[0];
         }
-        std::vector<WheelStep> steps;
-        steps.reserve(ws.size());
+        steps.clear();
         for (size_t i = 0; i < ws.size(); ++i) steps.emplace_back(*ws[i], poses[i], share[i]);
+        for (WheelStep& s : steps) s.aim(*this);
+        // One walk of the broadphase for all the body's wheel rays.
+        if (!b.kinematic) {
+            btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+            for (WheelStep& s : steps) {
+                btVector3 from, to;
+                float len = 0;
+                if (!raySegment(vec(s.top), vec(-s.up), s.rayLength(), from, to, len)) continue;
+                lo.setMin(from);
+                lo.setMin(to);
+                hi.setMax(from);
+                hi.setMax(to);
+            }
+            const btVector3 pad(0.01f, 0.01f, 0.01f);
+            wheelRays.gather(*this, lo - pad, hi + pad);
+        }
         btVector3 lin = b.body->getLinearVelocity(), ang = b.body->getAngularVelocity();
-        for (WheelStep& s : steps) s.suspend(*this, b, lin, ang, dt);
+        for (WheelStep& s : steps) s.suspend(wheelRays, b, lin, ang, dt);
         for (WheelStep& s : steps) s.grip(b, dt);
         for (WheelStep& s : steps) s.finish(dt);
     }

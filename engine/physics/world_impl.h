@@ -23,6 +23,8 @@ class Rigidbody;
 class WheelCollider;
 class Joint;
 struct BodyState;
+struct PhysicsImpl;
+struct QueryOptions;
 
 inline btVector3 bt(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -130,6 +132,19 @@ struct PairEvent {
     PairRecord pair;
 };
 
+// Rays cast close together (a body's wheels): the broadphase is walked once for the box
+// around them all, and each ray then reports exactly what castRay would, for as long as
+// nothing in the world is added, moved or removed between the gathering and the casts.
+struct RayBatch {
+    void gather(PhysicsImpl& w, const btVector3& lo, const btVector3& hi);
+    bool cast(Vec3 origin, Vec3 dir, float maxDistance, const QueryOptions& opt,
+              RaycastHit& hit) const;
+
+  private:
+    std::vector<const btDbvtNode*> stack;
+    std::vector<const btDbvtNode*> leaves;
+};
+
 // Bullet's world, with one change: per-step passes over objects skip the static colliders, so
 // a field of props costs nothing while it stands still. Their bounds are not recomputed every
 // step (syncColliders updates them when one moves), and the kinematic-state pass looks at
@@ -179,6 +194,7 @@ struct PhysicsImpl {
     // Colliders whose settings, pose, body or life changed since the last step.
     std::vector<ColliderState*> dirty;
     std::vector<WheelCollider*> wheels;
+    RayBatch wheelRays;  // the wheels' rays of the body being stepped
     std::vector<std::unique_ptr<JointState>> joints;  // after bodies: they go first
     uint64_t nextId = 1;
     int64_t stepIndex = 0;
@@ -223,10 +239,11 @@ std::unique_ptr<btCollisionShape> makeShape(ColliderState& c);
 // Pose of `o` relative to `base`, without scale.
 btTransform relativePose(const GameObject& base, const GameObject& o);
 btTransform worldPose(const GameObject& o);
-struct QueryOptions;
-struct RaycastHit;
 bool castRay(PhysicsImpl& w, Vec3 origin, Vec3 dir, float maxDistance, const QueryOptions& opt,
              RaycastHit& hit);
+// Where a ray runs: false for no direction or no length (an endless one stops far away).
+bool raySegment(Vec3 origin, Vec3 dir, float maxDistance, btVector3& from, btVector3& to,
+                float& len);
 // How far (0..1) a sphere can travel from `from` to `to` before touching something solid.
 float sweepBody(PhysicsImpl& w, const BodyState& b, const btVector3& from, const btVector3& to,
                 float radius);

@@ -1,5 +1,6 @@
 // Ray and sphere casts. Layer masks work per collider (a body's children may sit on different
 // layers); a ray that starts inside a collider does not report it.
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
@@ -131,14 +132,81 @@ constexpr float kFar = 1e5f;  // an "infinite" ray stops here
 
 }  // namespace
 
-bool castRay(PhysicsImpl& w, Vec3 origin, Vec3 dir, float maxDistance, const QueryOptions& opt,
-             RaycastHit& hit) {
+bool raySegment(Vec3 origin, Vec3 dir, float maxDistance, btVector3& from, btVector3& to,
+                float& len) {
     Vec3 d = dir.normalized();
     if (d.sqrLength() == 0 || !(maxDistance > 0)) return false;
-    float len = std::isfinite(maxDistance) ? maxDistance : kFar;
-    btVector3 from = bt(origin), to = bt(origin + d * len);
+    len = std::isfinite(maxDistance) ? maxDistance : kFar;
+    from = bt(origin);
+    to = bt(origin + d * len);
+    return true;
+}
+
+bool castRay(PhysicsImpl& w, Vec3 origin, Vec3 dir, float maxDistance, const QueryOptions& opt,
+             RaycastHit& hit) {
+    btVector3 from, to;
+    float len = 0;
+    if (!raySegment(origin, dir, maxDistance, from, to, len)) return false;
     RayCallback cb(opt, from, to);
     w.world.rayTest(from, to, cb);
+    if (!cb.best) return false;
+    float t = float(cb.m_closestHitFraction);
+    fill(hit, cb.best, from.lerp(to, t), cb.normal, t * len);
+    return true;
+}
+
+// Both trees of the broadphase (moving objects first, then those at rest), depth first with
+// the second child first: the order in which Bullet's own ray walk meets the leaves.
+void RayBatch::gather(PhysicsImpl& w, const btVector3& lo, const btVector3& hi) {
+    leaves.clear();
+    const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    for (const btDbvt& tree : w.broadphase.m_sets) {
+        if (!tree.m_root) continue;
+        stack.clear();
+        stack.push_back(tree.m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* n = stack.back();
+            stack.pop_back();
+            if (!Intersect(n->volume, box)) continue;
+            if (n->isinternal()) {
+                stack.push_back(n->childs[0]);
+                stack.push_back(n->childs[1]);
+            } else {
+                leaves.push_back(n);
+            }
+        }
+    }
+}
+
+// The leaves a ray's own walk would reach are those whose volume it crosses, tested as that
+// walk tests them; each goes through the same callback, so the hit is the one castRay reports.
+bool RayBatch::cast(Vec3 origin, Vec3 dir, float maxDistance, const QueryOptions& opt,
+                    RaycastHit& hit) const {
+    btVector3 from, to;
+    float len = 0;
+    if (!raySegment(origin, dir, maxDistance, from, to, len)) return false;
+    RayCallback cb(opt, from, to);
+    btVector3 rayDir = to - from;
+    rayDir.normalize();
+    btVector3 inv;
+    unsigned signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inv[i] = rayDir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / rayDir[i];
+        signs[i] = inv[i] < 0;
+    }
+    const btScalar lambdaMax = rayDir.dot(to - from);
+    btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    for (const btDbvtNode* leaf : leaves) {
+        btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+        btScalar tmin = 1;
+        if (!btRayAabb2(from, inv, signs, bounds, tmin, 0, lambdaMax)) continue;
+        if (cb.m_closestHitFraction == btScalar(0)) break;
+        auto* o = static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)
+                                                      ->m_clientObject);
+        if (cb.needsCollision(o->getBroadphaseHandle()))
+            btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(),
+                                            o->getWorldTransform(), cb);
+    }
     if (!cb.best) return false;
     float t = float(cb.m_closestHitFraction);
     fill(hit, cb.best, from.lerp(to, t), cb.normal, t * len);

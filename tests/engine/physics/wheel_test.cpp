@@ -7,6 +7,7 @@
 #include "engine/assets/load_context.h"
 #include "engine/assets/registry.h"
 #include "engine/physics/dyno_rig.h"
+#include "engine/physics/mesh_collider.h"
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -188,6 +189,60 @@ TEST_F(WheelTest, DestroyedWheelLeavesTheBodyAlone) {
     scene().destroy(r.front->gameObject());
     steps(30);
     EXPECT_TRUE(r.rear->isGrounded());
+}
+
+// What the wheels stand on, under the dyno's two wheels: each case lays a slab 0.2 thick on the
+// ground and the wheels must find it, or must look through it to the ground below.
+TEST_F(WheelTest, WheelsStandOnEveryKindOfGroundAndLookThroughTriggersAndMaskedLayers) {
+    enum Kind { StaticBox, StaticMesh, RestingBody, KinematicBody, Trigger, MaskedLayer };
+    struct Case {
+        const char* label;
+        Kind kind;
+        const char* standsOn;
+    };
+    const Case cases[] = {
+        {"a static box", StaticBox, "slab"},
+        {"a static mesh", StaticMesh, "slab"},
+        {"a body at rest on the ground", RestingBody, "slab"},
+        {"a kinematic body that never moves", KinematicBody, "slab"},
+        {"a trigger", Trigger, "Ground"},
+        {"a layer the wheels skip", MaskedLayer, "Ground"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Engine own(config());  // a world of its own for each case
+        DynoOptions o;
+        o.height = 0.55f;
+        DynoRig r = buildDyno(own.scene(), o);
+        GameObject* slab = own.scene().create("slab");
+        slab->setPosition({0, 0.1f, 0});
+        if (c.kind == StaticMesh) {
+            slab->addComponent<MeshCollider>()->setMesh(
+                {{-2, 0.1f, -2}, {2, 0.1f, -2}, {-2, 0.1f, 2}, {2, 0.1f, 2}}, {0, 2, 1, 1, 2, 3});
+        } else {
+            auto* box = slab->addComponent<BoxCollider>();
+            box->setSize({4, 0.2f, 4});
+            box->setTrigger(c.kind == Trigger);
+        }
+        if (c.kind == RestingBody) slab->addComponent<Rigidbody>()->mass = 5000;
+        if (c.kind == KinematicBody) slab->addComponent<Rigidbody>()->isKinematic = true;
+        if (c.kind == MaskedLayer) {
+            slab->setLayer(8);
+            for (WheelCollider* w : {r.front, r.rear}) w->layerMask = kAllLayers & ~(1 << 8);
+        }
+        own.runSeconds(4);  // settled; a body at rest has long gone to sleep
+        if (c.kind == RestingBody) {
+            EXPECT_TRUE(slab->getComponent<Rigidbody>()->isSleeping());
+        }
+        const float surface = std::string(c.standsOn) == "slab" ? 0.2f : 0.0f;
+        for (WheelCollider* w : {r.front, r.rear}) {
+            WheelHit hit;
+            ASSERT_TRUE(w->getGroundHit(hit));
+            EXPECT_EQ(hit.collider->obj().name(), c.standsOn);
+            EXPECT_NEAR(hit.point.y, surface, 0.01f);
+        }
+        EXPECT_NEAR(r.body->position().y - surface, 0.36f, 0.03f);
+    }
 }
 
 TEST_F(WheelTest, CurveRisesToItsExtremumAndStaysFlatPastTheAsymptote) {
