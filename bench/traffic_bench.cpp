@@ -1,14 +1,15 @@
 // The endless traffic road. One traffic car's physics step (its own step plus the physics
 // world with it on a road), measured while it drives its lane at its cruising pace for 2 km:
-// goal at most 10 microseconds. The busiest ride, the moped on the
-// packet series' road with 20 cars kept on it, stepped headless as whole frames: goal at least
-// 100 times faster than real time ("game_s_per_s").
+// goal at most 10 microseconds. The busiest ride, the moped riding up the right-hand lane of the
+// packet series' road with 20 cars kept on the other lanes ahead of it, stepped headless as
+// whole frames: goal at least 100 times faster than real time ("game_s_per_s").
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -94,6 +95,26 @@ static void TrafficCarPhysicsStep(benchmark::State& state) {
 // 10 000 steps: 200 s of driving, about 2 km at the cruising pace.
 BENCHMARK(TrafficCarPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 
+namespace {
+
+// The waypoint of a lane nearest the moped among those ahead of it, at least `from` metres on
+// (in the moped's own frame), or null.
+engine::GameObject* laneAhead(engine::Scene& s, const char* lane, const engine::GameObject& moped,
+                              float from, float to) {
+    engine::GameObject* best = nullptr;
+    float bestZ = to;
+    for (engine::GameObject* w : s.findAll(lane)) {
+        const float z = moped.inverseTransformPoint(w->position()).z;
+        if (z >= from && z < bestZ) {
+            bestZ = z;
+            best = w;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 static void BusiestTrafficRide(benchmark::State& state) {
     engine::logtail::setQuiet(true);
     engine::Engine e(config());
@@ -108,36 +129,59 @@ static void BusiestTrafficRide(benchmark::State& state) {
     auto* gen = e.scene().findComponent<game::roadGenerate>();
     gen->traffic = 0;  // the benchmark keeps the cars itself
     auto* cam = e.scene().find("Main Camera")->getComponent<game::BikeCamera>();
-    const char* lanes[] = {"laneR1", "laneR2", "laneL1", "laneL2"};
-    const float laneX[] = {3, 7, -5, -1};
+    // The moped rides up the right-hand lane; the cars drive the other three, the left-hand
+    // ones towards it, each laid on a waypoint of its lane somewhere 40 to 250 m ahead.
+    const char* carLanes[] = {"laneR2", "laneL1", "laneL2"};
     int next = 0;
     std::vector<engine::Ref<engine::GameObject>> cars;
+    float from = 0, rode = 0;
+    int crashes = 0;
+    bool wasReady = true;
     for (auto _ : state) {
         engine::GameObject* moped = e.scene().find("mopo").get();
         if (!moped) break;
         auto* b = moped->getComponent<game::BikeControl>();
-        const engine::Vec3 at = moped->position();
+        if (b->ready == 1 && !wasReady) from = moped->position().z;
+        if (b->ready != 1 && wasReady) ++crashes;
+        wasReady = b->ready == 1;
+        rode = std::max(rode, moped->position().z - from);
         std::erase_if(cars, [](const engine::Ref<engine::GameObject>& c) { return !c; });
         if (cars.size() < 20) {
-            const int lane = next++ % 4;
-            const bool left = lane >= 2;
-            engine::GameObject* car = e.scene().instantiate(
-                "trafficcar2", {laneX[lane], at.y + 1.5f, at.z + 40.0f + 12 * (next % 16)},
-                engine::Quat::euler(0, left ? 180.0f : 0.0f, 0));
-            auto* v = car->getComponent<game::vehicleScript>();
-            v->nameWP_GO = lanes[lane];
-            cars.emplace_back(car);
+            const int lane = next++ % 3;
+            const float ahead = 40.0f + 13.0f * static_cast<float>(next % 16);
+            if (engine::GameObject* w = laneAhead(e.scene(), carLanes[lane], *moped, ahead, 250)) {
+                const engine::Quat turn = engine::Quat::euler(0, lane == 0 ? 0.0f : 180.0f, 0);
+                engine::GameObject* car = e.scene().instantiate(
+                    "trafficcar2", w->position() + engine::Vec3{0, 1.5f, 0}, w->rotation() * turn);
+                car->getComponent<game::vehicleScript>()->nameWP_GO = carLanes[lane];
+                cars.emplace_back(car);
+            }
         }
-        cam->gyropower = std::clamp((3 - at.x) * 0.1f, -0.5f, 0.5f);
+        float steer = 0;
+        if (engine::GameObject* w = laneAhead(e.scene(), "laneR1", *moped, 4, 1e9f)) {
+            const engine::Vec3 d = moped->inverseTransformPoint(w->position());
+            steer = std::clamp(std::atan2(d.x, d.z) * 57.3f / 15.0f, -1.0f, 1.0f);
+        }
+        cam->gyropower = steer;
         b->input.accelFwd = std::clamp((27 - b->speed) / 4, 0.0f, 1.0f);
         e.frame();
     }
     state.counters["game_s_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
                            benchmark::Counter::kIsRate);
+    // What the ride was: how many cars, how far the moped rode without a crash, and crashes.
     state.counters["cars"] = static_cast<double>(cars.size());
     state.counters["objects"] = static_cast<double>(e.scene().objectCount());
+    state.counters["rode_m"] = rode;
+    state.counters["crashes"] = crashes;
 }
 BENCHMARK(BusiestTrafficRide)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return benchratio::runWithRatios(
+        argc, argv, {},
+        {{"one traffic car's physics step (goal at most 10)",
+          "TrafficCarPhysicsStep/iterations:10000", "cpu_us"},
+         {"busiest ride, times real time (goal at least 100)",
+          "BusiestTrafficRide/iterations:3600", "game_s_per_s"}});
+}
