@@ -270,7 +270,7 @@ void BikeBalance::bodyRotation(BikeControl& b) {
             }
             body.sendMessage(messages::nollaa);
         } else {
-            b.riderCrash(b.speed, 0, 0);
+            b.crashes.riderCrash(b, b.speed, 0, 0);
         }
     }
 }

@@ -53,7 +53,7 @@ REGISTER_COMPONENT(BikeControl) {
     c.field("shiftDelay", [](B& b) -> float& { return b.gearbox.shiftDelay; });
     c.field("maxkekespeed", &B::maxkekespeed);
     c.field("maxkekevaihe", &B::maxkekevaihe);
-    c.field("kuolematon", &B::kuolematon);
+    c.field("kuolematon", [](B& b) -> int& { return b.crashes.kuolematon; });
     c.field("ismultiplayer", &B::ismultiplayer);
 
     c.field("mopo", &B::mopo);
@@ -94,7 +94,7 @@ REGISTER_COMPONENT(BikeControl) {
 // Contact dispatchers: the moped's only overrides of the contact callbacks. Each concern
 // (trigger table, crashes, ...) keeps its handling in its own file and is called from here.
 void BikeControl::onCollisionEnter(const engine::Collision& c) {
-    crashContact(c);
+    crashes.contact(*this, c);
 }
 
 void BikeControl::onTriggerEnter(engine::Collider& other) {

@@ -18,6 +18,7 @@
 #include "engine/ui/ui_types.h"
 #include "game/riding/BikeFittedParts.h"
 #include "game/riding/BikeBalance.h"
+#include "game/riding/BikeCrash.h"
 #include "game/riding/BikeDriveTrain.h"
 #include "game/riding/BikeFlight.h"
 #include "game/riding/BikeGearbox.h"
@@ -69,7 +70,6 @@ class BikeControl : public engine::Component {
     bool crash = false;
     int maxkekespeed = 60;
     int maxkekevaihe = 1;
-    int kuolematon = 0;
     int ismultiplayer = 0;
 
     // --- wiring ---
@@ -157,10 +157,9 @@ class BikeControl : public engine::Component {
     engine::Sequence kaviilmas();
     engine::Sequence woblaanyt();
 
-    // --- crashes ---
-    int tormas = 0;
-    float hajoomislaskuri = 100;
-    engine::RaycastHit hit2{};
+    // --- crashes: contacts, over-rotation, blow-up and the pause guard (BikeCrash); the
+    // operations below ---
+    BikeCrash crashes;
 
     void kaataa();
     void kaatuunyttimer();
@@ -173,21 +172,11 @@ class BikeControl : public engine::Component {
     void ekakertapaalle();
     void ekakertapaaltapois();
     void savetaodo();
-    // The crash hand-over: the rider takes the crash speed (`keuliko` 1: an over-rotated
-    // wheelie of `wheelie` degrees) and starts its fall; outside the full crash scenes and
-    // network rides the ride ends.
-    void riderCrash(float atSpeed, int keuliko, float wheelie);
 
     // The registry entries of this block (BikeControl_stunts.cpp).
     static void registerStunts(engine::ClassBuilder<BikeControl>& c);
 
     // Steps the frame and physics steps call at their places in the order.
-    void upsideDownCheck();
-    void engineBlowUp();
-    void stoppieOverRotation();
-    void wheelieOverRotation();
-    // The crash contacts of the contact handler.
-    void crashContact(const engine::Collision& c);
     // The player's score in the network ride's room (only while in one).
     void networkScore(int score);
 
@@ -203,15 +192,6 @@ class BikeControl : public engine::Component {
     void chat(const std::string& line);
 
   private:
-    void dailyTaskProgress();
-    void showCrashMenu();
-    void breakOff(engine::GameObject* part);
-    void breakByTag(std::string_view tag);
-    void breakByName(std::string_view name);
-    void removeWheelParticles();
-    bool crashMenuShown();
-    // True in the ride scenes whose rider runs the full crash sequence (it stops the moped).
-    bool fullCrashScene();
 
   public:
     // ===== end of stunts, flight and crashes =====
@@ -339,8 +319,6 @@ class BikeControl : public engine::Component {
     engine::Ref<engine::ParticleSystem> pc2;
     // Written by the stunt, flight and crash steps; read here.
     int randomstunt = 0;
-    int kaatui = 0;
-    float paussitimer = 0;
     int onkoisopyora = 0;  // set by the fitted rims: big wheels steer less in a wheelie
 
     void fixedUpdate() override;

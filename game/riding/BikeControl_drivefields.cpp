@@ -96,8 +96,8 @@ void BikeControl::registerDriveTrain(engine::ClassBuilder<BikeControl>& c) {
     c.field("slip", [](B& b) -> float& { return b.drive.slip; });
     c.field("randomstunt", &B::randomstunt);
     c.field("pyorii", [](B& b) -> int& { return b.flight.pyorii; });
-    c.field("kaatui", &B::kaatui);
-    c.field("paussitimer", &B::paussitimer);
+    c.field("kaatui", [](B& b) -> int& { return b.crashes.kaatui; });
+    c.field("paussitimer", [](B& b) -> float& { return b.crashes.paussitimer; });
     c.field("onkoisopyora", &B::onkoisopyora);
     c.method("laskearvoo", &B::laskearvoo);
     c.method("manualnow", &B::manualnow);

@@ -36,7 +36,7 @@ void BikeControl::update() {
     // Grounded as the frame began: the air test below may change it for the later steps.
     const bool ground = flight.onflyy != 1;
     revLamp();
-    engineBlowUp();
+    crashes.engineBlowUp(*this);
     if (speed < 5) {
         stunt = 0;
         if (trickmenu)
@@ -46,7 +46,7 @@ void BikeControl::update() {
     stuntIntents(ground);
     if (myRigidbody) myRigidbody->angularDrag = suttaa == 1 ? 3.0f : 10.0f;
     flight.groundAirTest(*this);
-    upsideDownCheck();
+    crashes.upsideDownCheck(*this);
     brakingBurnout();
     balance.handlebarAndLean(*this, dt, ground);
     balance.attitude(*this, dt);

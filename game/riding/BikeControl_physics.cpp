@@ -64,18 +64,12 @@ void BikeControl::fixedUpdate() {
     if (speed < 5 && Endo > 1 && Endo < 80)
         Endo = engine::mathf::moveTowards(Endo, 0, bikeSetting.speedWheelie2 * kStep * 3);
     stunts.stoppieScoring(*this);
-    if (olipaussil == 1) {
-        paussitimer += 1;
-        if (paussitimer > 200) {
-            paussitimer = 0;
-            olipaussil = 0;
-        }
-    }
+    crashes.pauseGuard(*this);
     drive.driveForce(*this);
     if (rb) speed = rb->velocity().length() * 3;
-    stoppieOverRotation();
+    crashes.stoppieOverRotation(*this);
     stunts.plateScrape(*this);
-    wheelieOverRotation();
+    crashes.wheelieOverRotation(*this);
     wheelieEnergy();
     stunts.wheelieScoring(*this);
     centreOfMass();
@@ -123,7 +117,7 @@ void BikeControl::brakeLight() {
 }
 
 void BikeControl::riderPose() {
-    if (kaatui == 1) {
+    if (crashes.kaatui == 1) {
         if (bikeSetting.MainBody && bikeSetting.MainBody2) {
             engine::Vec3 a = bikeSetting.MainBody2->localEulerAngles();
             bikeSetting.MainBody->setLocalEulerAngles(a + (engine::Vec3{} - a) * 0.1f);

@@ -163,8 +163,8 @@ void BikeControl::registerStunts(engine::ClassBuilder<BikeControl>& c) {
     c.method("kaviilmas", &B::kaviilmas);
     c.method("woblaanyt", &B::woblaanyt);
 
-    c.field("tormas", &B::tormas);
-    c.field("hajoomislaskuri", &B::hajoomislaskuri);
+    c.field("tormas", [](B& b) -> int& { return b.crashes.tormas; });
+    c.field("hajoomislaskuri", [](B& b) -> float& { return b.crashes.hajoomislaskuri; });
     c.method("kaataa", &B::kaataa);
     c.method("kaatuunyttimer", &B::kaatuunyttimer);
     c.method("kaatuunyt", &B::kaatuunyt);

@@ -51,7 +51,7 @@ void obstacleCrash(BikeControl& b, engine::GameObject&) {
     else
         engine::log("obstacle crash: no experience calculator yet");
     b.stunts.mytime = 0;
-    b.riderCrash(b.speed, 0, 0);
+    b.crashes.riderCrash(b, b.speed, 0, 0);
     if (b.ismultiplayer != 0) {
         b.huoneenkka = 0;
         b.networkScore(0);

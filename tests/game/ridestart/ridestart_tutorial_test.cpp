@@ -66,7 +66,7 @@ TEST_F(Tutorial, FirstHelpTextAndCrashProtectionAfterTwoSeconds) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->parent(), controls->child(2));
     EXPECT_EQ(text->localPosition(), (engine::Vec3{0, 0, 0}));
-    EXPECT_EQ(bike->kuolematon, 1) << "the moped is protected";
+    EXPECT_EQ(bike->crashes.kuolematon, 1) << "the moped is protected";
 }
 
 TEST_F(Tutorial, FirstRealWheelieSlowsTheGameOnceThenTheLessonEnds) {
@@ -90,12 +90,12 @@ TEST_F(Tutorial, FirstRealWheelieSlowsTheGameOnceThenTheLessonEnds) {
     EXPECT_EQ(scale(), 0.5f);
     e.runFrames(12);
     EXPECT_EQ(scale(), 1);
-    EXPECT_EQ(bike->kuolematon, 1);
+    EXPECT_EQ(bike->crashes.kuolematon, 1);
 
     e.runSeconds(9.8);
     EXPECT_TRUE(s.find("tutohelper"));
     e.runSeconds(0.3);
-    EXPECT_EQ(bike->kuolematon, 0) << "the lesson's end takes the protection away";
+    EXPECT_EQ(bike->crashes.kuolematon, 0) << "the lesson's end takes the protection away";
     EXPECT_FALSE(s.find("tutohelper"));
     EXPECT_EQ(gears->childCount(), 1) << "the second help text stays";
 }
@@ -105,7 +105,7 @@ TEST_F(Tutorial, NoWheelieKeepsTheProtectionAndTheFirstText) {
     e.runSeconds(30);
     EXPECT_EQ(tuto->ready, 1);
     EXPECT_TRUE(s.find("helptext1"));
-    EXPECT_EQ(bike->kuolematon, 1) << "the moped is protected";
+    EXPECT_EQ(bike->crashes.kuolematon, 1) << "the moped is protected";
 }
 
 TEST_F(Tutorial, MopedRemovedByARestartLeavesTheTutorialInPlace) {
@@ -136,7 +136,7 @@ TEST_F(Tutorial, MissingControlsLeaveTheMopedUnprotected) {
     startTutorial();
     e.runSeconds(2.1);
     EXPECT_EQ(tuto->ready, 1);
-    EXPECT_EQ(bike->kuolematon, 0);
+    EXPECT_EQ(bike->crashes.kuolematon, 0);
 }
 
 TEST_F(Tutorial, TheRideStartsTemplateCarriesBothHelpTexts) {

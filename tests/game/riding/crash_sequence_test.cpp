@@ -43,7 +43,7 @@ TEST_F(CrashSequence, MainRideRunsTheWholeSequenceOnItsTimes) {
     const float atSpeed = b.speed;
     crash();
     EXPECT_FLOAT_EQ(anim().kaatumisvauhti, atSpeed);
-    EXPECT_EQ(b.kaatui, 1) << "the sequence marks the moped crashed";
+    EXPECT_EQ(b.crashes.kaatui, 1) << "the sequence marks the moped crashed";
 
     // At once: ragdoll, rider off the moped, moped stopped, camera in its crash view.
     EXPECT_TRUE(player.getComponent<engine::Ragdoll>()->ragdollActive());

@@ -64,14 +64,14 @@ TEST_F(Crash, SlowHitBreaksTheFrontOnceWithoutCrashing) {
     b.speed = 35;
     b.Wheelie = 0;
     b.Endo = 0;
-    b.crashContact(hitBy(car()));
+    b.crashes.contact(b, hitBy(car()));
     EXPECT_TRUE(broken(fender));
     EXPECT_TRUE(broken(cover));
     EXPECT_FALSE(broken(seat));
     EXPECT_EQ(b.ready, 1);
-    EXPECT_EQ(b.tormas, 1);
+    EXPECT_EQ(b.crashes.tormas, 1);
     engine::GameObject* later = part("guard", "etualasuoja");
-    b.crashContact(hitBy(car()));
+    b.crashes.contact(b, hitBy(car()));
     EXPECT_FALSE(broken(later)) << "the first-contact breakage runs once";
     EXPECT_EQ(b.ready, 1);
 }
@@ -97,7 +97,7 @@ TEST_P(HardHit, CrashesAndBreaksBySpeed) {
     b.mylevel = 5;
     b.speed = c.speed;
     b.Wheelie = c.wheelie;
-    b.crashContact(hitBy(car("este")));
+    b.crashes.contact(b, hitBy(car("este")));
     EXPECT_EQ(b.ready, c.crashes ? 0 : 1);
     EXPECT_EQ(broken(seat), c.crashes);
     EXPECT_EQ(broken(front), c.frontRim);
@@ -120,7 +120,7 @@ TEST_F(Crash, EveryWheelEffectGoes) {
     game::BikeControl& b = ride();
     for (int i = 0; i < 3; ++i) e.scene().create("WheelParticle");
     b.speed = 60;
-    b.crashContact(hitBy(car()));
+    b.crashes.contact(b, hitBy(car()));
     e.frame();
     EXPECT_TRUE(e.scene().findAll("WheelParticle").empty());
 }
@@ -142,8 +142,8 @@ TEST_F(Crash, WheelieOverRotationOnTheGroundOnly) {
         b.Wheelie = 111;
         b.flight.onflyy = c.air;
         b.olipaussil = c.pause;
-        b.kuolematon = c.immortal;
-        b.wheelieOverRotation();
+        b.crashes.kuolematon = c.immortal;
+        b.crashes.wheelieOverRotation(b);
         EXPECT_EQ(b.Wheelie == 0, c.crashes);
         EXPECT_EQ(prefInt("coins"), c.crashes ? 15 : 0);
         EXPECT_EQ(counter->text, "0") << "the crash banks the wheelie without showing it";
@@ -153,9 +153,9 @@ TEST_F(Crash, WheelieOverRotationOnTheGroundOnly) {
 
 TEST_F(Crash, StoppiePastTheLimitCrashesEvenWhenImmortal) {
     game::BikeControl& b = ride();
-    b.kuolematon = 1;
+    b.crashes.kuolematon = 1;
     b.Endo = 115;
-    b.stoppieOverRotation();
+    b.crashes.stoppieOverRotation(b);
     EXPECT_FLOAT_EQ(b.Endo, 45);
     auto* rider = b.bikeSetting.bikerMan->getComponent<game::BikeAnimation>();
     ASSERT_NE(rider, nullptr);
@@ -166,9 +166,9 @@ TEST_F(Crash, EngineBlowsAfterFiftyHotFramesWithTheBigRisk) {
     game::BikeControl& b = ride();
     b.voihajota = 2;
     b.drive.motorRPM = 5200;
-    for (int i = 0; i < 49; ++i) b.engineBlowUp();
+    for (int i = 0; i < 49; ++i) b.crashes.engineBlowUp(b);
     EXPECT_EQ(b.ready, 1);
-    b.engineBlowUp();
+    b.crashes.engineBlowUp(b);
     EXPECT_EQ(b.ready, 0);
     EXPECT_TRUE(b.crash);
     engine::GameObject* cont = e.scene().find("playcontinueparent").get();
@@ -200,15 +200,15 @@ TEST_F(Crash, NetworkCrashIsToldOnce) {
     e.scene().find("crashmenu")->setLocalPosition({9990, 9990, 0});
     b.ismultiplayer = 1;
     b.speed = 20;
-    b.crashContact(hitBy(car("este")));
-    b.crashContact(hitBy(car("este")));
+    b.crashes.contact(b, hitBy(car("este")));
+    b.crashes.contact(b, hitBy(car("este")));
     EXPECT_EQ(b.ready, 1) << "a network ride stays drivable behind its crash menu";
     EXPECT_EQ(chat->lines, std::vector<std::string>{"Crashed"});
     // The continue button hides the menu; the next crash is told again.
     e.scene().find("crashmenu")->setLocalPosition({9990, 9990, 0});
-    b.kuolematon = 0;  // the first ride's tutorial protects the moped
+    b.crashes.kuolematon = 0;  // the first ride's tutorial protects the moped
     b.Wheelie = 111;
-    b.wheelieOverRotation();
+    b.crashes.wheelieOverRotation(b);
     EXPECT_EQ(chat->lines.back(), "Wheelied over");
 }
 
@@ -221,8 +221,8 @@ TEST_F(Crash, OtherRidesStopTheMopedOnEveryCrashPath) {
     e.frame();
     game::BikeControl& b = bike();
     const std::vector<std::function<void()>> paths = {
-        [&] { b.Endo = 115, b.stoppieOverRotation(); },
-        [&] { b.Wheelie = 111, b.wheelieOverRotation(); },
+        [&] { b.Endo = 115, b.crashes.stoppieOverRotation(b); },
+        [&] { b.Wheelie = 111, b.crashes.wheelieOverRotation(b); },
         [&] { b.kaatuunyttimer(); },
         [&] { b.kaataa(); },
     };

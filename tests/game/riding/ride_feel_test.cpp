@@ -251,7 +251,7 @@ TEST_F(RideFeel, AWheelieIsNotCappedBelowThePlateScrapeOrTheOverRotation) {
         SCOPED_TRACE(n);
         game::BikeControl& b = rideMoped(n);
         EXPECT_GT(b.bikeSetting.maxWheelie, 110);
-        b.kuolematon = 1;  // the crash itself is the crash tests'
+        b.crashes.kuolematon = 1;  // the crash itself is the crash tests'
         b.Wheelie = 100;
         throttle(0.05);
         EXPECT_GT(b.Wheelie, 89);

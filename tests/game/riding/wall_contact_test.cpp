@@ -38,7 +38,7 @@ TEST_F(WallRide, MopedStopsAtAWallBuiltAheadOfIt) {
         furthest = std::max(furthest, along());
     }
     EXPECT_GT(contacts->enter, 0);
-    EXPECT_EQ(b.tormas, 1) << "the contact reached BikeControl's crash handling";
+    EXPECT_EQ(b.crashes.tormas, 1) << "the contact reached BikeControl's crash handling";
     EXPECT_LT(furthest, -0.5f) << "the moped stays on its side of the wall";
 }
 
