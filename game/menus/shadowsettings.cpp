@@ -136,7 +136,7 @@ void shadowsettings::applyDetails(int level) {
         auto& camera =
             engine::need(find(names::mainCamera)->getComponent<BikeCamera>(), "no ride camera");
         auto& moped = engine::need(camera.target->getComponent<BikeControl>(), "no moped");
-        moped.jarruvalo->obj().setActive(level >= 2);
+        moped.effects.jarruvalo->obj().setActive(level >= 2);
     });
     switchTagged(graphics::putkiparent, level != 0);
     switchTagged(graphics::jarrulevy, level != 0);

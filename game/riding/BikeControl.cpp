@@ -57,10 +57,10 @@ REGISTER_COMPONENT(BikeControl) {
     c.field("ismultiplayer", &B::ismultiplayer);
 
     c.field("mopo", &B::mopo);
-    c.field("bikeSounds", &B::bikeSounds);
-    c.field("lowPitch", &B::lowPitch);
-    c.field("highPitch", &B::highPitch);
-    c.field("bikeParticles", &B::bikeParticles);
+    c.field("bikeSounds", [](B& b) -> BikeSounds& { return b.effects.bikeSounds; });
+    c.field("lowPitch", [](B& b) -> float& { return b.effects.lowPitch; });
+    c.field("highPitch", [](B& b) -> float& { return b.effects.highPitch; });
+    c.field("bikeParticles", [](B& b) -> BikeParticles& { return b.effects.bikeParticles; });
     c.field("bikeSetting", &B::bikeSetting);
     c.field("efficiencyTable", [](B& b) -> std::vector<float>& { return b.drive.efficiencyTable; });
     c.field("efficiencyTableStep", [](B& b) -> float& { return b.drive.efficiencyTableStep; });

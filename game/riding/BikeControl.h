@@ -20,6 +20,7 @@
 #include "game/riding/BikeBalance.h"
 #include "game/riding/BikeCrash.h"
 #include "game/riding/BikeDriveTrain.h"
+#include "game/riding/BikeEffects.h"
 #include "game/riding/BikeFlight.h"
 #include "game/riding/BikeGearbox.h"
 #include "game/riding/BikeInput.h"
@@ -40,6 +41,8 @@ class BikeControl : public engine::Component {
   public:
     // The rider's throttle, brake, steering, lean and buttons, as the input router wrote them.
     BikeInput input;
+    // The throttle as the rider holds it, 0..1 (0 while paused), for effects that follow it.
+    float throttle() const { return input.accelFwd; }
 
     // --- riding state read and written by the rest of the game ---
     float speed = 0;
@@ -59,6 +62,8 @@ class BikeControl : public engine::Component {
 
     // Gear, gearbox mode, shift delay and the gear's wheelie factor, with the gear changes.
     BikeGearbox gearbox;
+    // Engine pitch, brake light, wheel spin and each wheel's brake and skid effect.
+    BikeEffects effects;
     // Engine revolutions, the effective pedal, the throttle ramp, torque, slip and the wheels'
     // brakes and grip.
     BikeDriveTrain drive;
@@ -77,13 +82,7 @@ class BikeControl : public engine::Component {
     engine::Ref<engine::Rigidbody> myRigidbody;
     std::vector<WheelComponent> wheels;
     engine::Quat SteerRotation{0, 0, 0, 0};
-    BikeSounds bikeSounds;
-    // The engine sound's pitch range, set by the engine-sound bridge at its start.
-    float lowPitch = 0;
-    float highPitch = 0;
-    BikeParticles bikeParticles;
     BikeSetting bikeSetting;
-    std::array<ObjRef, 4> Particle{};
     bool grounded = true;
 
     // --- anchors of the model that the camera, the rider, the parts and the gauges use ---
@@ -235,7 +234,6 @@ class BikeControl : public engine::Component {
     engine::Sequence paukkee2();
 
     // --- start-up: saved choices, records and the HUD and scene objects of the ride ---
-    int onkojarruvalo = 0;
     float turbopressure = 0;
     int moottorinkoko = 0;
     int voihajota = 0;
@@ -310,13 +308,8 @@ class BikeControl : public engine::Component {
     float energyarvo = 100;
     float maxenergyarvo = 100;
     int boostnitro = 0;
-    int ledivalo = 0;
-    int onoff = 0;
-    engine::Ref<engine::Light> jarruvalo;
     engine::SpriteRef noenergyleft;
     engine::SpriteRef energyy;
-    engine::Ref<engine::ParticleSystem> pc;
-    engine::Ref<engine::ParticleSystem> pc2;
     // Written by the stunt, flight and crash steps; read here.
     int randomstunt = 0;
     int onkoisopyora = 0;  // set by the fitted rims: big wheels steer less in a wheelie
@@ -326,7 +319,6 @@ class BikeControl : public engine::Component {
     void activatenos();
 
   private:
-    void brakeLight();
     void riderPose();
     void steeringValue();
     void wheelieEnergy();
@@ -334,7 +326,6 @@ class BikeControl : public engine::Component {
     void wheelPass1(WheelComponent& w);
     void wheelGround(WheelComponent& w, bool touching, const engine::WheelHit& hit);
     void wheelPass2(WheelComponent& w, float torque);
-    void enginePitch();
     void rideBinding(bool network);
     void riderSearch(bool network);
     void sprocketVariant();

@@ -74,9 +74,9 @@ void BikeControl::stoppaa() {
                                    engine::RigidbodyConstraints::FreezePositionZ |
                                    engine::RigidbodyConstraints::FreezeRotationY;
     }
-    silence(bikeSounds.HighEngine);
-    silence(bikeSounds.LowEngine);
-    silence(bikeSounds.IdleEngine);
+    silence(effects.bikeSounds.HighEngine);
+    silence(effects.bikeSounds.LowEngine);
+    silence(effects.bikeSounds.IdleEngine);
 }
 
 void BikeControl::nollaa() {

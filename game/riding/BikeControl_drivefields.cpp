@@ -12,7 +12,7 @@ void BikeControl::registerDriveTrain(engine::ClassBuilder<BikeControl>& c) {
     c.field("tarkasti", &B::tarkasti);
     c.field("suttauslopetuslaskuri", [](B& b) -> int& { return b.stunts.suttauslopetuslaskuri; });
     c.field("sound1", &B::sound1);
-    c.field("onkojarruvalo", &B::onkojarruvalo);
+    c.field("onkojarruvalo", [](B& b) -> int& { return b.effects.onkojarruvalo; });
     c.field("turbopressure", &B::turbopressure);
     c.field("moottorinkoko", &B::moottorinkoko);
     c.field("voihajota", &B::voihajota);
@@ -88,9 +88,9 @@ void BikeControl::registerDriveTrain(engine::ClassBuilder<BikeControl>& c) {
     c.field("maxenergyarvo", &B::maxenergyarvo);
     c.field("boostnitro", &B::boostnitro);
     c.field("w_rotate", [](B& b) -> float& { return b.drive.w_rotate; });
-    c.field("ledivalo", &B::ledivalo);
-    c.field("onoff", &B::onoff);
-    c.field("jarruvalo", &B::jarruvalo);
+    c.field("ledivalo", [](B& b) -> int& { return b.effects.ledivalo; });
+    c.field("onoff", [](B& b) -> int& { return b.effects.onoff; });
+    c.field("jarruvalo", [](B& b) -> engine::Ref<engine::Light>& { return b.effects.jarruvalo; });
     c.field("noenergyleft", &B::noenergyleft);
     c.field("energyy", &B::energyy);
     c.field("slip", [](B& b) -> float& { return b.drive.slip; });

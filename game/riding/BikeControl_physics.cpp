@@ -47,7 +47,7 @@ void BikeControl::fixedUpdate() {
         drive.motorRPM = 5200;
     }
     stunts.trickPose(*this);
-    brakeLight();
+    effects.brakeLight(*this);
     drive.throttleRamp(*this);
     stunts.spinScoring(*this);
     if (flight.onflyy == 1) obj().rotate(engine::Vec3::up(), input.kallistusarvo * 5);
@@ -78,42 +78,11 @@ void BikeControl::fixedUpdate() {
     for (WheelComponent& w : wheels) wheelPass1(w);
     const float torque = drive.engineRevolutions(*this);
     for (WheelComponent& w : wheels) wheelPass2(w, torque);
-    enginePitch();
+    effects.enginePitch(*this);
 }
 
 void BikeControl::activatenos() {
     bikeSetting.LimitForwardSpeed += 50;
-}
-
-void BikeControl::brakeLight() {
-    if (onkojarruvalo != 1 || !jarruvalo) return;
-    engine::Light& light = *jarruvalo;
-    if (drive.accel < 0 || speed < 1) {
-        if (ledivalo != 0) {
-            // A held brake flashes the LED light from step to step.
-            if (onoff == 1) {
-                if (drive.accel < 0) {
-                    onoff = 0;
-                    light.intensity = 2;
-                } else {
-                    light.intensity = 0.5f;
-                }
-            } else if (onoff == 0) {
-                if (drive.accel < 0) {
-                    onoff = 1;
-                    light.intensity = 0;
-                } else {
-                    light.intensity = 0.5f;
-                }
-            } else {
-                light.intensity = 0.5f;
-            }
-        } else {
-            light.intensity += (8 - light.intensity) * 0.1f;
-        }
-    } else {
-        light.intensity += (0 - light.intensity) * 0.1f;
-    }
 }
 
 void BikeControl::riderPose() {
@@ -182,14 +151,6 @@ void BikeControl::centreOfMass() {
     } else {
         rb->setCenterOfMass(bikeSetting.shiftCentre);
     }
-}
-
-void BikeControl::enginePitch() {
-    auto* source = getComponent<engine::AudioSource>();
-    if (!source) return;
-    const float range = bikeSetting.shiftUpRPM - bikeSetting.idleRPM;
-    if (range == 0) return;
-    source->pitch = engine::mathf::clamp(1 + (drive.motorRPM - bikeSetting.idleRPM) / range, 1.0f, 10.0f);
 }
 
 }  // namespace game

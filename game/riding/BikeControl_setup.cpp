@@ -48,7 +48,7 @@ void BikeControl::setup() {
     mopo = savedMopedNumber(prefs());
 
     if (auto gear = find(names::switchhGear))
-        bikeSounds.switchGear = gear->getComponent<engine::AudioSource>();
+        effects.bikeSounds.switchGear = gear->getComponent<engine::AudioSource>();
     else
         engine::log("no SwitchhGear in the scene: the gear changes of ", obj().name(),
                     " make no sound");

@@ -71,7 +71,7 @@ void BikeControl::start() {
     const bool network = scenes::isNetworkRide(buildIndex);
     auto& p = prefs();
 
-    onkojarruvalo = 0;
+    effects.onkojarruvalo = 0;
     if (ride) {
         realistic = p.getInt(keys::realistic);
         drive.maxkaasuarvo3 = realistic == 0 ? 1.5f : 5.0f;

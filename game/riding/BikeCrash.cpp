@@ -126,7 +126,7 @@ void BikeCrash::contact(BikeControl& b, const engine::Collision& c) {
         // pile-up add nothing.
         if (isOneOf(tag, {"este", "player", "enemy"}) && b.ready == 1 && b.speed > 10 &&
             !crashMenuShown(b)) {
-            if (b.bikeSounds.lowCrash) b.bikeSounds.lowCrash->play();
+            if (b.effects.bikeSounds.lowCrash) b.effects.bikeSounds.lowCrash->play();
             showCrashMenu(b);
             b.chat("Crashed");
         }

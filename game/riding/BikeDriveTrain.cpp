@@ -136,6 +136,18 @@ void BikeDriveTrain::brakesAndGrip(BikeControl& b, WheelComponent& w) {
     curTorque = b.shift && b.speed > 3 ? b.bikeSetting.shiftPower : b.bikeSetting.bikePower;
 }
 
+void BikeDriveTrain::burnoutSlip(float throttle) {
+    if (throttle > 0.1f) {
+        if (slip < 1.4f)
+            slip = throttle * (0.4f + kaasulaskuri3 * 0.1f);
+        else
+            slip = 1.4f;
+    } else {
+        kaasulaskuri3 = 0.01f;
+        slip = 0.5f;
+    }
+}
+
 float BikeDriveTrain::engineRevolutions(BikeControl& b) {
     const BikeInput& in = b.input;
     const BikeGearbox& box = b.gearbox;

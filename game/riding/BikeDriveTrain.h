@@ -51,6 +51,9 @@ class BikeDriveTrain {
     // Each wheel before the revolutions: brake torque, the rear spring's squat, the grip and
     // the torque source of the step.
     void brakesAndGrip(BikeControl& b, WheelComponent& w);
+    // A grounded wheel in a burnout: the slip grows with the throttle and the ramp (to 1.4);
+    // with the throttle closed the ramp drops back and the slip is 0.5.
+    void burnoutSlip(float throttle);
     // The engine revolutions of the step and the torque they give the drive wheel.
     float engineRevolutions(BikeControl& b);
     // The drive wheel's motor torque (or the brake at the gear's top speed).

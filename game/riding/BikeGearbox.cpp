@@ -150,7 +150,7 @@ void BikeGearbox::shiftUp(BikeControl& b) {
     if (b.drive.motorRPM > 4500) b.drive.motorRPM -= 2000;
     if (now < shiftDelay) return;
     if (currentGear < static_cast<int>(b.bikeSetting.gears.size()) - 1) {
-        playUnlessPlaying(b.bikeSounds.switchGear);
+        playUnlessPlaying(b.effects.bikeSounds.switchGear);
         ++currentGear;
         shiftDelay = now + 0.5f;
     }
@@ -165,7 +165,7 @@ void BikeGearbox::shiftDown(BikeControl& b) {
     if (b.drive.motorRPM > 1900) b.drive.motorRPM += 2000;
     if (now < shiftDelay) return;
     if (currentGear > 0 || NeutralGear) {
-        playUnlessPlaying(b.bikeSounds.switchGear);
+        playUnlessPlaying(b.effects.bikeSounds.switchGear);
         if (b.bikeSetting.automaticGear) {
             // Neutral in gear 0 has nowhere lower to go: a gear below the table is ignored.
             if (currentGear > 0) --currentGear;

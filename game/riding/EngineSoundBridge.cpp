@@ -22,8 +22,8 @@ void EngineSoundBridge::start() {
     }
     lastGear = control->gearbox.currentGear;
     mixer = obj().getComponentInChildren<engine::EngineSoundKit>();
-    control->lowPitch = 1;
-    control->highPitch = 3;
+    control->effects.lowPitch = 1;
+    control->effects.highPitch = 3;
 }
 
 void EngineSoundBridge::update() {

@@ -19,7 +19,7 @@ void tarakkakoodi::onTriggerEnter(engine::Collider& other) {
     ++howmanytime;
     if (sound1)
         if (auto* s = sound1->getComponent<game::sound1>()) s->soitatail();
-    if (auto* bike = mopo ? mopo->getComponent<BikeControl>() : nullptr) bike->onkojarruvalo = 0;
+    if (auto* bike = mopo ? mopo->getComponent<BikeControl>() : nullptr) bike->effects.onkojarruvalo = 0;
     if (!getComponent<engine::Rigidbody>()) obj().addComponent<engine::Rigidbody>();
     obj().setParent(nullptr, true);
     if (auto* box = getComponent<engine::BoxCollider>()) box->setTrigger(false);

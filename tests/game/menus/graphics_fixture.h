@@ -129,7 +129,7 @@ class GraphicsScene {
         auto* mopo = s.create("mopo", nullptr, false);
         auto* control = mopo->addComponent<game::BikeControl>();
         brakeLight = s.create("jarruvalo", mopo);
-        control->jarruvalo = brakeLight->addComponent<engine::Light>();
+        control->effects.jarruvalo = brakeLight->addComponent<engine::Light>();
         auto* follow = cam->addComponent<game::BikeCamera>();
         follow->setEnabled(false);
         follow->target = mopo;

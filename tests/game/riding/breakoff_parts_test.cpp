@@ -102,11 +102,11 @@ TEST_F(StreetPieces, TheRackScrapesTakesTheBrakeLightAndFallsOff) {
     auto* code = rack->getComponent<game::tarakkakoodi>();
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(code->mopo.get(), findMoped());
-    b.onkojarruvalo = 1;
+    b.effects.onkojarruvalo = 1;
     code->onTriggerEnter(road());
     EXPECT_EQ(code->howmanytime, 1);
     EXPECT_EQ(plays("tail"), 1);
-    EXPECT_EQ(b.onkojarruvalo, 0);
+    EXPECT_EQ(b.effects.onkojarruvalo, 0);
     EXPECT_TRUE(fallen(rack));
     e.frame();
     EXPECT_EQ(rack->getComponent<game::tarakkakoodi>(), nullptr) << "the rack's code is done";
