@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailMesh.h"
 #include "engine/render/font.h"
+#include "engine/render/overlay_batch.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/label_text.h"
 
@@ -363,13 +364,7 @@ void buildDrawList(Scene& scene, int sw, int sh, const Overlay& overlay, FrameDr
         out.passes.push_back(std::move(pass));
     }
 
-    out.overlay = overlay.quads();
-    for (size_t i = 0; i < out.overlay.size(); ++i)
-        if (out.overlayRuns.empty() ||
-            out.overlay[out.overlayRuns.back().first].texture != out.overlay[i].texture)
-            out.overlayRuns.push_back({i, i + 1});
-        else
-            out.overlayRuns.back().second = i + 1;
+    batchOverlay(overlay.quads(), sw, sh, out.overlay, out.overlayRuns);
 }
 
 RenderStats countDrawCalls(const FrameDrawList& list) {

@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/overlay.h"
+#include "engine/render/overlay_batch.h"
 #include "engine/render/render_types.h"
 
 namespace engine {
@@ -87,7 +88,7 @@ struct FrameDrawList {
     int shadowMapSize = 1024;
     RenderSettings settings;
     std::vector<OverlayQuad> overlay;
-    std::vector<std::pair<size_t, size_t>> overlayRuns;  // [first, end) sharing a texture
+    OverlayRuns overlayRuns;  // [first, end) sharing a texture (batchOverlay)
 };
 
 struct RenderStats {
