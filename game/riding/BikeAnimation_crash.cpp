@@ -36,8 +36,11 @@ RideSummary totals(const BikeControl& b) {
             b.stunts.roundmytime3, b.triggers.roundlisacoin, b.stunts.roundlongestmytime};
 }
 
+// A whole number as the summary shows it; a value that rounds to nothing still shows its 0,
+// so no line of the summary loses its number.
 std::string whole(float v) {
-    return engine::formatPattern(v, "#");
+    std::string s = engine::formatPattern(v, "#");
+    return s.empty() || s == "-" ? "0" : s;
 }
 
 void showRenderer(engine::GameObject* o) {
@@ -53,20 +56,10 @@ BikeCamera& rideCamera(const engine::Component& c) {
 }  // namespace
 
 std::string rideSummaryText(const RideSummary& s) {
-    std::string middle;
-    if (s.coins != 0)
-        middle = "m.\nEndo: " + whole(s.endo) + "m.\nDrifting: " + whole(s.drifting) +
-                 "m.\nCoins: " + whole(static_cast<float>(s.coins)) + "\nLongest wheelie: ";
-    else if (s.endo != 0)
-        middle = "m.\nEndo: " + whole(s.endo) + "m.\nDrifting: " + whole(s.drifting) +
-                 "m.\nCoins: 0\nLongest wheelie: ";
-    else if (s.drifting != 0)
-        middle =
-            "m.\nEndo: 0m.\nDrifting: " + whole(s.drifting) + "m.\nCoins: 0\nLongest wheelie: ";
-    else
-        middle = "m.\nEndo: 0m.\nDrifting: 0m.\nCoins: 0\nLongest wheelie: ";
-    return "Total score:\n" + whole(s.total) + "\n\nWheelie: " + whole(s.wheelie) + middle +
-           whole(s.longest) + "m.";
+    return "Total score:\n" + whole(s.total) + "\n\nWheelie: " + whole(s.wheelie) +
+           "m.\nEndo: " + whole(s.endo) + "m.\nDrifting: " + whole(s.drifting) +
+           "m.\nCoins: " + whole(static_cast<float>(s.coins)) +
+           "\nLongest wheelie: " + whole(s.longest) + "m.";
 }
 
 void BikeAnimation::kaatuunytt() {

@@ -127,15 +127,18 @@ TEST(RideSummaryText, LinesByWhatTheRideHad) {
          "Total score:\n42\n\nWheelie: 12m.\nEndo: 0m.\nDrifting: 0m.\nCoins: 0\nLongest wheelie: "
          "9m."},
         {{0.4f, 0, 0, 0, 0, 0},
-         "Total score:\n\n\nWheelie: m.\nEndo: 0m.\nDrifting: 0m.\nCoins: 0\nLongest wheelie: m."},
-        // Coins picked up but no stoppie: the Endo line has no number.
+         "Total score:\n0\n\nWheelie: 0m.\nEndo: 0m.\nDrifting: 0m.\nCoins: 0\nLongest wheelie: "
+         "0m."},
+        // Values that round to nothing still show their 0: no line loses its number.
         {{100, 3, 0, 2.5f, 7, 2},
-         "Total score:\n100\n\nWheelie: 3m.\nEndo: m.\nDrifting: 3m.\nCoins: 7\nLongest wheelie: "
+         "Total score:\n100\n\nWheelie: 3m.\nEndo: 0m.\nDrifting: 3m.\nCoins: 7\nLongest wheelie: "
          "2m."},
         {{10, 0, 4.4f, 0, 0, 0},
-         "Total score:\n10\n\nWheelie: m.\nEndo: 4m.\nDrifting: m.\nCoins: 0\nLongest wheelie: m."},
+         "Total score:\n10\n\nWheelie: 0m.\nEndo: 4m.\nDrifting: 0m.\nCoins: 0\nLongest wheelie: "
+         "0m."},
         {{10, 0, 0, 0.3f, 0, 0},
-         "Total score:\n10\n\nWheelie: m.\nEndo: 0m.\nDrifting: m.\nCoins: 0\nLongest wheelie: m."},
+         "Total score:\n10\n\nWheelie: 0m.\nEndo: 0m.\nDrifting: 0m.\nCoins: 0\nLongest wheelie: "
+         "0m."},
     };
     for (const Case& c : cases) EXPECT_EQ(game::rideSummaryText(c.s), c.text);
 }

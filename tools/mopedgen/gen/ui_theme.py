@@ -12,7 +12,7 @@ import math
 import os
 import re
 
-from .common import obj, comp, find, component
+from .common import obj, comp, find, component, PARKED
 
 ICON_FONT = "MaterialIcons-Regular"
 ICON_CODEPOINTS = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss"
@@ -501,10 +501,9 @@ def left_column(doc):
 
 
 def garage_layout(doc):
-    """The garage's layout mends: the name shows once, top left (the second name text the
-    stand writes becomes the rider button's caption, the name entry moves into the name menu
-    it belongs to), and the sign-in buttons leave the side column they covered for the left
-    side."""
+    """The garage's layout mends: the name shows once, top left (the name entry moves into the
+    name menu it belongs to), and the sign-in buttons leave the side column they covered for
+    the left side."""
     menu = find(doc, "namemenu")
     normal = find(doc, "normalgroup")
     if menu is not None and normal is not None:
@@ -527,18 +526,11 @@ def garage_layout(doc):
         name["position"] = [-470, 318, 0]
         fields(component(name, "Text")).update(fontSize=28, font={"font": TITLE_FONT},
                                                alignment="MiddleLeft")
+    # The stand writes the name into a second text once, at its start, and a sign-in or a new
+    # name later changes only the one top left: the second is parked, not shown stale.
     second = find(doc, "mynametext")
-    rider = find(doc, "riderbutton")
-    if second is not None and rider is not None:
-        rp = rider.get("position", [0, 0, 0])
-        second["position"] = [rp[0], rp[1] - 20, 0]
-        fields(component(second, "RectTransform"))["size"] = [160, 20]
-        fields(component(second, "Text")).update(fontSize=14, alignment="MiddleCenter",
-                                                 color=list(MUTED))
-        for c in rider.get("children", []):
-            t = component(c, "Text")
-            if t is not None:
-                c["position"] = [0, 8, 0]
+    if second is not None:
+        second["position"] = list(PARKED)
     for n in ("previousmopobutton", "nextmopobutton"):
         b = find(doc, n)
         if b is not None:
