@@ -20,17 +20,23 @@ void Canvas::setup() {
 void Canvas::fit() {
     Screen& screen = engine().system<Screen>();
     if (fittedGeneration_ == screen.generation() && fittedReference_ == referenceResolution &&
-        fittedMatch_ == matchWidthOrHeight && fittedExpand_ == expand)
+        fittedMatch_ == matchWidthOrHeight && fittedExpand_ == expand &&
+        fittedPortrait_ == portraitWidth && fittedPortraitFrom_ == portraitFrom)
         return;
     fittedGeneration_ = screen.generation();
     fittedReference_ = referenceResolution;
     fittedMatch_ = matchWidthOrHeight;
     fittedExpand_ = expand;
+    fittedPortrait_ = portraitWidth;
+    fittedPortraitFrom_ = portraitFrom;
     float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
     float rw = std::max(1.0f, referenceResolution.x), rh = std::max(1.0f, referenceResolution.y);
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     float lw = std::log2(w / rw), lh = std::log2(h / rh);
-    scale_ = expand ? std::min(w / rw, h / rh) : std::exp2(lw + (lh - lw) * m);
+    upright_ = portraitWidth > 0 && h >= w * portraitFrom;
+    scale_ = upright_  ? w / portraitWidth
+             : expand ? std::min(w / rw, h / rh)
+                      : std::exp2(lw + (lh - lw) * m);
     GameObject& o = obj();
     o.setPositionAndRotation({w * 0.5f, h * 0.5f, 0}, Quat{});
     o.setLocalScale({scale_, scale_, scale_});
@@ -39,12 +45,15 @@ void Canvas::fit() {
 }
 
 // Anchored widgets keep their distance to their edge or corner: each moves by its share of
-// the room the screen has beyond the reference rectangle, as a change of its local position,
-// so a widget the game moves later keeps the move. Nested canvases place their own.
+// the room the screen has beyond the reference rectangle (less room than it: a share of the
+// shortfall inwards), and on an upright screen by its upright offset as well, as a change of
+// its local position, so a widget the game moves later keeps the move. Nested canvases place
+// their own.
 void Canvas::placeAnchored(GameObject& o, Vec2 spare, Vec3 parentScale) {
     if (o.getComponent<Canvas>()) return;
     if (auto* r = o.getComponent<RectTransform>()) {
         Vec2 want{(r->anchor.x - 0.5f) * spare.x, (r->anchor.y - 0.5f) * spare.y};
+        if (upright_) want = want + r->portraitOffset;
         Vec2 move = want - r->anchorShift;
         if (move.x != 0 || move.y != 0) {
             r->anchorShift = want;
@@ -68,6 +77,8 @@ REGISTER_COMPONENT(Canvas) {
     REGISTER_FIELD(matchWidthOrHeight);
     REGISTER_FIELD(sortOrder);
     REGISTER_FIELD(expand);
+    REGISTER_FIELD(portraitWidth);
+    REGISTER_FIELD(portraitFrom);
 }
 
 }  // namespace engine

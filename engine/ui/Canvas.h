@@ -19,12 +19,19 @@ class Canvas : public Component {
     // so nothing laid out in it is ever cut off; the screen's spare room goes to the sides or
     // to the top and bottom, where anchored widgets (RectTransform::anchor) move into it.
     bool expand = false;
+    // The upright layout: on a screen at least `portraitFrom` times as tall as it is wide, a
+    // canvas with a portrait width is that many units across (its texts as large as on a wide
+    // screen of that width), anchored widgets keep their edges and each widget takes its
+    // RectTransform::portraitOffset. 0: upright screens fit the reference like any other.
+    float portraitWidth = 0;
+    float portraitFrom = 1.5f;
     int sortOrder = 0;  // higher canvases draw on top and are hit first
 
     void setup() override;
     // Places the canvas for the current screen; the UI system calls it each frame.
     void fit();
     float scaleFactor() const { return scale_; }
+    bool upright() const { return upright_; }
     Vec2 size() const;  // the screen in canvas units
 
   private:
@@ -34,7 +41,9 @@ class Canvas : public Component {
     bool fittedExpand_ = false;
     Vec2 fittedReference_;
     float fittedMatch_ = -1;
+    float fittedPortrait_ = -1, fittedPortraitFrom_ = -1;
     float scale_ = 1;
+    bool upright_ = false;
 };
 
 }  // namespace engine

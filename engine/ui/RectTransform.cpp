@@ -44,6 +44,7 @@ REGISTER_COMPONENT(RectTransform) {
     REGISTER_FIELD(pivot);
     REGISTER_FIELD(stretch);
     REGISTER_FIELD(anchor);
+    REGISTER_FIELD(portraitOffset);
 }
 
 }  // namespace engine

@@ -16,6 +16,9 @@ class RectTransform : public Component {
     // The point of the screen the widget keeps its distance to as the screen's shape changes,
     // from (0, 0) bottom-left to (1, 1) top-right; (0.5, 0.5), the centre, never moves it.
     Vec2 anchor{0.5f, 0.5f};
+    // Where the widget goes on an upright screen (a canvas with a portrait width, held upright),
+    // in canvas units from the place its anchor gives it: the upright layout's own arrangement.
+    Vec2 portraitOffset{0, 0};
     Vec2 anchorShift{0, 0};  // how far the canvas has moved it for the current screen
 
     Vec2 resolvedSize() const;

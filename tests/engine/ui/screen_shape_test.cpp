@@ -45,6 +45,47 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShape,
                          ::testing::Values(Shape{1280, 720, 1}, Shape{1024, 768, 0.8f},
                                            Shape{720, 1280, 0.5625f}, Shape{2560, 1080, 1.5f}));
 
+// A phone held upright gets the upright layout: as many units across as the portrait width
+// (texts as large as on a wide screen that wide), edges kept, each widget moved by its upright
+// offset; a screen not tall enough for it, or a wide one, fits the reference as before.
+TEST(UprightCanvas, UprightScreensTakeTheUprightOffsetsAndKeepTheEdges) {
+    UiFixture f;
+    auto* c = f.canvas->getComponent<engine::Canvas>();
+    c->expand = true;
+    c->portraitWidth = 1080;
+    auto* corner = f.widget("pause", {600, 318, 0}, {64, 56});
+    corner->getComponent<engine::RectTransform>()->anchor = {1, 1};
+    auto* row = f.widget("row", {0, -300, 0}, {400, 60});
+    auto* rt = row->getComponent<engine::RectTransform>();
+    rt->anchor = {0.5f, 0};
+    rt->portraitOffset = {0, 80};
+    struct Look {
+        int w, h;
+        bool upright;
+        float scale;
+    } looks[] = {{1080, 1920, true, 1}, {1280, 720, false, 1}, {720, 1280, true, 720 / 1080.0f},
+                 {768, 1024, false, 0.6f}, {1080, 1920, true, 1}};
+    for (const Look& l : looks) {
+        SCOPED_TRACE(std::to_string(l.w) + "x" + std::to_string(l.h));
+        f.e.system<engine::Screen>().setSize(l.w, l.h);
+        f.e.runFrames(1);
+        EXPECT_EQ(c->upright(), l.upright);
+        EXPECT_NEAR(c->scaleFactor(), l.scale, 1e-5f);
+        engine::ScreenRect r = engine::screenRectOf(*corner);
+        EXPECT_NEAR(l.w - r.max.x, 8 * l.scale, 0.01f);
+        EXPECT_NEAR(l.h - r.max.y, 14 * l.scale, 0.01f);
+        // 30 units from the bottom edge (360 - 300 - 30), 80 higher upright.
+        engine::ScreenRect b = engine::screenRectOf(*row);
+        EXPECT_NEAR(b.min.y, (30 + (l.upright ? 80 : 0)) * l.scale, 0.01f);
+        EXPECT_NEAR(b.centre().x, l.w / 2.0f, 0.01f);
+    }
+    // A move the game makes upright is kept when the screen turns.
+    row->setLocalPosition(row->localPosition() + engine::Vec3{0, 10, 0});
+    f.e.system<engine::Screen>().setSize(1280, 720);
+    f.e.runFrames(1);
+    EXPECT_NEAR(row->localPosition().y, -290, 0.01f);
+}
+
 TEST(SliderFill, TheBarGrowsWithTheValue) {
     UiFixture f;
     auto* bar = f.widget("bar", {0, 0, 0}, {400, 16});
