@@ -1,7 +1,8 @@
-// The main screens' texts do not cover each other on a 16:9 screen once the scene has started
-// (the garage, whose two video buttons once came in one over the other, the main ride, the yard
-// ride and the traffic challenge, whose line of help once ran over the settings buttons): no
-// two texts that draw share more than a sliver of screen. Texts of the same widget (an icon and its caption, a
+// The main screens' texts do not cover each other on a 16:9 screen and on a phone held upright
+// (9:16, the upright layout) once the scene has started (the garage, whose two video buttons
+// once came in one over the other, the main ride, the yard ride and the traffic challenge, whose
+// line of help once ran over the settings buttons): no two texts that draw share more than a
+// sliver of screen. Texts of the same widget (an icon and its caption, a
 // value and its unit inside one button) may sit together.
 #include <gtest/gtest.h>
 
@@ -37,7 +38,11 @@ const engine::GameObject* widgetOf(const engine::GameObject* o) {
     return o;
 }
 
-class TextOverlap : public ::testing::TestWithParam<int> {
+struct Shot {
+    int scene, width, height;
+};
+
+class TextOverlap : public ::testing::TestWithParam<Shot> {
   protected:
     TextOverlap() { engine::logtail::setQuiet(true); }
     ~TextOverlap() override { engine::logtail::setQuiet(false); }
@@ -45,10 +50,12 @@ class TextOverlap : public ::testing::TestWithParam<int> {
 
 TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
     engine::Engine e(game_test::assetConfig());
-    e.system<engine::Screen>().setSize(1280, 720);
+    const Shot shot = GetParam();
+    const float w = static_cast<float>(shot.width), h = static_cast<float>(shot.height);
+    e.system<engine::Screen>().setSize(shot.width, shot.height);
     e.prefs().setInt("graffat", 1);
     e.prefs().setInt("controlinfo", 1);  // past the first ride's notes, which fade over the HUD
-    e.loadSceneNow(GetParam());
+    e.loadSceneNow(shot.scene);
     e.runSeconds(4);
     auto* ui = e.scene().findSystem<engine::UiSystem>();
     ASSERT_TRUE(ui);
@@ -56,7 +63,7 @@ TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
     for (const engine::DrawItem& it : ui->drawList()) {
         if (it.kind != engine::DrawItem::Kind::Text || it.text.empty()) continue;
         auto b = engine::drawnBounds(it);
-        if (!b || b->max.x < 0 || b->max.y < 0 || b->min.x > 1280 || b->min.y > 720) continue;
+        if (!b || b->max.x < 0 || b->max.y < 0 || b->min.x > w || b->min.y > h) continue;
         std::string name = it.object ? it.object->name() : "?";
         texts.push_back({name + " \"" + it.text.substr(0, 30) + "\"", widgetOf(it.object.get()),
                          b->min.x, b->min.y, b->max.x, b->max.y});
@@ -69,11 +76,23 @@ TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
             const float w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
             const float h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
             if (w > kSliver && h > kSliver)
-                ADD_FAILURE() << "scene " << GetParam() << ": " << a.where << " and " << b.where
-                              << " share " << w << "x" << h << " px";
+                ADD_FAILURE() << "scene " << shot.scene << " at " << shot.width << "x"
+                              << shot.height << ": " << a.where << " and " << b.where << " share "
+                              << w << "x" << h << " px";
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(MainScreens, TextOverlap, ::testing::Values(0, 1, 4, 7));
+std::string shotName(const ::testing::TestParamInfo<Shot>& i) {
+    return "Scene" + std::to_string(i.param.scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainScreens, TextOverlap,
+                         ::testing::Values(Shot{0, 1280, 720}, Shot{1, 1280, 720},
+                                           Shot{4, 1280, 720}, Shot{7, 1280, 720}),
+                         shotName);
+INSTANTIATE_TEST_SUITE_P(UprightScreens, TextOverlap,
+                         ::testing::Values(Shot{0, 1080, 1920}, Shot{1, 1080, 1920},
+                                           Shot{4, 1080, 1920}, Shot{7, 1080, 1920}),
+                         shotName);
 
 }  // namespace

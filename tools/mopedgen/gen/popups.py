@@ -117,7 +117,9 @@ def control_tutorial():
     return {"object": obj(
         "controltutorial3",
         obj("picture", comps=[comp("RectTransform", size=[10, 10])]),
-        note("steernote", (-400, -170), "swap_horiz", "Left thumb: steer and lean"),
+        # Its words reach well to the left of its middle: it sits in far enough for them to
+        # stay on a phone held upright, whose canvas is narrower.
+        note("steernote", (-330, -170), "swap_horiz", "Left thumb: steer and lean"),
         note("throttlenote", (380, -170), "speed", "Right thumb: gas"),
         comps=[comp("RectTransform", size=[1280, 720]), comp("timerr", timerrr=600)])}
 

@@ -1,0 +1,324 @@
+"""The layout of every canvas on a phone held upright (9:16 and taller).
+
+On such a screen a canvas is PORTRAIT_WIDTH units across (the engine's Canvas.portraitWidth),
+so its texts are as large as on a wide screen that wide, and every widget takes an upright
+offset (RectTransform.portraitOffset) worked out here from the wide layout:
+
+- across, widgets anchored to a side keep their distance to it, the middle's are drawn in to
+  the narrower canvas (positions times the ratio of the widths), all kept inside its edges;
+- a row of like buttons keeps its spacing, and one too wide for the canvas wraps onto more rows
+  stacked away from its edge;
+- widgets that sit together (the garage's nudge pad, the speed and gear read-out) keep one
+  anchor, so the taller screen does not pull them apart;
+- down, widgets keep to their edges as before; one that would cover another moves away from
+  its edge until it is clear.
+
+Runs after ui_theme (which sets the anchors) and changes only anchors and upright offsets."""
+
+from .common import component
+from .ui_theme import PARKED_FROM, fields, has
+
+PORTRAIT_WIDTH = 1080
+PORTRAIT_FROM = 1.5  # height over width from which a screen counts as upright
+REF_W, REF_H = 1280, 720
+# The least tall upright canvas: what is clear there is clear on every taller one.
+SPARE = (PORTRAIT_WIDTH - REF_W, PORTRAIT_WIDTH * PORTRAIT_FROM - REF_H)
+SQUEEZE = PORTRAIT_WIDTH / REF_W
+MARGIN = 6  # canvas units kept free along the edges
+GAP = 8  # between widgets moved apart and between wrapped rows
+TOGETHER = 14  # widgets closer than this belong together
+WIDGETS = ("Image", "Text", "Button", "PointerTrigger", "Joystick", "Slider", "InputField",
+           "Dropdown")
+
+
+class Unit:
+    """One widget as the canvas places it: where it is in the wide layout and its anchor."""
+
+    def __init__(self, o, at, panel=None):
+        self.o = o
+        rt = fields(component(o, "RectTransform"))
+        self.size = list(rt.get("size", [100, 100]))
+        pivot = rt.get("pivot", [0.5, 0.5])
+        # The rectangle's centre in the wide layout (the object's place is its pivot).
+        self.x = at[0] + (0.5 - pivot[0]) * self.size[0]
+        self.y = at[1] + (0.5 - pivot[1]) * self.size[1]
+        self.anchor = list(rt.get("anchor", [0.5, 0.5]))
+        self.panel = panel  # the panel it is shown on (None: the screen): moves only across
+        self.px, self.py = self.x, self.y
+        self.marker = False
+
+    def box(self):
+        w, h = self.size
+        return (self.px - w / 2, self.py - h / 2, self.px + w / 2, self.py + h / 2)
+
+    def wide_box(self, pad=0):
+        w, h = self.size
+        return (self.x - w / 2 - pad, self.y - h / 2 - pad, self.x + w / 2 + pad,
+                self.y + h / 2 + pad)
+
+
+def _overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def _units(o, base, panel, out):
+    """The widgets under `o` as the anchoring pass sees them. A parked or full-screen panel is
+    looked into as it shows, at the middle; its widgets (`panel` names it) move only across.
+    A parked widget of its own is left alone."""
+    p = o.get("position", [0, 0, 0])
+    at = (base[0] + p[0], base[1] + p[1])
+    parked = abs(at[0]) > PARKED_FROM or abs(at[1]) > PARKED_FROM
+    rt = component(o, "RectTransform")
+    size = fields(rt).get("size", [0, 0]) if rt else [0, 0]
+    widget = has(o, *WIDGETS)
+    full = size[0] >= 1200 or size[1] >= 680 or bool(rt and fields(rt).get("stretch"))
+    if o.get("active", True) is False:
+        return  # shown in a mode of its own: it keeps the wide layout's place
+    if widget and rt is not None and not full:
+        if not parked:
+            out.append(Unit(o, at, panel))
+        return
+    if rt is not None and not o.get("children") and not parked and panel is None:
+        # A marker the game puts widgets at (the garage's video buttons): it goes with the
+        # widgets just above it.
+        u = Unit(o, at, panel)
+        u.marker = True
+        out.append(u)
+        return
+    if parked:
+        at, panel = (0, 0), id(o)
+    elif widget and full:
+        panel = id(o)
+    for c in o.get("children", []):
+        _units(c, at, panel, out)
+
+
+def _rows(units):
+    """Runs of three or more like widgets side by side on one line."""
+    lines = {}
+    for u in units:
+        lines.setdefault((u.panel, round(u.y), round(u.size[1])), []).append(u)
+    rows = []
+    for line in lines.values():
+        line.sort(key=lambda u: u.x)
+        run = [line[0]]
+        for u in line[1:]:
+            if u.x - u.size[0] / 2 - (run[-1].x + run[-1].size[0] / 2) < 40:
+                run.append(u)
+            else:
+                rows.append(run)
+                run = [u]
+        rows.append(run)
+    return [r for r in rows if len(r) >= 3]
+
+
+def _small(u):
+    return u.size[0] <= 240 and u.size[1] <= 120
+
+
+def _blocks(units):
+    """Small widgets that sit together (connected through gaps under TOGETHER), in blocks no
+    wider than a third of the screen; the rest stand alone."""
+    seen, out, rest = set(), [], []
+    for u in units:
+        if id(u) in seen:
+            continue
+        seen.add(id(u))
+        if not _small(u):
+            rest.append(u)
+            continue
+        group, todo = [], [u]
+        while todo:
+            a = todo.pop()
+            group.append(a)
+            for b in units:
+                if id(b) not in seen and _small(b) and b.panel == a.panel and \
+                        _overlap(a.wide_box(TOGETHER / 2), b.wide_box(TOGETHER / 2)):
+                    seen.add(id(b))
+                    todo.append(b)
+        x0 = min(v.x - v.size[0] / 2 for v in group)
+        x1 = max(v.x + v.size[0] / 2 for v in group)
+        if len(group) > 1 and x1 - x0 <= REF_W / 3:
+            out.append(group)
+        else:
+            rest.extend(group)
+    return out + [[u] for u in rest]
+
+
+def _touching(units):
+    """Widgets that touch side by side on one line (a value and its icon) go together."""
+    out, seen = [], set()
+    for u in units:
+        if id(u) in seen:
+            continue
+        part, todo = [], [u]
+        seen.add(id(u))
+        while todo:
+            a = todo.pop()
+            part.append(a)
+            for b in units:
+                if id(b) in seen or b.panel != a.panel or abs(a.y - b.y) > 4:
+                    continue
+                gap = max(b.x - b.size[0] / 2 - (a.x + a.size[0] / 2),
+                          a.x - a.size[0] / 2 - (b.x + b.size[0] / 2))
+                # Touching, or an icon inside another's rectangle (beside a name's words).
+                if 0 <= gap <= 6 or (gap < 0 and min(a.size[0], b.size[0]) <= 40):
+                    seen.add(id(b))
+                    todo.append(b)
+        out.append(part)
+    return out
+
+
+def _inside(middle, half):
+    edge = PORTRAIT_WIDTH / 2 - MARGIN - half
+    return max(-edge, min(edge, middle)) if edge > 0 else 0
+
+
+def _lay_row(row):
+    """A row keeps its spacing around its drawn-in middle; too wide, it wraps onto rows
+    stacked away from its edge."""
+    left = row[0].x - row[0].size[0] / 2
+    right = row[-1].x + row[-1].size[0] / 2
+    lines = 1
+    while (right - left) / lines > PORTRAIT_WIDTH - 2 * MARGIN and lines < len(row):
+        lines += 1
+    per = -(-len(row) // lines)
+    height = max(u.size[1] for u in row)
+    away = 1 if row[0].anchor[1] < 0.5 else -1  # rows at the bottom wrap upwards
+    for k in range(lines):
+        part = row[k * per:(k + 1) * per]
+        pl = part[0].x - part[0].size[0] / 2
+        pr = part[-1].x + part[-1].size[0] / 2
+        middle = _inside((left + right) / 2 * SQUEEZE if lines == 1 else 0, (pr - pl) / 2)
+        for u in part:
+            u.px = middle + (u.x - (pl + pr) / 2)
+            u.py = u.y + away * k * (height + GAP)
+
+
+def _drawn_in(x, block):
+    """Where a middle at x goes across: widgets of a side keep their distance to that side
+    (as its edge moves in), the middle's are drawn in."""
+    sides = {u.anchor[0] for u in block}
+    if len(sides) == 1 and sides != {0.5}:
+        return x + (sides.pop() - 0.5) * SPARE[0]
+    return x * SQUEEZE
+
+
+def _lay_block(block):
+    """A block keeps its shape, drawn in by its middle."""
+    x0 = min(u.x - u.size[0] / 2 for u in block)
+    x1 = max(u.x + u.size[0] / 2 for u in block)
+    middle = _inside(_drawn_in((x0 + x1) / 2, block), (x1 - x0) / 2)
+    for u in block:
+        u.px = middle + (u.x - (x0 + x1) / 2)
+
+
+def _one_anchor(group):
+    """Widgets that belong together go with one edge: the one their middle is nearest."""
+    ys = [u.y for u in group]
+    my = (min(ys) + max(ys)) / 2
+    ay = 0 if my < -REF_H / 6 else 1 if my > REF_H / 6 else 0.5
+    for u in group:
+        if u.anchor[1] != ay and u.panel is None:
+            u.anchor[1] = ay
+            fields(component(u.o, "RectTransform"))["anchor"] = list(u.anchor)
+
+
+def _clear(group, placed):
+    """Moves a group away from its edge (the middle's downwards) until it covers nothing
+    placed."""
+    up = group[0].anchor[1] < 0.5
+    for _ in range(50):
+        # Widgets whose rectangles already met in the wide layout (a name's wide box and the
+        # icon beside its words) may go on meeting.
+        hit = [p for p in placed if any(_overlap(u.box(), p.box()) and
+                                        not _overlap(u.wide_box(), p.wide_box()) for u in group)]
+        if not hit:
+            return
+        if up:
+            move = max(h.box()[3] for h in hit) + GAP - min(u.box()[1] for u in group)
+        else:
+            move = min(h.box()[1] for h in hit) - GAP - max(u.box()[3] for u in group)
+        for u in group:
+            u.py += move
+
+
+def _follow(marker, units):
+    """A marker takes the move of the nearest widget above it in its column."""
+    above = [u for u in units if not u.marker and u.panel is None and u.y > marker.y and
+             u.y - marker.y < 100 and abs(u.x - marker.x) < u.size[0] / 2 + 40]
+    if above:
+        u = min(above, key=lambda u: u.y - marker.y)
+        marker.anchor = list(u.anchor)
+        marker.px = marker.x + (u.px - u.x)
+        marker.py = marker.y + (u.py - u.y)
+
+
+def lay_out(canvas):
+    everything = []
+    for c in canvas.get("children", []):
+        _units(c, (0, 0), None, everything)
+    units = [u for u in everything if not u.marker]
+    rows = _rows(units)
+    in_rows = {id(u) for r in rows for u in r}
+    pairs = [p for p in _touching([u for u in units if id(u) not in in_rows]) if len(p) > 1]
+    taken = in_rows | {id(u) for p in pairs for u in p}
+    groups = rows + pairs + _blocks([u for u in units if id(u) not in taken])
+    for g in groups:
+        if len(g) > 1:
+            _one_anchor(g)
+        if g in rows:
+            _lay_row(g)
+        else:
+            _lay_block(g)
+    for u in units:
+        if u.panel is None:
+            u.py += (u.anchor[1] - 0.5) * SPARE[1]
+    # Up or down: the widgets nearest their edge stay, the others give way.
+    placed = []
+    for g in sorted(groups, key=lambda g: min(_edge_distance(u) for u in g)):
+        if g[0].panel is None:
+            _clear(g, placed)
+            placed.extend(g)
+    for u in units:
+        sx, sy = (u.anchor[0] - 0.5) * SPARE[0], (u.anchor[1] - 0.5) * SPARE[1]
+        # The edges pull every anchored widget; the offset takes it from there to its place.
+        offset = (u.px - u.x - sx, (u.py - u.y - sy) if u.panel is None else -sy)
+        if abs(offset[0]) > 0.01 or abs(offset[1]) > 0.01:
+            fields(component(u.o, "RectTransform"))["portraitOffset"] = [round(offset[0], 2),
+                                                                        round(offset[1], 2)]
+    for m in everything:
+        if m.marker:
+            _follow(m, units)
+            sx, sy = (m.anchor[0] - 0.5) * SPARE[0], (m.anchor[1] - 0.5) * SPARE[1]
+            if m.anchor != [0.5, 0.5]:
+                fields(component(m.o, "RectTransform"))["anchor"] = list(m.anchor)
+            offset = (m.px - m.x - sx, m.py - m.y - sy)
+            if abs(offset[0]) > 0.01 or abs(offset[1]) > 0.01:
+                fields(component(m.o, "RectTransform"))["portraitOffset"] = [
+                    round(offset[0], 2), round(offset[1], 2)]
+    fields(component(canvas, "Canvas")).update(portraitWidth=PORTRAIT_WIDTH,
+                                               portraitFrom=PORTRAIT_FROM)
+
+
+def _edge_distance(u):
+    if u.anchor[1] > 0.5:
+        return REF_H / 2 - (u.y + u.size[1] / 2)
+    if u.anchor[1] < 0.5:
+        return (u.y - u.size[1] / 2) + REF_H / 2
+    return REF_H  # the middle's widgets give way last of all
+
+
+def _canvases(doc):
+    return [o for o in doc["objects"] if component(o, "Canvas") is not None
+            and fields(component(o, "Canvas")).get("expand")]
+
+
+def dress_garage(doc):
+    for canvas in _canvases(doc):
+        lay_out(canvas)
+
+
+def dress_ride(doc, index):
+    for canvas in _canvases(doc):
+        lay_out(canvas)
