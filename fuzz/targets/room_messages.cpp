@@ -4,7 +4,16 @@
 // messages, stream records, chat). The server's rooms must stay within their limits, and what
 // it passes on must pass every client's checks.
 // seeds: tests/data/services/rooms/server
+// modules: services
 #include "fuzz/rooms_stage.h"
+
+// Each input builds a hub and three players in a room, some thousands of allocations, and
+// recording each one's full call stack was a fifth of the run: allocation and free stacks are
+// kept four calls deep. Every check is the same; for a report with whole stacks run the kept
+// input again with ASAN_OPTIONS=malloc_context_size=30.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=4";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietEngine();
