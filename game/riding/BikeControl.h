@@ -1,7 +1,12 @@
 #pragma once
-// The player's moped. One class over several files by concern: BikeControl_setup.cpp builds the
-// wheels when the moped is created, BikeControl_gearbox.cpp holds the per-gear statistics.
-// The frame and physics steps do nothing until the start-up sets `ready`.
+// The player's moped: a component made of parts that each own their state and offer a few
+// operations (the gearbox, the drive train, the balance, the stunts, the flight, the crashes,
+// the triggers, the fitted parts and the effects). The frame step (BikeControl_frame.cpp) and
+// the physics step (BikeControl_physics.cpp) keep the order of the parts' steps; the registry
+// maps every field and operation name the scenes, messages, camera, rider and garage use to
+// the part that holds it. BikeControl_setup.cpp builds the wheels when the moped is created,
+// BikeControl_startup.cpp binds a ride. The frame and physics steps do nothing until the
+// start-up sets `ready`.
 #include <array>
 #include <string>
 #include <vector>
@@ -11,16 +16,14 @@
 #include "engine/math/vec.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/Light.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/texture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ui_types.h"
-#include "game/riding/BikeFittedParts.h"
 #include "game/riding/BikeBalance.h"
 #include "game/riding/BikeCrash.h"
 #include "game/riding/BikeDriveTrain.h"
 #include "game/riding/BikeEffects.h"
+#include "game/riding/BikeFittedParts.h"
 #include "game/riding/BikeFlight.h"
 #include "game/riding/BikeGearbox.h"
 #include "game/riding/BikeInput.h"
@@ -44,103 +47,206 @@ class BikeControl : public engine::Component {
     // The throttle as the rider holds it, 0..1 (0 while paused), for effects that follow it.
     float throttle() const { return input.accelFwd; }
 
-    // --- riding state read and written by the rest of the game ---
-    float speed = 0;
-    float Wheelie = 0;
-    float Endo = 0;
-    int suttaa = 0;
-    int ready = 0;
-    float roundcoins = 0;
-    int speedarvo = 60;
-    int haastebonus = 0;
-    int olipaussil = 0;
-    float wheelieoli = 0;
-    int realistic = 0;
-    engine::Vec3 takarenkaanalkuarvo{};
-    engine::Vec3 ketjunalkuarvo{};
-    BikeWheels bikeWheels;
-
+    // ===== the moped's parts =====
     // Gear, gearbox mode, shift delay and the gear's wheelie factor, with the gear changes.
     BikeGearbox gearbox;
-    // Engine pitch, brake light, wheel spin and each wheel's brake and skid effect.
-    BikeEffects effects;
     // Engine revolutions, the effective pedal, the throttle ramp, torque, slip and the wheels'
     // brakes and grip.
     BikeDriveTrain drive;
+    // Steering, handlebar and body lean, the balance model and the rates it uses.
+    BikeBalance balance;
+    // The stunts' measures and payouts and the ride's totals.
+    BikeStunts stunts;
+    // In the air, jumps and their record, the flip lean and the wobble.
+    BikeFlight flight;
+    // Contacts, over-rotation, the upside-down landing, the engine blow-up, the pause guard.
+    BikeCrash crashes;
+    // The trigger table, the cone areas and the extra-coin count.
+    BikeTriggers triggers;
+    // The part type being fitted, the stock pieces removed and the network ride's mounts.
+    BikeFittedParts parts;
+    // Engine pitch, brake light, wheel spin and each wheel's brake and skid effect.
+    BikeEffects effects;
 
-    // --- drive train ---
-    bool shift = false;
-    bool shifting = false;
-    bool brake = false;
-    bool crash = false;
-    int maxkekespeed = 60;
-    int maxkekevaihe = 1;
-    int ismultiplayer = 0;
+    // ===== riding state the parts share and the rest of the game reads =====
+    float speed = 0;        // length of the rigid body's velocity x 3, once per physics step
+    float Wheelie = 0;      // wheelie angle in degrees, 0 .. the setting's largest; above 1 wheels
+    float Endo = 0;         // stoppie angle in degrees (rear wheel up); above 110 crashes
+    int suttaa = 0;         // 1 during a burnout
+    int ready = 0;          // 1 while the ride runs: the frame and physics steps act
+    float roundcoins = 0;   // coins earned in this ride
+    int speedarvo = 60;     // base top speed, from the ride statistic "arvospeed"
+    int haastebonus = 0;    // 1 inside a cone area of a checkpoint challenge
+    int olipaussil = 0;     // set by the pause menu: guards the over-rotation crash a while
+    float wheelieoli = 0;   // the wheelie angle the pause menu keeps and puts back
+    int realistic = 0;      // physics mode 0, 1 or 2 (the saved "realistic")
+    engine::Vec3 takarenkaanalkuarvo{};  // rear wheel's local position at the start step
+    engine::Vec3 ketjunalkuarvo{};       // chain holder's local position at the start step
+    bool shift = false;     // wheelie intent (front lift)
+    bool shifting = false;  // front lift of a clutch release
+    bool shift2 = false;    // stoppie intent
+    bool brake = false;     // braking to a stop (a burnout on full brake holds it on the spot)
+    bool crash = false;     // crashed: the physics step frees the body and its wheel models
+    int maxkekespeed = 60;  // top speed of a wheelie from a standstill ("maxkekespeed")
+    int maxkekevaihe = 1;   // highest gear of a wheelie from a standstill ("maxkekevaihe")
+    int ismultiplayer = 0;  // 1 on the player's own moped in a network ride
+    bool grounded = true;   // the rear wheel touches the ground (the wheel pass's last result)
+    int tarisee = 0;        // 1 while the wheelie energy is below 5: the steering shakes
+    int suttausvauhtia = 0; // burnout speed limit, the garage's grip figure ("arvogrip")
+    int isongrass = 0;      // 1 while a wheel stands on ground tagged "Grass"
+    int mycameraangle = 0;  // the camera view chosen ("Switch")
+    int stunt = 0;          // 1 while a trick pose is chosen
+    int randomstunt = 0;    // the trick pose under way, 1 to 4; 0 none
+    int onkoisopyora = 0;   // set by the fitted rims: big wheels steer less in a wheelie
+    float huoneenkka = 0;   // the wheelie record of the network ride's room
 
-    // --- wiring ---
-    int mopo = 0;
-    engine::Ref<engine::Rigidbody> myRigidbody;
-    std::vector<WheelComponent> wheels;
-    engine::Quat SteerRotation{0, 0, 0, 0};
-    BikeSetting bikeSetting;
-    bool grounded = true;
+    // ===== wiring: the model, the rigid body and the wheels =====
+    int mopo = 0;                               // moped number (the key "mopo")
+    engine::Ref<engine::Rigidbody> myRigidbody; // the moped's rigid body
+    std::vector<WheelComponent> wheels;         // 0 the front wheel (steers), 1 the rear (drives)
+    engine::Quat SteerRotation{0, 0, 0, 0};     // the handlebar's rest rotation at set-up
+    BikeSetting bikeSetting;                    // the tuning record of the model template
+    BikeWheels bikeWheels;                      // wheel transforms and wheel settings
+    int onkakstahti = 0;                        // 1 for a two-stroke: four times the coasting push
+    std::vector<int> osatkaytossa;              // installed part number by part type
 
-    // --- anchors of the model that the camera, the rider, the parts and the gauges use ---
-    std::vector<ObjRef> views;
-    ObjRef cameratarget;
-    ObjRef fpspaikka;
-    ObjRef kyytilaisenpaikka;
-    ObjRef nitronpaikka;
-    ObjRef aaniparent;
-    ObjRef ketjuparent;
-    ObjRef ratasparent;
-    ObjRef LeftFoot;
+    // Anchors of the model that the camera, the rider, the parts and the gauges use.
+    std::vector<ObjRef> views;  // the camera's view points
+    ObjRef cameratarget;        // the camera's look point
+    ObjRef fpspaikka;           // first-person camera anchor
+    ObjRef kyytilaisenpaikka;   // passenger anchor
+    ObjRef nitronpaikka;        // nitro bottle mount
+    ObjRef aaniparent;          // the moped's sound holder
+    ObjRef ketjuparent;         // chain holder, three variant children
+    ObjRef ratasparent;         // sprocket holder, three variant children
+    ObjRef LeftFoot;            // the rider's foot and hand targets
     ObjRef RightFoot;
     ObjRef leftarm;
     ObjRef rightarm;
-    ObjRef kaasukahva;
-    std::vector<int> osatkaytossa;
-    int onkakstahti = 0;
+    ObjRef kaasukahva;          // the throttle handle, turned by the throttle
+    // Pose targets of the four trick poses, set on the model template.
+    ObjRef LeftFoot2, LeftFoot3, LeftFoot4, RightFoot2, RightFoot3, RightFoot4, leftarm2;
 
-    // --- balance, lean and steering (BikeControl_balance.cpp) ---
-    // Flags the ride camera writes when the player brakes, leans back or asks for a stoppie.
-    bool shift2 = false;
-    int mycameraangle = 0;
-    // Steering, handlebar and body lean, the balance model and the rates it uses.
-    BikeBalance balance;
-    int tarisee = 0;
-    int suttausvauhtia = 0;
-    int isongrass = 0;
-    // HUD and scene objects the start-up binds.
-    int stunt = 0;
-    ObjRef rpmmeter;
-    ObjRef trickmenu;
-    engine::Ref<engine::Text> currentwheelie;
+    // ===== saved choices and records the start step reads =====
+    float turbopressure = 0;  // the moped's turbo pressure ("turbopaine" + moped)
+    int moottorinkoko = 0;    // the moped's engine size ("moottorinkoko" + moped); 2 stresses it
+    int voihajota = 0;        // engine stress: +1 for a turbo above 2.5, +1 for engine size 2
+    float dailyrecord = 0;    // the day's wheelie record ("dailyrecord")
+    float mydailyrecord = 0;  // the same, in single-player rides
+    int manta = 0;            // installed variant of part type 2 ("osa2juu" + moped)
+    int jarrut = 0;           // installed brakes, part type 3 ("osa3juu" + moped)
+    int isbuttonson = 0;      // on-screen buttons chosen ("isbuttonson")
+    float hyppyennatys = 0;   // the longest jump ("hyppyennatys")
+    float ajoi = 0;           // rides started, this one counted ("ajoi")
+    int academy = 0;          // the academy challenge under way ("academy")
+    int maa = 0;              // the map ("maa")
+    int shadow = 0;           // graphics level ("shadow2")
+    int coins = 0;            // the wallet as last stored ("coins")
+    float myrecord = 0;       // the longest wheelie ("myrecord")
+    float myrecord2 = 0;      // the longest stoppie ("myrecord2")
+    float myrecord3 = 0;      // the third record ("myrecord3")
+    float landing = 0;        // good landings of network rides ("landing")
+    float badlanding = 0;     // bad landings of network rides ("badlanding")
+    int fastestspeed = 0;     // the top speed reached ("fastest")
+    float odometer = 0;       // distance of every moped ("odometer")
+    float odometer2 = 0;      // distance of this moped ("odometer" + moped)
+    int gearing = 0;          // sprocket and chain variant ("gearingarvo" + moped)
+    int alko = 0;             // 1 from the rider's discovery on: the wheel models turn
+    int totalwheelies = 0;    // cleared at the start step
+    int istuntmode = 0;       // kept for the scenes that name it; no step reads it
+    int mylevel = 0;          // the player level, from the level calculator
+    float energyarvo = 100;     // wheelie energy left
+    float maxenergyarvo = 100;  // wheelie energy of a full reserve
+    int boostnitro = 0;         // 1 while a nitro pickup's effect lives: the push and full revs
+    int tarkasti = 0;           // 1 once the semi-automatic gearbox checked the gear this lift
 
-    // Frame step: balance, lean and steering while riding, level body transforms otherwise.
+    // ===== HUD and scene objects the start step binds =====
+    ObjRef rpmmeter;                            // the rev lamp
+    ObjRef trickmenu;                           // the trick menu, closed below 5 km/h
+    engine::Ref<engine::Text> currentwheelie;   // the wheelie length under way
+    ObjRef sound1;                              // the ride's effect sound player
+    ObjRef coinobject;                          // the coin counter text
+    ObjRef levelcalculator;                     // the level calculator
+    engine::Ref<BikeCamera> bikecamru;          // the ride camera and its input router
+    ObjRef cameraa;                             // the ride camera's object
+    ObjRef spawnplace;                          // where the moped starts and resets
+    ObjRef laptime;                             // the time attack's lap text
+    ObjRef energyparent;                        // the wheelie energy bar's holder
+    ObjRef energyslider;                        // the wheelie energy bar
+    ObjRef enerkiamerkki;                       // the energy bar's sign (empty or full)
+    engine::SpriteRef noenergyleft;             // the sign's picture with no energy left
+    engine::SpriteRef energyy;                  // the sign's picture with energy
+    ObjRef bikespawn;                           // the ride's popup spawner
+    ObjRef sound5;                              // the second, smaller effect sound player
+    ObjRef nosmaaralaskuri;                     // the nitro gauge's fill
+    ObjRef tachometer;                          // the tachometer
+    ObjRef tyretext;                            // the tyre wear text
+    ObjRef tyreslider;                          // the tyre wear bar
+    ObjRef wheelbackkii;                        // the rear wheel model (scene-wide lookup)
+    ObjRef wheelbackkipaikka;                   // the rear wheel's collider object
+    ObjRef mymain1;                             // the moped's body, as the setting names it
+    ObjRef mymain2;                             // the body holder with the rider and handlebar
+    ObjRef playerr;                             // the rider
+    // Rig pieces of the rider the trick poses move.
+    ObjRef stuntosa1, stuntosa2, stuntosa3, stuntosa4, stuntosa5, stuntosa6, stuntosa7, stuntosa8,
+        stuntosa10kasi2, stuntosa11, stuntosa12;
+    ObjRef lefthandle;                          // the rider's hand points on the handlebar
+    ObjRef righthandle;
+    std::vector<engine::Asset<engine::Texture>> outfitit;  // rider outfits by number
+    engine::Vec3 alkupaikka{};           // the rider's local position at the start
+    engine::Vec3 alkusuunta{};           // the rider's local Euler angles at the start
+    engine::Vec3 alkupaikkaleftFoot{};   // the foot and hand targets' start positions
+    engine::Vec3 alkupaikkarightFoot{};
+    engine::Vec3 alkupaikkaleftarm{};
+    engine::Vec3 alkupaikkarightarm{};
+    ObjRef landingtext;                  // the HUD text of a landing's grade
+
+    // ===== the steps =====
+    void setup() override;
+    void start() override;
+    // Frame step: the parts' frame steps while riding, level body transforms otherwise.
     void update() override;
-    // Its parts, in its order: the rev lamp's colour, the throttle handle's turn, the
-    // burnout, wheelie and stoppie intents from throttle, brake and lean (`ground`: on the
-    // ground as the frame began), the braking burnout; the handlebar, body lean and attitude
-    // are the balance's.
+    // Physics step: the parts' physics steps in their fixed order.
+    void fixedUpdate() override;
+    // Contact callbacks: one dispatcher each hands the contact to every part in turn; a new
+    // part adds its call there, not a second override.
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+    void onCollisionEnter(const engine::Collision& c) override;
+
+    // Parts of the frame step, in its order: the rev lamp's colour, the throttle handle's
+    // turn, the burnout, wheelie and stoppie intents from throttle, brake and lean (`ground`:
+    // on the ground as the frame began), the braking burnout.
     void revLamp();
     void throttleHandle();
     void stuntIntents(bool ground);
     void brakingBurnout();
-    // The registry entries of the fields above (BikeControl_balance.cpp).
-    static void registerBalance(engine::ClassBuilder<BikeControl>& c);
-    // --- end of balance, lean and steering ---
 
-    // ===== stunts, flight and crashes =====
-    // BikeControl_stunts.cpp (scoring and rewards), BikeFlight (airborne, jumps, wobble),
-    // BikeControl_crash.cpp (contacts, over-rotation, blow-up, reset).
+    // Builds one wheel collider object under the moped and returns its record.
+    WheelComponent SetWheelComponent(engine::GameObject& wheel, engine::GameObject& axle,
+                                     bool drive, float maxSteer);
+    // Writes power, top speed and wheelie factor of `gear` from the per-gear table chosen by the
+    // number of gearbox entries; gear 0, a gear without a row or another gearbox changes nothing.
+    void applyGearRow(int gear);
 
-    // --- stunts: the scoring and the ride's totals (BikeStunts), the operations here ---
-    BikeStunts stunts;
-    // The room's wheelie record `huoneenkka` is declared with the triggers.
-    // Pose targets of the four trick poses, set on the model template.
-    ObjRef LeftFoot2, LeftFoot3, LeftFoot4, RightFoot2, RightFoot3, RightFoot4, leftarm2;
+    // ===== the wallet =====
+    // Adds `amount` to the wallet as stored now and stores it (a reward paid elsewhere during
+    // the ride stays in); addCoins also shows the result on the HUD counter. Every payout of
+    // the ride, stunt or pickup, goes through these two.
+    void storeCoins(int amount);
+    void addCoins(int amount);
+    void coinCounter(bool animate);
+    void coinSound();
+    void experience(float amount);
+    // Wallet, "coins", counter text and animation, coin sound, ride total.
+    void coinGrant(int amount);
+    // The player's score in the network ride's room (only while in one).
+    void networkScore(int score);
+    // A line in the network ride's chat.
+    void chat(const std::string& line);
 
+    // ===== operations that messages, buttons and other components reach by name =====
+    // Stunts (BikeControl_stunts.cpp).
     void createstuntnew(int numbersz);
     void lopettitemput();
     engine::Sequence lopetastuntit();
@@ -148,18 +254,10 @@ class BikeControl : public engine::Component {
     void palkitse();
     void palkitse2();
     void taskicoineja(int taskinumero);
-
-    // --- flight: in the air, jumps and their record, the wobble (BikeFlight) ---
-    BikeFlight flight;
-
-    // The registered operations of the flight, as messages reach them.
+    // Flight (BikeControl.cpp).
     engine::Sequence kaviilmas();
     engine::Sequence woblaanyt();
-
-    // --- crashes: contacts, over-rotation, blow-up and the pause guard (BikeCrash); the
-    // operations below ---
-    BikeCrash crashes;
-
+    // Crashes, stop and reset (BikeControl_crash.cpp).
     void kaataa();
     void kaatuunyttimer();
     void kaatuunyt();
@@ -171,47 +269,7 @@ class BikeControl : public engine::Component {
     void ekakertapaalle();
     void ekakertapaaltapois();
     void savetaodo();
-
-    // The registry entries of this block (BikeControl_stunts.cpp).
-    static void registerStunts(engine::ClassBuilder<BikeControl>& c);
-
-    // Steps the frame and physics steps call at their places in the order.
-    // The player's score in the network ride's room (only while in one).
-    void networkScore(int score);
-
-    // Adds `amount` to the wallet as stored now and stores it (a reward paid elsewhere during
-    // the ride stays in); addCoins also shows the result on the HUD counter. Every payout of
-    // the ride, stunt or pickup, goes through these two.
-    void storeCoins(int amount);
-    void addCoins(int amount);
-    void coinCounter(bool animate);
-    void coinSound();
-    void experience(float amount);
-    // A line in the network ride's chat.
-    void chat(const std::string& line);
-
-  private:
-
-  public:
-    // ===== end of stunts, flight and crashes =====
-
-    void setup() override;
-
-    // Builds one wheel collider object under the moped and returns its record.
-    WheelComponent SetWheelComponent(engine::GameObject& wheel, engine::GameObject& axle,
-                                     bool drive, float maxSteer);
-    // Writes power, top speed and wheelie factor of `gear` from the per-gear table chosen by the
-    // number of gearbox entries; gear 0, a gear without a row or another gearbox changes nothing.
-    void applyGearRow(int gear);
-
-    // ===== drive train, gearbox, start-up and roll hold =====
-    // BikeControl_gearbox.cpp, BikeControl_startup.cpp, BikeControl_physics.cpp,
-    // BikeControl_wheels.cpp. The frame step and the roll hold are BikeControl_balance.cpp.
-
-    // --- gearbox ---
-    int tarkasti = 0;
-    ObjRef sound1;
-
+    // Gearbox (BikeControl_gearbox.cpp).
     void laskearvoo();
     void manualnow();
     void automaticnow();
@@ -232,68 +290,7 @@ class BikeControl : public engine::Component {
     engine::Sequence paukkuviive();
     engine::Sequence paukkuviive2();
     engine::Sequence paukkee2();
-
-    // --- start-up: saved choices, records and the HUD and scene objects of the ride ---
-    float turbopressure = 0;
-    int moottorinkoko = 0;
-    int voihajota = 0;
-    float dailyrecord = 0;
-    float mydailyrecord = 0;
-    int manta = 0;
-    int jarrut = 0;
-    int isbuttonson = 0;
-    float hyppyennatys = 0;
-    float ajoi = 0;
-    int academy = 0;
-    int maa = 0;
-    int shadow = 0;
-    int coins = 0;
-    float myrecord = 0;
-    float myrecord2 = 0;
-    float myrecord3 = 0;
-    float landing = 0;
-    float badlanding = 0;
-    int fastestspeed = 0;
-    float odometer = 0;
-    float odometer2 = 0;
-    int gearing = 0;
-    int alko = 0;
-    int totalwheelies = 0;
-    int istuntmode = 0;
-    int mylevel = 0;
-    ObjRef coinobject;
-    ObjRef levelcalculator;
-    engine::Ref<BikeCamera> bikecamru;
-    ObjRef cameraa;
-    ObjRef spawnplace;
-    ObjRef laptime;
-    ObjRef energyparent;
-    ObjRef energyslider;
-    ObjRef enerkiamerkki;
-    ObjRef bikespawn;
-    ObjRef sound5;
-    ObjRef nosmaaralaskuri;
-    ObjRef tachometer;
-    ObjRef tyretext;
-    ObjRef tyreslider;
-    ObjRef wheelbackkii;
-    ObjRef wheelbackkipaikka;
-    ObjRef mymain1;
-    ObjRef mymain2;
-    ObjRef playerr;
-    ObjRef stuntosa1, stuntosa2, stuntosa3, stuntosa4, stuntosa5, stuntosa6, stuntosa7, stuntosa8,
-        stuntosa10kasi2, stuntosa11, stuntosa12;
-    ObjRef lefthandle;
-    ObjRef righthandle;
-    std::vector<engine::Asset<engine::Texture>> outfitit;
-    engine::Vec3 alkupaikka{};
-    engine::Vec3 alkusuunta{};
-    engine::Vec3 alkupaikkaleftFoot{};
-    engine::Vec3 alkupaikkarightFoot{};
-    engine::Vec3 alkupaikkaleftarm{};
-    engine::Vec3 alkupaikkarightarm{};
-
-    void start() override;
+    // Start-up (BikeControl_startup.cpp).
     engine::Sequence tarkastarengas();
     engine::Sequence findparts2();
     engine::Sequence tarkastaalkulevel();
@@ -303,22 +300,24 @@ class BikeControl : public engine::Component {
     void nollaamoninpeli() {}
     void vaihaonlineenemy() {}
     void testscoree() {}
-
-    // --- physics step: engine, drive train, grip, energy, centre of mass, gear choice ---
-    float energyarvo = 100;
-    float maxenergyarvo = 100;
-    int boostnitro = 0;
-    engine::SpriteRef noenergyleft;
-    engine::SpriteRef energyy;
-    // Written by the stunt, flight and crash steps; read here.
-    int randomstunt = 0;
-    int onkoisopyora = 0;  // set by the fitted rims: big wheels steer less in a wheelie
-
-    void fixedUpdate() override;
     // Adds 50 to the current top speed until the next gear change rewrites it.
     void activatenos();
+    // Triggers (BikeControl_triggers.cpp).
+    engine::Sequence nollaaviiveella();
+    engine::Sequence cleartext();
+    // Fitted parts (BikeControl_parts.cpp).
+    void lataamunosat();
+    void lataamunosatonline();
+
+    // The registry entries, by block (BikeControl.cpp holds the first and calls the others).
+    static void registerDriveTrain(engine::ClassBuilder<BikeControl>& c);
+    static void registerBalance(engine::ClassBuilder<BikeControl>& c);
+    static void registerStunts(engine::ClassBuilder<BikeControl>& c);
+    static void registerTriggers(engine::ClassBuilder<BikeControl>& c);
+    static void registerParts(engine::ClassBuilder<BikeControl>& c);
 
   private:
+    // Physics-step places that are the moped's own.
     void riderPose();
     void steeringValue();
     void wheelieEnergy();
@@ -326,40 +325,10 @@ class BikeControl : public engine::Component {
     void wheelPass1(WheelComponent& w);
     void wheelGround(WheelComponent& w, bool touching, const engine::WheelHit& hit);
     void wheelPass2(WheelComponent& w, float torque);
+    // Start-step places.
     void rideBinding(bool network);
     void riderSearch(bool network);
     void sprocketVariant();
-
-  public:
-    // The registry entries of the fields and operations above (BikeControl_drivefields.cpp).
-    static void registerDriveTrain(engine::ClassBuilder<BikeControl>& c);
-    // ===== end of drive train, gearbox, start-up and roll hold =====
-
-    // ----- contact callbacks: one dispatcher each (BikeControl.cpp) hands the contact to
-    // every concern in turn; a new concern adds its call there, not a second override -----
-    void onTriggerEnter(engine::Collider& other) override;
-    void onTriggerExit(engine::Collider& other) override;
-    void onCollisionEnter(const engine::Collision& c) override;
-
-    // ===== triggers and pickups (BikeTriggers; the grant in BikeControl_triggers.cpp) =====
-    BikeTriggers triggers;
-    float huoneenkka = 0;  // the wheelie record of the network ride's room
-    ObjRef landingtext;    // the HUD text of a landing's grade, cleared by `cleartext`
-
-    // Wallet, "coins", counter text and animation, coin sound, ride total.
-    void coinGrant(int amount);
-    engine::Sequence nollaaviiveella();
-    engine::Sequence cleartext();
-    static void registerTriggers(engine::ClassBuilder<BikeControl>& c);
-    // ===== end of triggers and pickups =====
-
-    // ===== fitted part models (BikeFittedParts; operations in BikeControl_parts.cpp) =====
-    BikeFittedParts parts;
-
-    void lataamunosat();
-    void lataamunosatonline();
-    static void registerParts(engine::ClassBuilder<BikeControl>& c);
-    // ===== end of fitted part models =====
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/common/messages.h"
 #include "game/common/names.h"
 #include "game/riding/BikeControl.h"
+#include "game/riding/bike_fields.h"
 #include "game/riding/trickmenu.h"
 
 namespace game {
@@ -114,32 +115,31 @@ void BikeControl::brakingBurnout() {
 }
 
 void BikeControl::registerBalance(engine::ClassBuilder<BikeControl>& c) {
-    using B = BikeControl;
-    c.field("jarrutti", [](B& b) -> int& { return b.input.jarrutti; });
-    c.field("painaajarruanyttt", [](B& b) -> int& { return b.input.painaajarruanyttt; });
-    c.field("painaatakajarrua", [](B& b) -> int& { return b.input.painaatakajarrua; });
-    c.field("brake2", [](B& b) -> bool& { return b.input.brake2; });
-    c.field("shift2", &B::shift2);
-    c.field("nojaataakse", [](B& b) -> int& { return b.input.nojaataakse; });
-    c.field("mycameraangle", &B::mycameraangle);
-    c.field("steer2", [](B& b) -> float& { return b.balance.steer2; });
-    c.field("MotorRotation", [](B& b) -> float& { return b.balance.MotorRotation; });
-    c.field("kaantaja", [](B& b) -> float& { return b.balance.kaantaja; });
-    c.field("flipRotate", [](B& b) -> float& { return b.balance.flipRotate; });
-    c.field("keulankulma", [](B& b) -> int& { return b.balance.keulankulma; });
-    c.field("deltaRotation1", [](B& b) -> engine::Quat& { return b.balance.deltaRotation1; });
-    c.field("deltaRotation2", [](B& b) -> engine::Quat& { return b.balance.deltaRotation2; });
-    c.field("nollalaskuri", [](B& b) -> float& { return b.balance.nollalaskuri; });
-    c.field("jarrulaskuri", [](B& b) -> float& { return b.balance.jarrulaskuri; });
-    c.field("kaasulaskuri3", [](B& b) -> float& { return b.drive.kaasulaskuri3; });
-    c.field("tarisee", &B::tarisee);
-    c.field("suttausvauhtia", &B::suttausvauhtia);
-    c.field("isongrass", &B::isongrass);
-    c.field("stunt", &B::stunt);
-    c.field("mytime", [](B& b) -> float& { return b.stunts.mytime; });
-    c.field("rpmmeter", &B::rpmmeter);
-    c.field("trickmenu", &B::trickmenu);
-    c.field("currentwheelie", &B::currentwheelie);
+    BIKE_PART_FIELD(input, jarrutti);
+    BIKE_PART_FIELD(input, painaajarruanyttt);
+    BIKE_PART_FIELD(input, painaatakajarrua);
+    BIKE_PART_FIELD(input, brake2);
+    REGISTER_FIELD(shift2);
+    BIKE_PART_FIELD(input, nojaataakse);
+    REGISTER_FIELD(mycameraangle);
+    BIKE_PART_FIELD(balance, steer2);
+    BIKE_PART_FIELD(balance, MotorRotation);
+    BIKE_PART_FIELD(balance, kaantaja);
+    BIKE_PART_FIELD(balance, flipRotate);
+    BIKE_PART_FIELD(balance, keulankulma);
+    BIKE_PART_FIELD(balance, deltaRotation1);
+    BIKE_PART_FIELD(balance, deltaRotation2);
+    BIKE_PART_FIELD(balance, nollalaskuri);
+    BIKE_PART_FIELD(balance, jarrulaskuri);
+    BIKE_PART_FIELD(drive, kaasulaskuri3);
+    REGISTER_FIELD(tarisee);
+    REGISTER_FIELD(suttausvauhtia);
+    REGISTER_FIELD(isongrass);
+    REGISTER_FIELD(stunt);
+    BIKE_PART_FIELD(stunts, mytime);
+    REGISTER_FIELD(rpmmeter);
+    REGISTER_FIELD(trickmenu);
+    REGISTER_FIELD(currentwheelie);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/common/keys.h"
 #include "game/common/names.h"
 #include "game/riding/BikeControl.h"
+#include "game/riding/bike_fields.h"
 
 namespace game {
 
@@ -97,13 +98,13 @@ void BikeFittedParts::install(BikeControl& b, bool network) {
 
 void BikeControl::registerParts(engine::ClassBuilder<BikeControl>& c) {
     using B = BikeControl;
-    c.field("osatype", [](B& b) -> int& { return b.parts.osatype; });
-    c.field("respawns", [](B& b) -> std::vector<ObjRef>& { return b.parts.respawns; });
-    c.field("etuvanteenpaikka", [](B& b) -> ObjRef& { return b.parts.etuvanteenpaikka; });
-    c.field("takavanteenpaikka", [](B& b) -> ObjRef& { return b.parts.takavanteenpaikka; });
-    c.field("etukumenpaikka", [](B& b) -> ObjRef& { return b.parts.etukumenpaikka; });
-    c.field("takakumenpaikka", [](B& b) -> ObjRef& { return b.parts.takakumenpaikka; });
-    c.field("putkenpaikka", [](B& b) -> ObjRef& { return b.parts.putkenpaikka; });
+    BIKE_PART_FIELD(parts, osatype);
+    BIKE_PART_FIELD(parts, respawns);
+    BIKE_PART_FIELD(parts, etuvanteenpaikka);
+    BIKE_PART_FIELD(parts, takavanteenpaikka);
+    BIKE_PART_FIELD(parts, etukumenpaikka);
+    BIKE_PART_FIELD(parts, takakumenpaikka);
+    BIKE_PART_FIELD(parts, putkenpaikka);
     c.method("lataamunosat", &B::lataamunosat);
     c.method("lataamunosatonline", &B::lataamunosatonline);
 }

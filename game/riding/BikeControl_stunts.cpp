@@ -21,6 +21,7 @@
 #include "game/ridestart/sound1.h"
 #include "game/riding/BikeAnimation.h"
 #include "game/riding/BikeControl.h"
+#include "game/riding/bike_fields.h"
 #include "game/riding/ride_objects.h"
 
 namespace game {
@@ -129,25 +130,25 @@ void BikeControl::taskicoineja(int taskinumero) {
 
 void BikeControl::registerStunts(engine::ClassBuilder<BikeControl>& c) {
     using B = BikeControl;
-    c.field("mytime2", [](B& b) -> float& { return b.stunts.mytime2; });
-    c.field("eturengasoliylhaal", [](B& b) -> int& { return b.stunts.eturengasoliylhaal; });
-    c.field("takaengasoliylhaal", [](B& b) -> int& { return b.stunts.takaengasoliylhaal; });
-    c.field("alkukeulintavaihe", [](B& b) -> int& { return b.stunts.alkukeulintavaihe; });
-    c.field("suttauslaskuri", [](B& b) -> float& { return b.stunts.suttauslaskuri; });
-    c.field("suttauslaskuri2", [](B& b) -> float& { return b.stunts.suttauslaskuri2; });
-    c.field("laskeekiekkaa", [](B& b) -> float& { return b.stunts.laskeekiekkaa; });
-    c.field("howmanytrick", [](B& b) -> int& { return b.stunts.howmanytrick; });
-    c.field("roundmytime", [](B& b) -> float& { return b.stunts.roundmytime; });
-    c.field("roundmytime2", [](B& b) -> float& { return b.stunts.roundmytime2; });
-    c.field("roundmytime3", [](B& b) -> float& { return b.stunts.roundmytime3; });
-    c.field("roundlongestmytime", [](B& b) -> float& { return b.stunts.roundlongestmytime; });
-    c.field("LeftFoot2", &B::LeftFoot2);
-    c.field("LeftFoot3", &B::LeftFoot3);
-    c.field("LeftFoot4", &B::LeftFoot4);
-    c.field("RightFoot2", &B::RightFoot2);
-    c.field("RightFoot3", &B::RightFoot3);
-    c.field("RightFoot4", &B::RightFoot4);
-    c.field("leftarm2", &B::leftarm2);
+    BIKE_PART_FIELD(stunts, mytime2);
+    BIKE_PART_FIELD(stunts, eturengasoliylhaal);
+    BIKE_PART_FIELD(stunts, takaengasoliylhaal);
+    BIKE_PART_FIELD(stunts, alkukeulintavaihe);
+    BIKE_PART_FIELD(stunts, suttauslaskuri);
+    BIKE_PART_FIELD(stunts, suttauslaskuri2);
+    BIKE_PART_FIELD(stunts, laskeekiekkaa);
+    BIKE_PART_FIELD(stunts, howmanytrick);
+    BIKE_PART_FIELD(stunts, roundmytime);
+    BIKE_PART_FIELD(stunts, roundmytime2);
+    BIKE_PART_FIELD(stunts, roundmytime3);
+    BIKE_PART_FIELD(stunts, roundlongestmytime);
+    REGISTER_FIELD(LeftFoot2);
+    REGISTER_FIELD(LeftFoot3);
+    REGISTER_FIELD(LeftFoot4);
+    REGISTER_FIELD(RightFoot2);
+    REGISTER_FIELD(RightFoot3);
+    REGISTER_FIELD(RightFoot4);
+    REGISTER_FIELD(leftarm2);
     c.method("createstuntnew", &B::createstuntnew);
     c.method("lopettitemput", &B::lopettitemput);
     c.method("lopetastuntit", &B::lopetastuntit);
@@ -156,15 +157,15 @@ void BikeControl::registerStunts(engine::ClassBuilder<BikeControl>& c) {
     c.method("palkitse2", &B::palkitse2);
     c.method("taskicoineja", &B::taskicoineja);
 
-    c.field("oliilmassa", [](B& b) -> int& { return b.flight.oliilmassa; });
-    c.field("hypynalku", [](B& b) -> engine::Vec3& { return b.flight.hypynalku; });
-    c.field("hypynloppu", [](B& b) -> engine::Vec3& { return b.flight.hypynloppu; });
-    c.field("woblaa", [](B& b) -> int& { return b.flight.woblaa; });
+    BIKE_PART_FIELD(flight, oliilmassa);
+    BIKE_PART_FIELD(flight, hypynalku);
+    BIKE_PART_FIELD(flight, hypynloppu);
+    BIKE_PART_FIELD(flight, woblaa);
     c.method("kaviilmas", &B::kaviilmas);
     c.method("woblaanyt", &B::woblaanyt);
 
-    c.field("tormas", [](B& b) -> int& { return b.crashes.tormas; });
-    c.field("hajoomislaskuri", [](B& b) -> float& { return b.crashes.hajoomislaskuri; });
+    BIKE_PART_FIELD(crashes, tormas);
+    BIKE_PART_FIELD(crashes, hajoomislaskuri);
     c.method("kaataa", &B::kaataa);
     c.method("kaatuunyttimer", &B::kaatuunyttimer);
     c.method("kaatuunyt", &B::kaatuunyt);

@@ -6,6 +6,7 @@
 #include "game/common/labels.h"
 #include "game/common/names.h"
 #include "game/riding/BikeControl.h"
+#include "game/riding/bike_fields.h"
 
 namespace game {
 
@@ -32,9 +33,9 @@ engine::Sequence BikeControl::cleartext() {
 
 void BikeControl::registerTriggers(engine::ClassBuilder<BikeControl>& c) {
     using B = BikeControl;
-    c.field("roundlisacoin", [](B& b) -> int& { return b.triggers.roundlisacoin; });
-    c.field("huoneenkka", &B::huoneenkka);
-    c.field("landingtext", &B::landingtext);
+    BIKE_PART_FIELD(triggers, roundlisacoin);
+    REGISTER_FIELD(huoneenkka);
+    REGISTER_FIELD(landingtext);
     c.method("nollaaviiveella", &B::nollaaviiveella);
     c.method("cleartext", &B::cleartext);
 }
