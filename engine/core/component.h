@@ -104,6 +104,7 @@ class Component : public Object {
     const ClassInfo* class_ = nullptr;
     const void* typeKey_ = nullptr;
     uint64_t serial_ = 0;  // creation order within the scene
+    uint32_t updateSlot_ = 0, fixedSlot_ = 0, lateSlot_ = 0;  // places in the scene's step lists
     bool enabled_ = true;
     bool setupDone_ = false;
     bool startDone_ = false;

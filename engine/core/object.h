@@ -231,6 +231,8 @@ class GameObject final : public Object {
     uint64_t poseStamp_ = 0;
     uint32_t poseWatchers_ = 0;
     int32_t movedSlot_ = -1;  // index in the scene's list of moved objects, or -1
+    // Where the object sits in the scene's list and in its name and tag buckets.
+    uint32_t objectSlot_ = 0, nameSlot_ = 0, tagSlot_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -80,38 +80,42 @@ void Scene::registerObject(GameObject* o) {
     o->scene_ = this;
     o->serial_ = nextSerial_++;
     o->poseStamp_ = nextPoseStamp();
-    bucketInsert(byName_[o->name_], o);
-    bucketInsert(byTag_[o->tag_], o);
+    bucketInsert(byName_, o->name_, o);
+    bucketInsert(byTag_, o->tag_, o);
 }
 
-void Scene::bucketInsert(Bucket& b, GameObject* o) {
-    auto it = std::upper_bound(b.begin(), b.end(), o->serial_,
-                               [](uint64_t s, GameObject* x) { return s < x->serial_; });
-    b.insert(it, o);
+template <auto Place>
+void Scene::bucketInsert(Index<Place>& index, const std::string& key, GameObject* o) {
+    index[key].insert({o->serial_, 0}, o);
 }
 
-void Scene::bucketErase(Bucket& b, GameObject* o) {
-    auto it = std::lower_bound(b.begin(), b.end(), o->serial_,
-                               [](GameObject* x, uint64_t s) { return x->serial_ < s; });
-    if (it != b.end() && *it == o) b.erase(it);
+// Nothing walks a bucket while objects are renamed or freed, so its holes can go at once.
+template <auto Place>
+void Scene::bucketErase(Index<Place>& index, std::string_view key, GameObject* o) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    it->second.take({o->serial_, 0}, o->*Place);
+    if (it->second.size() == 0)
+        index.erase(it);
+    else
+        it->second.squeeze();
 }
 
-GameObject* Scene::lastActive(const Bucket& b) {
-    for (auto it = b.rbegin(); it != b.rend(); ++it)
-        if ((*it)->activeInHierarchy_) return *it;
+template <class B>
+GameObject* Scene::lastActive(const B& b) {
+    for (size_t i = b.slots(); i-- > 0;)
+        if (GameObject* o = b[i]; o && o->activeInHierarchy_) return o;
     return nullptr;
 }
 
 void Scene::renamed(GameObject* o, const std::string& oldName) {
-    auto it = byName_.find(oldName);
-    if (it != byName_.end()) bucketErase(it->second, o);
-    bucketInsert(byName_[o->name_], o);
+    bucketErase(byName_, oldName, o);
+    bucketInsert(byName_, o->name_, o);
 }
 
 void Scene::retagged(GameObject* o, const std::string& oldTag) {
-    auto it = byTag_.find(oldTag);
-    if (it != byTag_.end()) bucketErase(it->second, o);
-    bucketInsert(byTag_[o->tag_], o);
+    bucketErase(byTag_, oldTag, o);
+    bucketInsert(byTag_, o->tag_, o);
 }
 
 std::vector<GameObject*> Scene::objects() const {
@@ -134,9 +138,11 @@ Ref<GameObject> Scene::find(std::string_view name) const {
     auto it = byName_.find(name.substr(0, slash));
     if (it == byName_.end()) return nullptr;
     if (slash == std::string_view::npos) return lastActive(it->second);
-    for (auto b = it->second.rbegin(); b != it->second.rend(); ++b) {
-        if (!(*b)->activeInHierarchy_) continue;
-        GameObject* c = (*b)->findChild(name.substr(slash + 1));
+    const auto& b = it->second;
+    for (size_t i = b.slots(); i-- > 0;) {
+        GameObject* o = b[i];
+        if (!o || !o->activeInHierarchy_) continue;
+        GameObject* c = o->findChild(name.substr(slash + 1));
         if (c && c->activeInHierarchy_) return c;
     }
     return nullptr;
@@ -147,22 +153,22 @@ Ref<GameObject> Scene::findWithTag(std::string_view tag) const {
     return it == byTag_.end() ? nullptr : lastActive(it->second);
 }
 
-std::vector<GameObject*> Scene::findAll(std::string_view name) const {
+template <auto Place>
+std::vector<GameObject*> Scene::activeIn(const Index<Place>& index, std::string_view key) {
     std::vector<GameObject*> out;
-    auto it = byName_.find(name);
-    if (it != byName_.end())
-        for (GameObject* o : it->second)
-            if (o->activeInHierarchy_) out.push_back(o);
+    auto it = index.find(key);
+    if (it != index.end())
+        for (size_t i = 0; i < it->second.slots(); ++i)
+            if (GameObject* o = it->second[i]; o && o->activeInHierarchy_) out.push_back(o);
     return out;
 }
 
+std::vector<GameObject*> Scene::findAll(std::string_view name) const {
+    return activeIn(byName_, name);
+}
+
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    auto it = byTag_.find(tag);
-    if (it != byTag_.end())
-        for (GameObject* o : it->second)
-            if (o->activeInHierarchy_) out.push_back(o);
-    return out;
+    return activeIn(byTag_, tag);
 }
 
 // --- instantiate ---
@@ -299,7 +305,9 @@ void Scene::freeDestroyed() {
     // objects and components (those live on): each pass frees what was marked when it began.
     while (!marked_.empty() || !removedComponents_.empty()) freeMarked();
     objects_.squeeze();
-    for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) list->squeeze();
+    updaters_.squeeze();
+    fixedUpdaters_.squeeze();
+    lateUpdaters_.squeeze();
     for (TypedList* t : typedLists_) t->items.squeeze();
 }
 
@@ -351,11 +359,12 @@ void Scene::freeMarked() {
     for (Component* c : going) {
         if (!c->listed_) continue;
         SlotKey own{c->serial_, 0};
-        if (c->steps_ & kUpdateStep) updaters_.take(own);
-        if (c->steps_ & kFixedStep) fixedUpdaters_.take(own);
-        if (c->steps_ & kLateStep) lateUpdaters_.take(own);
+        if (c->steps_ & kUpdateStep) updaters_.take(own, c->updateSlot_);
+        if (c->steps_ & kFixedStep) fixedUpdaters_.take(own, c->fixedSlot_);
+        if (c->steps_ & kLateStep) lateUpdaters_.take(own, c->lateSlot_);
         SlotKey key = sceneKey(c);
-        for (TypedList* t : typedLists_) t->items.take(key);
+        for (TypedList* t : typedLists_)
+            if (t->is(c)) t->items.take(key);
         --componentCount_;
     }
     // Components removed from living objects go from their object's list now. One object can
@@ -371,29 +380,21 @@ void Scene::freeMarked() {
                       [](const std::unique_ptr<Component>& p) { return p->freeing_; });
 
     // Detach dying objects from living parents, drop their index entries, then free them.
-    std::vector<Bucket*> buckets;
     for (GameObject* g : objs) {
         if (g->parent_ && !g->parent_->freeing_) {
             auto& sib = g->parent_->children_;
             sib.erase(std::find(sib.begin(), sib.end(), g));
         }
-        // Many objects share a name or a tag (props, tiles): each bucket is swept once below.
-        for (auto [index, key] : {std::pair{&byName_, &g->name_}, std::pair{&byTag_, &g->tag_}})
-            if (auto it = index->find(*key); it != index->end()) {
-                Bucket* bucket = &it->second;
-                if (std::find(buckets.begin(), buckets.end(), bucket) == buckets.end())
-                    buckets.push_back(bucket);
-            }
+        bucketErase(byName_, g->name_, g);
+        bucketErase(byTag_, g->tag_, g);
         // A child made under it during this pass's last words goes in the next pass.
         for (GameObject* ch : g->children_)
             if (!ch->freeing_) ch->parent_ = nullptr;
     }
-    for (Bucket* bucket : buckets)
-        std::erase_if(*bucket, [](const GameObject* o) { return o->freeing_; });
     // Children are freed with the list, not by their parent: take them all out first.
     std::vector<std::unique_ptr<GameObject>> dying;
     dying.reserve(objs.size());
-    for (GameObject* g : objs) dying.push_back(objects_.take({g->serial_, 0}));
+    for (GameObject* g : objs) dying.push_back(objects_.take({g->serial_, 0}, g->objectSlot_));
     dying.clear();
 }
 

@@ -190,7 +190,10 @@ class Scene {
         Ref<GameObject> object;
         double due;
     };
-    using Bucket = std::vector<GameObject*>;  // ascending serial
+    // The objects of one name or tag in scene order, keyed by serial: freeing one leaves a hole,
+    // so a destroy costs the same however many objects share the name (props, tiles).
+    template <auto Place>
+    using Bucket = SlotList<GameObject*, Place>;
     struct TypedList {
         bool (*is)(Component*);
         SlotList<Component*> items;  // keyed by (object serial, component serial)
@@ -214,9 +217,8 @@ class Scene {
                           std::unordered_map<const Object*, Object*>& map);
     void finishInstantiate(GameObject* root);
     GameObject* cloneWithFields(const GameObject& original, GameObject* parent);
-    static void bucketInsert(Bucket& b, GameObject* o);
-    static void bucketErase(Bucket& b, GameObject* o);
-    static GameObject* lastActive(const Bucket& b);
+    template <class B>
+    static GameObject* lastActive(const B& b);
 
     Engine& engine_;
     std::string name_;
@@ -226,19 +228,29 @@ class Scene {
     uint64_t poseClock_ = 0;
     uint64_t nextSequenceId_ = 0;
 
-    SlotList<std::unique_ptr<GameObject>> objects_;  // keyed by serial
+    SlotList<std::unique_ptr<GameObject>, &GameObject::objectSlot_> objects_;  // keyed by serial
     // Finds run many times a frame with string views: look up without making a string.
     struct TextHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    using Index = std::unordered_map<std::string, Bucket, TextHash, std::equal_to<>>;
-    Index byName_;
-    Index byTag_;
+    template <auto Place>
+    using Index = std::unordered_map<std::string, Bucket<Place>, TextHash, std::equal_to<>>;
+    template <auto Place>
+    static void bucketInsert(Index<Place>& index, const std::string& key, GameObject* o);
+    // Takes o out of the bucket of that name or tag; a bucket left empty goes.
+    template <auto Place>
+    static void bucketErase(Index<Place>& index, std::string_view key, GameObject* o);
+    template <auto Place>
+    static std::vector<GameObject*> activeIn(const Index<Place>& index, std::string_view key);
+    Index<&GameObject::nameSlot_> byName_;
+    Index<&GameObject::tagSlot_> byTag_;
     size_t componentCount_ = 0;
     uint64_t nextComponentSerial_ = 0;
     // Creation order, each with only the classes that have that step of their own.
-    SlotList<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
+    SlotList<Component*, &Component::updateSlot_> updaters_;
+    SlotList<Component*, &Component::fixedSlot_> fixedUpdaters_;
+    SlotList<Component*, &Component::lateSlot_> lateUpdaters_;
     mutable std::unordered_map<const void*, std::unique_ptr<TypedList>> typed_;
     mutable std::vector<TypedList*> typedLists_;
     // Marked since the last clean-up: what the frame's end frees.

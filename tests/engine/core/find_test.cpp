@@ -47,6 +47,66 @@ TEST_F(Find, FindAllKeepsSceneOrderAndSkipsInactive) {
     EXPECT_EQ(scene().find("coin").get(), c2);  // scene order, not hierarchy
 }
 
+// Props share one name and one tag. Destroying some of them, in any order and any number,
+// leaves the rest found in scene order, the newest living one first by find; a rename in and
+// out keeps an object's place, and a name whose last object went can be taken anew.
+TEST_F(Find, AfterDestroysTheSurvivorsAreFoundInSceneOrder) {
+    std::vector<GameObject*> alive;
+    for (int i = 0; i < 40; ++i) {
+        auto* o = scene().create("prop");
+        o->setTag("Prop");
+        scene().create("part", o);
+        alive.push_back(o);
+    }
+    auto expectFound = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(scene().find("prop").get(), alive.back());
+        EXPECT_EQ(scene().findWithTag("Prop").get(), alive.back());
+        EXPECT_EQ(scene().find("prop/part").get(), alive.back()->child(0));
+        EXPECT_EQ(scene().findAll("prop"), alive);
+        EXPECT_EQ(scene().findAllWithTag("Prop"), alive);
+    };
+    auto destroy = [&](std::vector<size_t> at) {  // positions in `alive`, any order
+        std::vector<GameObject*> going;
+        for (size_t i : at) going.push_back(alive[i]);
+        for (GameObject* o : going) {
+            scene().destroy(o);
+            std::erase(alive, o);
+        }
+        scene().freeDestroyed();
+    };
+    destroy({39, 5, 17});  // the newest and two between
+    expectFound("three gone");
+    destroy({30, 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20, 21, 22, 23, 24, 25, 35});
+    expectFound("more than half gone");
+
+    auto* late = scene().create("prop");
+    late->setTag("Prop");
+    scene().create("part", late);
+    alive.push_back(late);
+    GameObject* middle = alive[3];
+    middle->setName("parked");
+    middle->setTag("Parked");
+    EXPECT_EQ(scene().find("parked").get(), middle);
+    middle->setName("prop");
+    middle->setTag("Prop");
+    expectFound("a newcomer and a rename out and back");
+
+    destroy({alive.size() - 1});
+    expectFound("the newcomer gone");
+    auto* lone = scene().create("lone");
+    scene().destroy(lone);
+    scene().freeDestroyed();
+    EXPECT_FALSE(scene().find("lone"));
+    EXPECT_TRUE(scene().findAll("lone").empty());
+    auto* again = scene().create("lone");
+    EXPECT_EQ(scene().find("lone").get(), again);
+    while (!alive.empty()) destroy({alive.size() / 2});
+    EXPECT_FALSE(scene().find("prop"));
+    EXPECT_FALSE(scene().findWithTag("Prop"));
+    EXPECT_TRUE(scene().findAllWithTag("Prop").empty());
+}
+
 TEST_F(Find, SlashPathsWalkChildren) {
     auto* bike = scene().create("bike");
     auto* body = scene().create("body", bike);
