@@ -194,10 +194,16 @@ class GlBackend : public RenderBackend {
     GLuint white_ = 0, shadowFbo_ = 0, shadowTex_ = 0, copyFbo_ = 0, copyTex_ = 0;
     int shadowSize_ = 0, copyW_ = 0, copyH_ = 0;
     RenderTexture screen_rt_{1, 1};
+    // Offscreen: the ends of the last frames, waited for before more are queued.
+    static constexpr size_t kFramesAhead = 2;
+    GLsync frameEnds_[kFramesAhead] = {};
+    size_t frameCount_ = 0;
 };
 
 GlBackend::~GlBackend() {
     if (context_) {
+        for (GLsync& f : frameEnds_)
+            if (f) glDeleteSync(f);
         screen_rt_.gpu.handle.reset();
         GLuint bufs[] = {instanceVbo_, streamVbo_, streamIbo_};
         glDeleteBuffers(3, bufs);
@@ -747,11 +753,22 @@ void GlBackend::blit(Texture& src, RenderTexture& dst) {
     glDeleteFramebuffers(1, &tmp);
 }
 
+// Long enough for any frame; a driver that never ends one does not hang the program.
+constexpr GLuint64 kFrameWaitNs = 5'000'000'000;
+
 void GlBackend::present() {
     if (mode_ != RenderMode::Window) {
-        // Nothing is shown offscreen, but the frame still has to end: without a swap the
-        // driver keeps every buffer the frame replaced until someone waits for it, and a long
-        // screenshot run grows by a megabyte a frame.
+        // Nothing is shown offscreen, but the frame still has to end, and no swap holds the
+        // program back: the driver would keep every buffer a frame replaced until someone
+        // waits for it, and a drawing driver on threads takes frames faster than it finishes
+        // them, holding each queued one (600 MB at a level whose frames read nothing back).
+        // As a swap would, each frame waits for the end of the one kFramesAhead before it.
+        GLsync& slot = frameEnds_[frameCount_++ % kFramesAhead];
+        if (slot) {
+            glClientWaitSync(slot, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+            glDeleteSync(slot);
+        }
+        slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
         return;
     }
