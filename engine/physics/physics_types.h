@@ -1,6 +1,7 @@
 #pragma once
 // Value types the physics layer hands to the game: force modes, constraint bits, friction
 // curves, springs, contacts, ray hits and wheel ground hits.
+#include <cmath>
 #include <vector>
 
 #include "engine/math/vec.h"
@@ -36,9 +37,29 @@ struct WheelFrictionCurve {
     float asymptoteSlip = 0.8f;
     float asymptoteValue = 0.5f;
     float stiffness = 1.0f;
-    // Coefficient at a slip magnitude (sign ignored), stiffness included.
+    // Coefficient at a slip magnitude (sign ignored), stiffness included. Inline: the wheels
+    // evaluate it many times a step.
     float evaluate(float slip) const;
 };
+
+// First piece: from (0, 0) with twice the mean slope (the tyre's stiffness at small slip) to
+// a flat top at the extremum. Second piece: a smooth step, flat at both ends, from the
+// extremum to the asymptote. Flat beyond.
+inline float WheelFrictionCurve::evaluate(float slip) const {
+    float s = std::abs(slip);
+    float v;
+    if (extremumSlip > 0 && s < extremumSlip) {
+        float t = s / extremumSlip;
+        v = extremumValue * t * (2 - t);
+    } else if (asymptoteSlip > extremumSlip && s < asymptoteSlip) {
+        float t = (s - extremumSlip) / (asymptoteSlip - extremumSlip);
+        v = extremumValue + (asymptoteValue - extremumValue) * t * t * (3 - 2 * t);
+    } else {
+        v = asymptoteSlip > extremumSlip || extremumSlip <= 0 ? asymptoteValue : extremumValue;
+        if (asymptoteSlip <= extremumSlip && s >= extremumSlip) v = asymptoteValue;
+    }
+    return v * stiffness;
+}
 
 // Suspension spring: stiffness, damper and the rest position (0 fully extended .. 1 fully
 // compressed).

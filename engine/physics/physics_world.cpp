@@ -57,17 +57,6 @@ bool near(const btTransform& a, const btTransform& b) {
            std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < 1e-7f;
 }
 
-BodyState* resolveOwner(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent()) {
-        if (p->destroyed()) continue;
-        for (auto& c : p->components())
-            if (auto* rb = detail::componentAs<Rigidbody>(c.get()))
-                if (!rb->removed() && rb->isActiveAndEnabled())
-                    if (BodyState* s = Rigidbody::stateOf(rb)) return s;
-    }
-    return nullptr;
-}
-
 btVector3 boxInertia(float m, Vec3 half) {
     Vec3 d = half * 2.0f;
     return btVector3(m / 12 * (d.y * d.y + d.z * d.z), m / 12 * (d.x * d.x + d.z * d.z),
@@ -75,6 +64,37 @@ btVector3 boxInertia(float m, Vec3 half) {
 }
 
 }  // namespace
+
+BodyState* OwnerLink::get(const PhysicsImpl& w, const GameObject& o) {
+    if (epoch == w.bodiesEpoch && holds(o)) return owner;
+    owner = nullptr;
+    depth = 0;
+    bool fits = true;
+    for (const GameObject* p = &o; p && !owner; p = p->parent()) {
+        if (depth < kDepth)
+            chain[depth++] = p;
+        else
+            fits = false;
+        if (p->destroyed()) continue;
+        for (auto& c : p->components())
+            if (auto* rb = detail::componentAs<Rigidbody>(c.get()))
+                if (!rb->removed() && rb->isActiveAndEnabled())
+                    if (BodyState* s = Rigidbody::stateOf(rb)) {
+                        owner = s;
+                        break;
+                    }
+    }
+    epoch = fits ? w.bodiesEpoch : 0;
+    return owner;
+}
+
+bool OwnerLink::holds(const GameObject& o) const {
+    const GameObject* p = &o;
+    for (int i = 0; i < depth; ++i, p = p->parent())
+        if (p != chain[i]) return false;
+    // The owner's object ends the chain; without an owner the chain reached the top.
+    return owner || !p;
+}
 
 btTransform worldPose(const GameObject& o) {
     return btTransform(bt(o.rotation()), bt(o.position()));
@@ -155,12 +175,13 @@ void PhysicsImpl::syncColliders() {
     for (GameObject* o : scene.takeMovedObjects())
         if (o) queueBelow(*o);
     if (dirty.empty()) return;
-    std::vector<ColliderState*> work;
+    std::vector<ColliderState*>& work = dirtyWork;
     work.swap(dirty);
     for (ColliderState* cs : work) {
         cs->queued = false;
         syncCollider(*cs);
     }
+    work.clear();
 }
 
 void PhysicsImpl::syncCollider(ColliderState& cs) {
@@ -172,7 +193,7 @@ void PhysicsImpl::syncCollider(ColliderState& cs) {
     }
     uint64_t st = o.poseStamp();
     bool moved = st != cs.stamp;
-    BodyState* owner = resolveOwner(o);
+    BodyState* owner = cs.link.get(*this, o);
     ShapeDesc desc = c->shape();
     // Every change of scale moves the pose stamp, so a still object keeps its scale.
     Vec3 scale = moved || !cs.live ? o.lossyScale() : cs.scale;
@@ -423,7 +444,8 @@ void PhysicsImpl::stopTunnelling() {
 }
 
 void PhysicsImpl::sync() {
-    std::vector<BodyState*> live;
+    std::vector<BodyState*>& live = liveBodies;
+    live.clear();
     for (auto& bp : bodies) {
         BodyState& b = *bp;
         if (b.rb->removed() || b.rb->obj().destroyed()) {
@@ -431,6 +453,8 @@ void PhysicsImpl::sync() {
                 removeBody(b);
                 dropPairs(b.proxy.id);
             }
+            if (!b.dead) ++bodiesEpoch;  // owners found below it look again
+            b.dead = true;
             b.wheels.clear();
             continue;
         }
@@ -438,9 +462,10 @@ void PhysicsImpl::sync() {
         live.push_back(&b);
     }
     syncColliders();
-    for (WheelCollider* w : wheels) {
+    for (Wheel& wl : wheels) {
+        WheelCollider* w = wl.wheel;
         GameObject& o = w->obj();
-        BodyState* owner = (w->removed() || o.destroyed()) ? nullptr : resolveOwner(o);
+        BodyState* owner = (w->removed() || o.destroyed()) ? nullptr : wl.link.get(*this, o);
         WheelCollider::setBody(w, owner ? owner->rb : nullptr);
         if (owner) owner->wheels.push_back(w);
     }
@@ -477,7 +502,7 @@ PhysicsWorld::~PhysicsWorld() {
             o.scene().watchPose(o, -1);
             Collider::detach(c->collider);
         }
-    for (WheelCollider* w : impl_->wheels) WheelCollider::detach(w);
+    for (auto& w : impl_->wheels) WheelCollider::detach(w.wheel);
     for (auto& j : impl_->joints) Joint::detach(j->joint);
 }
 
@@ -527,6 +552,7 @@ void PhysicsWorld::add(Rigidbody* rb) {
     s->proxy.body = s.get();
     Rigidbody::attach(rb, this, s.get());
     impl_->bodies.push_back(std::move(s));
+    ++impl_->bodiesEpoch;
     impl_->queueBelow(rb->obj());  // its colliders join its shape
 }
 
@@ -545,6 +571,7 @@ void PhysicsWorld::remove(Rigidbody* rb) {
     for (WheelCollider* w : s->wheels) WheelCollider::setBody(w, nullptr);
     Rigidbody::detach(rb);
     std::erase_if(impl_->bodies, [s](const auto& p) { return p.get() == s; });
+    ++impl_->bodiesEpoch;
 }
 
 void PhysicsWorld::add(Collider* c) {
@@ -584,12 +611,12 @@ void PhysicsImpl::dropCollider(ColliderState& cs) {
 }
 
 void PhysicsWorld::add(WheelCollider* w) {
-    impl_->wheels.push_back(w);
+    impl_->wheels.push_back({w, {}});
     WheelCollider::attach(w, this);
 }
 
 void PhysicsWorld::remove(WheelCollider* w) {
-    std::erase(impl_->wheels, w);
+    std::erase_if(impl_->wheels, [w](const PhysicsImpl::Wheel& e) { return e.wheel == w; });
     for (auto& b : impl_->bodies) std::erase(b->wheels, w);
     WheelCollider::detach(w);
 }

@@ -20,9 +20,12 @@ float sign(float v) {
     return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
 }
 
+// How much spin the brake takes off over h.
+float brakeSpin(float brakeTorque, float inertia, float h) {
+    return std::max(0.0f, brakeTorque) / inertia * h;
+}
 // The brake slows the spin toward zero and never past it.
-float braked(float omega, float brakeTorque, float inertia, float h) {
-    float d = std::max(0.0f, brakeTorque) / inertia * h;
+float braked(float omega, float d) {
     return std::abs(omega) <= d ? 0.0f : omega - sign(omega) * d;
 }
 }  // namespace
@@ -107,7 +110,7 @@ void WheelStep::grip(BodyState& b, float dt) {
     float omega = wc.omega_;
     if (!grounded) {
         omega += wc.motorTorque / inertia * dt;
-        omega = braked(omega, wc.brakeTorque, inertia, dt);
+        omega = braked(omega, brakeSpin(wc.brakeTorque, inertia, dt));
         wc.omega_ = omega;
         wc.grounded_ = false;
         wc.compression_ = 0;
@@ -124,11 +127,13 @@ void WheelStep::grip(BodyState& b, float dt) {
     // Spin and forward grip together, with the contact point's own response to the force.
     float mx = 1.0f / std::max(float(body.computeImpulseDenominator(point, fwd)), 1e-6f);
     float h = dt / kSpinSubsteps, vxs = vx, fxSum = 0, slip = 0;
+    const WheelFrictionCurve curve = wc.forwardFriction;
+    const float motor = wc.motorTorque, brakeStep = brakeSpin(wc.brakeTorque, inertia, h);
     for (int i = 0; i < kSpinSubsteps; ++i) {
         slip = (omega * r - vxs) / std::max(std::abs(vxs), kSlipSpeed);
-        float fx = sign(slip) * wc.forwardFriction.evaluate(slip) * load;
-        omega += (wc.motorTorque - fx * r) / inertia * h;
-        omega = braked(omega, wc.brakeTorque, inertia, h);
+        float fx = sign(slip) * curve.evaluate(slip) * load;
+        omega += (motor - fx * r) / inertia * h;
+        omega = braked(omega, brakeStep);
         vxs += fx / mx * h;
         fxSum += fx * h;
     }

@@ -46,8 +46,25 @@ struct Proxy {
     struct ColliderState* loose = nullptr;  // a static or trigger collider's own object
 };
 
+// The body a collider or wheel belongs to: the nearest live body on its object or above it.
+// Looked up again only once bodies have come or gone (PhysicsImpl::bodiesEpoch) or an object
+// between it and that body (or the top, when there is none) has a new parent.
+struct OwnerLink {
+    static constexpr int kDepth = 8;  // deeper chains are looked up every time
+    uint64_t epoch = 0;               // 0: look it up
+    BodyState* owner = nullptr;
+    const GameObject* chain[kDepth] = {};
+    int depth = 0;
+
+    BodyState* get(const PhysicsImpl& w, const GameObject& o);
+
+  private:
+    bool holds(const GameObject& o) const;
+};
+
 struct ColliderState {
     Collider* collider = nullptr;
+    OwnerLink link;
     BodyState* owner = nullptr;  // the body it belongs to (solid child or trigger on it)
     bool inCompound = false;     // a solid child of owner's shape
     int childIndex = -1;
@@ -74,6 +91,7 @@ struct BodyState {
     std::vector<ColliderState*> children;  // child index -> collider
     Proxy proxy;
     bool inWorld = false;
+    bool dead = false;  // its component or object is going
     bool rebuild = true;
     bool hasSolid = false;
     Vec3 com;  // in the object's local frame (unscaled)
@@ -192,8 +210,15 @@ struct PhysicsImpl {
     std::vector<std::unique_ptr<ColliderState>> colliders;
     size_t colliderHoles = 0;
     // Colliders whose settings, pose, body or life changed since the last step.
-    std::vector<ColliderState*> dirty;
-    std::vector<WheelCollider*> wheels;
+    std::vector<ColliderState*> dirty, dirtyWork;
+    std::vector<BodyState*> liveBodies;  // scratch of sync()
+    struct Wheel {
+        WheelCollider* wheel;
+        OwnerLink link;
+    };
+    std::vector<Wheel> wheels;
+    // Moves on whenever a body joins or leaves (every owner is then looked up again).
+    uint64_t bodiesEpoch = 1;
     RayBatch wheelRays;  // the wheels' rays of the body being stepped
     std::vector<std::unique_ptr<JointState>> joints;  // after bodies: they go first
     uint64_t nextId = 1;
