@@ -245,6 +245,43 @@ TEST_F(WheelTest, WheelsStandOnEveryKindOfGroundAndLookThroughTriggersAndMaskedL
     }
 }
 
+// A wheel works for the nearest body on its object or above it, whatever happens to the
+// hierarchy between steps: moved under another body, a body added or taken away on the way up.
+// Each body has its own mass, which the lone wheel carries as its sprung mass.
+TEST_F(WheelTest, AWheelWorksForTheNearestBodyAboveItAsTheHierarchyChanges) {
+    ground();
+    auto body = [&](const char* name, float x, float mass) {
+        GameObject* o = box(name, {x, 0.5f, 0}, {1, 0.2f, 1}, mass);
+        o->getComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezeRotation;
+        return o;
+    };
+    GameObject* a = body("a", 0, 100);
+    GameObject* b = body("b", 5, 300);
+    GameObject* mount = scene().create("mount", a);
+    GameObject* w = scene().create("wheel", mount);
+    auto* wheel = w->addComponent<WheelCollider>();
+    auto worksFor = [&](Rigidbody* rb, float mass) {
+        steps(1);
+        EXPECT_EQ(wheel->attachedRigidbody(), rb);
+        if (rb) {
+            EXPECT_NEAR(wheel->sprungMass(), mass, 1e-3f);
+        }
+    };
+    Rigidbody* ra = a->getComponent<Rigidbody>();
+    worksFor(ra, 100);
+    w->setParent(b);
+    worksFor(b->getComponent<Rigidbody>(), 300);
+    w->setParent(mount);
+    worksFor(ra, 100);
+    auto* onMount = mount->addComponent<Rigidbody>();
+    onMount->mass = 50;
+    worksFor(onMount, 50);
+    scene().destroy(onMount);
+    worksFor(ra, 100);
+    scene().destroy(ra);
+    worksFor(nullptr, 0);
+}
+
 TEST_F(WheelTest, CurveRisesToItsExtremumAndStaysFlatPastTheAsymptote) {
     WheelFrictionCurve c{0.8f, 2.0f, 1.6f, 1.0f, 1.0f};
     EXPECT_FLOAT_EQ(c.evaluate(0), 0);
