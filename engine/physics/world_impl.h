@@ -1,6 +1,7 @@
 #pragma once
 // Inside the physics world: Bullet objects and our records of bodies, colliders and pairs.
 // Only this folder's .cpp files include it.
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -165,8 +166,9 @@ struct RayBatch {
 
 // Bullet's world, with one change: per-step passes over objects skip the static colliders, so
 // a field of props costs nothing while it stands still. Their bounds are not recomputed every
-// step (syncColliders updates them when one moves), and the kinematic-state pass looks at
-// bodies only. Everything else gets its bounds as Bullet gives them, in Bullet's own order.
+// step (syncColliders updates them when one moves), the kinematic-state pass looks at bodies
+// only, and the island passes at what can move. Everything else is done as Bullet does it, in
+// Bullet's own order.
 struct BulletWorld : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     // Loose collision objects that move (triggers, colliders riding on a body's object).
@@ -182,6 +184,41 @@ struct BulletWorld : btDiscreteDynamicsWorld {
         });
         for (btCollisionObject* o : moving)
             if (!o->isStaticObject() && o->isActive()) updateSingleAabb(o);
+    }
+    // The island passes too look only at what can move: a standing static keeps the island
+    // tag -1 and hit fraction 1 it was made with, and takes part in no island.
+    void calculateSimulationIslands() override {
+        btSimulationIslandManager& islands = *getSimulationIslandManager();
+        int index = 0;
+        for (btCollisionObject* o : moving) {
+            if (!o->isStaticOrKinematicObject()) o->setIslandTag(index++);
+            o->setCompanionId(-1);
+            o->setHitFraction(1);
+        }
+        islands.initUnionFind(index);
+        islands.findUnions(getDispatcher(), this);
+        btUnionFind& uf = islands.getUnionFind();
+        auto unite = [&](const btCollisionObject* a, const btCollisionObject* b) {
+            if (a && !a->isStaticOrKinematicObject() && b && !b->isStaticOrKinematicObject())
+                uf.unite(a->getIslandTag(), b->getIslandTag());
+        };
+        for (int i = 0; i < m_predictiveManifolds.size(); ++i)
+            unite(m_predictiveManifolds[i]->getBody0(), m_predictiveManifolds[i]->getBody1());
+        for (int i = 0; i < m_constraints.size(); ++i)
+            if (m_constraints[i]->isEnabled())
+                unite(&m_constraints[i]->getRigidBodyA(), &m_constraints[i]->getRigidBodyB());
+        index = 0;
+        for (btCollisionObject* o : moving) {
+            if (!o->isStaticOrKinematicObject()) {
+                o->setIslandTag(uf.find(index));
+                uf.getElement(index).m_sz = o->getWorldArrayIndex();
+                o->setCompanionId(-1);
+                ++index;
+            } else {
+                o->setIslandTag(-1);
+                o->setCompanionId(-2);
+            }
+        }
     }
     void saveKinematicState(btScalar timeStep) override {
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
