@@ -217,6 +217,16 @@ Vec3 vec3(const nlohmann::json& j, const char* key, Vec3 d) {
     return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
 }
 
+// A part's "color": [r, g, b] or [r, g, b, a], 0..1; white when it names none.
+Color partColor(const nlohmann::json& p) {
+    if (!p.contains("color")) return Color::white();
+    const auto& a = p.at("color");
+    if (!a.is_array() || a.size() < 3 || a.size() > 4)
+        throw std::invalid_argument("color needs 3 or 4 numbers");
+    return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>(),
+            a.size() == 4 ? a[3].get<float>() : 1.0f};
+}
+
 std::vector<Vec2> points2(const nlohmann::json& p, const char* key) {
     std::vector<Vec2> out;
     for (const auto& q : p.at(key)) {
@@ -262,11 +272,16 @@ Mesh partShape(const nlohmann::json& p) {
 
 // A model put together from parts, each placed, turned and sized, each on the sub-mesh it
 // names (one material slot per sub-mesh, so a rider's jacket, gloves and boots take their own).
-// "smooth": degrees smooths the normals where parts meet.
+// "smooth": degrees smooths the normals where parts meet. A part's "color" tints its vertices
+// (white where a part names none), so many small props of one material draw as one.
 Mesh assembled(const nlohmann::json& parts, float smoothDegrees) {
     if (!parts.is_array() || parts.empty()) throw std::invalid_argument("parts needs a list");
     int subMeshes = 0;
-    for (const auto& p : parts) subMeshes = std::max(subMeshes, p.value("subMesh", 0) + 1);
+    bool tinted = false;
+    for (const auto& p : parts) {
+        subMeshes = std::max(subMeshes, p.value("subMesh", 0) + 1);
+        tinted = tinted || p.contains("color");
+    }
     if (subMeshes > 64) throw std::invalid_argument("too many sub-meshes");
     Mesh out;
     for (int s = 0; s < subMeshes; ++s) {
@@ -279,6 +294,7 @@ Mesh assembled(const nlohmann::json& parts, float smoothDegrees) {
             const Vec3 at = vec3(p, "position", {});
             const Quat turn = Quat::euler(vec3(p, "rotation", {}));
             const Vec3 size = vec3(p, "scale", {1, 1, 1});
+            const Color tint = tinted ? partColor(p) : Color::white();
             const uint32_t base = static_cast<uint32_t>(out.positions.size());
             for (size_t i = 0; i < prim->positions.size(); ++i) {
                 out.positions.push_back(at + turn * scale(prim->positions[i], size));
@@ -287,6 +303,7 @@ Mesh assembled(const nlohmann::json& parts, float smoothDegrees) {
                      size.z != 0 ? n.z / size.z : 0};
                 out.normals.push_back(n.sqrLength() > 0 ? (turn * n).normalized() : Vec3::up());
                 out.uvs.push_back(i < prim->uvs.size() ? prim->uvs[i] : Vec2{});
+                if (tinted) out.colors.push_back(tint);
             }
             for (uint32_t i : prim->indices) out.indices.push_back(base + i);
         }
