@@ -28,12 +28,12 @@ float ExhaustSmoke::puffRate() const {
     const float throttle = throttle_;
     if (b.ready != 1 || b.crash || !(throttle >= minThrottle)) return 0;
     // Revolutions from idle (about 1000) to the top of the band (about 6000).
-    const float revs = std::clamp((b.motorRPM - 1000.0f) / 5000.0f, 0.0f, 1.0f);
+    const float revs = std::clamp((b.drive.motorRPM - 1000.0f) / 5000.0f, 0.0f, 1.0f);
     return rate * share_ * std::min(throttle, 1.0f) * (0.35f + 0.65f * revs);
 }
 
 void ExhaustSmoke::fixedUpdate() {
-    if (bike_) stepped_ = std::max(stepped_, bike_->input.accelFwd);
+    if (bike_) stepped_ = std::max(stepped_, bike_->throttle());
 }
 
 void ExhaustSmoke::update() {
@@ -46,11 +46,10 @@ void ExhaustSmoke::update() {
 }
 
 REGISTER_COMPONENT(ExhaustSmoke) {
-    using E = ExhaustSmoke;
-    c.field("smoke", &E::smoke);
-    c.field("rate", &E::rate);
-    c.field("minThrottle", &E::minThrottle);
-    c.field("lowDetailShare", &E::lowDetailShare);
+    REGISTER_FIELD(smoke);
+    REGISTER_FIELD(rate);
+    REGISTER_FIELD(minThrottle);
+    REGISTER_FIELD(lowDetailShare);
 }
 
 }  // namespace game

@@ -109,7 +109,7 @@ TEST_F(MotionCues, TheMopedOnTheGarageStandNeverSmokes) {
     for (int i = 0; i < 120; ++i) {
         // Even with its throttle open and its engine said to be revving.
         control->input.accelFwd = 1;
-        control->motorRPM = 5000;
+        control->drive.motorRPM = 5000;
         control->ready = 1;
         e.frame();
     }
