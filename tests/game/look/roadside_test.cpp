@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/render/MeshFilter.h"
+#include "tests/game/asset_engine.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int onTheRoad(engine::GameObject& tile, engine::GameObject& at, const engine::Me
 }
 
 TEST(Roadside, PropsStandOffTheRoadWithoutAColliderOnEveryTile) {
-    engine::Engine e;
+    engine::Engine e{game_test::assetConfig()};
     const std::vector<std::string> tiles = tileNames(e);
     ASSERT_GE(tiles.size(), 15u);
     for (const std::string& name : tiles) {
