@@ -526,6 +526,14 @@ def garage_layout(doc):
         name["position"] = [-470, 318, 0]
         fields(component(name, "Text")).update(fontSize=28, font={"font": TITLE_FONT},
                                                alignment="MiddleLeft")
+    # The level's badge and number (a number of a few digits) start where the name's
+    # rectangle ends, so the longest name the platform makes up (some 270 units at this size)
+    # stays clear of the badge.
+    level = find(doc, "levelnumber")
+    if name is not None and level is not None and component(level, "RectTransform"):
+        width = 140
+        fields(component(level, "RectTransform"))["size"] = [width, 60]
+        level["position"] = [name["position"][0] + size_of(name)[0] / 2 + 40 + width / 2, 320, 0]
     # The stand writes the name into a second text once, at its start, and a sign-in or a new
     # name later changes only the one top left: the second is parked, not shown stale.
     second = find(doc, "mynametext")
