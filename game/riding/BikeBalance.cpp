@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/scene.h"
 #include "engine/math/format.h"
@@ -22,11 +23,70 @@ float perSpeed(float dt, float v) {
     return dt / (std::max(v, 1.0f) / 70.0f);
 }
 
+// How fast the wheelie's return rate grows a physics step with the throttle closed, by the
+// wheelie angle, {upright, leaning back}: physics mode 0, then modes 1 and 2.
+struct RiseSteps {
+    float above90[2];
+    float above70[2];
+    float lower[2];
+};
+constexpr RiseSteps kRiseSteps[2] = {
+    {{0.005f, 0.001f}, {0.01f, 0.005f}, {0.03f, 0.02f}},
+    {{0.01f, 0.05f}, {0.02f, 0.01f}, {0.3f, 0.1f}},
+};
+
+// A released wheelie's way back to level by physics mode: multiples of the return rate, each
+// {leaning forward, leaning back, upright}.
+struct LevelReturn {
+    float highWheelie;  // leaning back above this angle and above `highSpeed`: `highRate`
+    float highSpeed;
+    float highRate;
+    float holdWheelie;  // leaning back above this angle below `highSpeed`: the front keeps rising
+    float midWheelie;   // above this angle and above speed 10: `mid`
+    float mid[3];
+    float low[3];  // below
+};
+constexpr float kNever = std::numeric_limits<float>::infinity();
+constexpr LevelReturn kLevelReturn[3] = {
+    {70, 10, 0.5f, kNever, 50, {2, 0.5f, 1}, {2, 1, 2}},
+    {80, 10, 0.5f, kNever, 60, {2, 0.5f, 1}, {4, 1, 2}},
+    {90, 20, 1, 80, 60, {3, 1, 1.2f}, {4, 1.5f, 3}},
+};
+
 void setLocalRotation(const ObjRef& o, engine::Quat q) {
     if (engine::GameObject* g = o.get()) g->setLocalRotation(q);
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the angles' owner
+
+void BikeBalance::level(BikeControl& b) {
+    b.Wheelie = 0;
+    b.Endo = 0;
+}
+
+void BikeBalance::dropWheelie(BikeControl& b) {
+    b.Wheelie = 0;
+}
+
+void BikeBalance::raiseFront(BikeControl& b, float angle) {
+    b.Wheelie = angle;
+}
+
+void BikeBalance::lowerWheelie(BikeControl& b, float step) {
+    b.Wheelie = moveToZero(b.Wheelie, step);
+}
+
+void BikeBalance::lowerStoppie(BikeControl& b, float by) {
+    b.Endo -= by;
+}
+
+void BikeBalance::slowStoppieFade(BikeControl& b) {
+    constexpr float kStep = 0.02f;  // game seconds of a physics step, as the rate assumes
+    if (b.speed < 5 && b.Endo > 1 && b.Endo < 80)
+        b.Endo = engine::mathf::moveTowards(b.Endo, 0, b.bikeSetting.speedWheelie2 * kStep * 3);
+}
 
 // ---------------------------------------------------------------- physics step
 
@@ -38,15 +98,9 @@ void BikeBalance::riseValues(BikeControl& b) {
         jarrulaskuri = 1;
         nollalaskuri = wheelie > 80 ? 0.05f : wheelie > 40 ? 0.1f : leanBack ? 0.5f : 2.0f;
     } else if (in.accelFwd < 0.1f) {
-        float inc;
-        if (b.realistic != 0)
-            inc = wheelie > 90   ? (leanBack ? 0.05f : 0.01f)
-                  : wheelie > 70 ? (leanBack ? 0.01f : 0.02f)
-                                 : (leanBack ? 0.1f : 0.3f);
-        else
-            inc = wheelie > 90   ? (leanBack ? 0.001f : 0.005f)
-                  : wheelie > 70 ? (leanBack ? 0.005f : 0.01f)
-                                 : (leanBack ? 0.02f : 0.03f);
+        const RiseSteps& r = kRiseSteps[b.realistic != 0 ? 1 : 0];
+        const float* steps = wheelie > 90 ? r.above90 : wheelie > 70 ? r.above70 : r.lower;
+        const float inc = steps[leanBack ? 1 : 0];
         if (nollalaskuri < 5)
             nollalaskuri += inc;
         else
@@ -201,34 +255,22 @@ void BikeBalance::model(BikeControl& b, float dt) {
     }
 
     // Back to level; leaning back holds a high wheelie longer.
+    const LevelReturn& r = kLevelReturn[physicsModes12 ? b.realistic : 0];
     const bool back = leanStick < -0.5f;
     const bool forward = leanStick > 0.5f;
+    auto byLean = [&](const float(&rates)[3]) {
+        return forward ? rates[0] : back ? rates[1] : rates[2];
+    };
     float g;
-    if (b.realistic == 2) {
-        if (wheelie > 90 && speed > 20 && back) {
-            g = returnRate;
-        } else if (wheelie > 80 && speed < 20 && back) {
-            wheelie += 0.05f * returnRate * s.speedWheelie * perSpeed(dt, speed);
-            return;
-        } else if (wheelie > 60 && speed > 10) {
-            g = forward ? 3 * returnRate : back ? returnRate : 1.2f * returnRate;
-        } else {
-            g = forward ? 4 * returnRate : back ? 1.5f * returnRate : 3 * returnRate;
-        }
-    } else if (b.realistic == 1) {
-        if (wheelie > 80 && speed > 10 && back)
-            g = 0.5f * returnRate;
-        else if (wheelie > 60 && speed > 10)
-            g = forward ? 2 * returnRate : back ? 0.5f * returnRate : returnRate;
-        else
-            g = forward ? 4 * returnRate : back ? returnRate : 2 * returnRate;
+    if (wheelie > r.highWheelie && speed > r.highSpeed && back) {
+        g = r.highRate * returnRate;
+    } else if (wheelie > r.holdWheelie && speed < r.highSpeed && back) {
+        wheelie += 0.05f * returnRate * s.speedWheelie * perSpeed(dt, speed);
+        return;
+    } else if (wheelie > r.midWheelie && speed > 10) {
+        g = byLean(r.mid) * returnRate;
     } else {
-        if (wheelie > 70 && speed > 10 && back)
-            g = 0.5f * returnRate;
-        else if (wheelie > 50 && speed > 10)
-            g = forward ? 2 * returnRate : back ? 0.5f * returnRate : returnRate;
-        else
-            g = forward ? 2 * returnRate : back ? returnRate : 2 * returnRate;
+        g = byLean(r.low) * returnRate;
     }
     wheelie = moveToZero(wheelie, g);
 }

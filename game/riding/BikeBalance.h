@@ -27,6 +27,29 @@ class BikeBalance {
     float nollalaskuri = 0;    // return rate of the wheelie (set each physics step)
     float jarrulaskuri = 0;    // stoppie growth factor (set each physics step)
 
+    // The wheelie and stoppie angles are the balance's: they are kept on the moped as
+    // `Wheelie` and `Endo` for the rest of the game to read, and other parts change them only
+    // through these operations.
+    // Both angles to 0: the moped is not riding.
+    void level(BikeControl& b);
+    // The wheelie is dropped at once (a refused gear change, a crash, a wobble).
+    void dropWheelie(BikeControl& b);
+    // A clutch pop throws the front up to `angle`.
+    void raiseFront(BikeControl& b, float angle);
+    // In the air the wheelie settles by `step` a frame.
+    void lowerWheelie(BikeControl& b, float step);
+    // An over-rotated stoppie falls back by `by` degrees as the crash begins.
+    void lowerStoppie(BikeControl& b, float by);
+    // Physics step: below speed 5 a low stoppie comes down on its own.
+    void slowStoppieFade(BikeControl& b);
+    // The steering value set outright (the wobble shakes it).
+    void forceSteer(float value) { steer = value; }
+    // In the air the flight step poses the body itself: its pitch here, no roll put back.
+    void airPose(engine::Quat pitch) {
+        deltaRotation1 = pitch;
+        deltaRotation2 = engine::Quat::identity();
+    }
+
     // Physics step: the return rate and stoppie factor from throttle, brake, lean and angle.
     void riseValues(BikeControl& b);
     // Physics step: the steering value follows the input (shaking with no energy left).

@@ -116,7 +116,7 @@ void BikeCamera::gamepadInput() {
                 if (input.getAxis("Debug Previous") > 0)
                     BikeAccelForward(1);
                 else
-                    b.suttaa = 0;
+                    b.stunts.stopBurnout(b);
             }
             break;
         }
@@ -127,7 +127,7 @@ void BikeCamera::gamepadInput() {
                 BikeAccelForward(1);
             } else {
                 BikeAccelForward(0);
-                b.suttaa = 0;
+                b.stunts.stopBurnout(b);
             }
             gamepadViewButtons();
             break;
@@ -143,7 +143,7 @@ void BikeCamera::gamepadInput() {
             } else {
                 BikeAccelBack(0);
                 BikeAccelForward(0);
-                b.suttaa = 0;
+                b.stunts.stopBurnout(b);
             }
             break;
         }
@@ -279,7 +279,7 @@ void BikeCamera::clutchii() {
     b.gearbox.NeutralGear = true;
     onkokytkinpohjas = 1;
     b.shift = false;
-    if (b.drive.motorRPM > 2000) b.drive.motorRPM = 1000;
+    b.gearbox.clutchIn(b);
 }
 
 void BikeCamera::clutchii2() {

@@ -36,8 +36,7 @@ void BikeControl::networkScore(int score) {
 
 void BikeControl::kaataa() {
     if (ready != 1) return;
-    roundcoins += stunts.mytime;
-    stunts.mytime = 0;
+    roundcoins += stunts.forfeitWheelie();
     crashes.riderCrash(*this, speed, 0, 0);
     ready = 0;
 }
@@ -85,8 +84,7 @@ void BikeControl::nollaa() {
         myRigidbody->setAngularVelocity({});
     }
     if (auto place = find(names::spawnplace)) obj().setPosition(place->position());
-    stunts.mytime = 0;
-    stunts.eturengasoliylhaal = 0;
+    stunts.resetWheelie();
     // A jump that was under way ends with the reset: its take-off point lies on the old track,
     // and measuring to the landing at the spawn point would store a jump nobody made.
     flight.reset();
@@ -100,7 +98,7 @@ void BikeControl::palauta() {
         rider->setLocalPosition(alkupaikka);
         rider->setLocalEulerAngles(alkusuunta);
     }
-    Wheelie = 0;
+    balance.dropWheelie(*this);
     crashes.kaatui = 0;
     if (auto place = find(names::spawnplace)) obj().setRotation(place->rotation());
 }

@@ -29,8 +29,7 @@ void BikeControl::update() {
     if (ready != 1) {
         setLocalRotation(bikeSetting.MainBody, engine::Quat::identity());
         setLocalRotation(bikeSetting.MainBody2, engine::Quat::identity());
-        Wheelie = 0;
-        Endo = 0;
+        balance.level(*this);
         return;
     }
     const float dt = time().deltaTime;
@@ -68,34 +67,35 @@ void BikeControl::throttleHandle() {
 }
 
 void BikeControl::stuntIntents(bool ground) {
-    const float v = speed;
     const float leanStick = input.kallistusarvo2;  // +1 pushed forward, -1 pulled back
     // Burnout, wheelie (`shift`) and stoppie (`shift2`) from throttle, brake and lean.
-    if (input.accelBack < -0.9f && leanStick < -0.5f && (realistic == 1 || realistic == 2)) suttaa = 1;
+    if (input.accelBack < -0.9f && leanStick < -0.5f && (realistic == 1 || realistic == 2))
+        stunts.startBurnout(*this);
     if (input.accelFwd > 0.1f)
-        drive.accel = input.accelFwd;
+        drive.takeThrottle(input.accelFwd);
     else
         brake = false;
-    if (input.accelFwd > 0.8f && v < suttausvauhtia && Wheelie < 1 && Endo < 1 && ground &&
+    if (input.accelFwd > 0.8f && speed < suttausvauhtia && Wheelie < 1 && Endo < 1 && ground &&
         gearbox.currentGear <= 1 && !gearbox.NeutralGear && leanStick > -0.5f)
-        suttaa = 1;
+        stunts.startBurnout(*this);
     if (input.accelFwd > 0.7f && Wheelie < 1 && Endo < 1 && ground && leanStick > 0.6f &&
         !gearbox.NeutralGear && isongrass == 1)
-        suttaa = 1;
+        stunts.startBurnout(*this);
     if (input.accelFwd > 0.8f && Endo < 1 && ground && suttaa == 0 &&
-        (realistic == 0 || (suttausvauhtia < v && v < maxkekespeed)))
+        (realistic == 0 || (suttausvauhtia < speed && speed < maxkekespeed)))
         shift = true;
     else if (Wheelie > 1)
         shift = input.accelFwd > 0.1f;
-    else if (v < 5 || suttaa == 1)
+    else if (speed < 5 || suttaa == 1)
         shift = false;
-    if (input.accelBack < -0.8f && Wheelie < 1 && ground && suttaa == 0 && leanStick > 0.8f && v > 10)
+    if (input.accelBack < -0.8f && Wheelie < 1 && ground && suttaa == 0 && leanStick > 0.8f &&
+        speed > 10)
         shift2 = true;
     else if (Endo > 5 && leanStick > 0.8f && input.accelBack < -0.8f)
         shift2 = true;
     else if (input.accelFwd > 0.8f && Wheelie < 1 && ground && leanStick > 0.8f && Endo < 1 &&
              gearbox.currentGear <= 1)
-        suttaa = 1;
+        stunts.startBurnout(*this);
     else
         shift2 = false;
     if (input.accelBack == 0 && shift2) shift2 = false;
@@ -104,7 +104,7 @@ void BikeControl::stuntIntents(bool ground) {
 void BikeControl::brakingBurnout() {
     // Throttle and full brake together spin the rear wheel on the spot.
     if (input.accelFwd > 0.5f && input.painaajarruanyttt == 1 && Wheelie < 1 && Endo < 1) {
-        suttaa = 1;
+        stunts.startBurnout(*this);
         brake = speed < 1;
         // The gearbox checks its gear against the speed (by name, as its buttons reach it).
         if (gearbox.automaatti == 0 || gearbox.automaatti == 2)

@@ -18,8 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr float kStep = 0.02f;  // game seconds of a physics step, as the rates here assume
-
 // Halfway between two points along the arc between them (directions turn, lengths blend).
 engine::Vec3 slerpPoint(engine::Vec3 a, engine::Vec3 b, float t) {
     const float la = a.length(), lb = b.length();
@@ -44,7 +42,7 @@ void BikeControl::fixedUpdate() {
     // 1. nitro push
     if (boostnitro == 1 && drive.accel > 0 && flight.onflyy == 0 && speed < 200 && rb) {
         rb->addRelativeForce({0, 0, 30000});
-        drive.motorRPM = 5200;
+        drive.nitroRevs();
     }
     stunts.trickPose(*this);
     effects.brakeLight(*this);
@@ -61,8 +59,7 @@ void BikeControl::fixedUpdate() {
         rb->addTorque({0, input.kallistusarvo * 30000, 0});
     if (suttaa == 1 && speed > 3 && gearbox.automaatti == 0) tarkastanopeus();
     stunts.burnoutDistance(*this);
-    if (speed < 5 && Endo > 1 && Endo < 80)
-        Endo = engine::mathf::moveTowards(Endo, 0, bikeSetting.speedWheelie2 * kStep * 3);
+    balance.slowStoppieFade(*this);
     stunts.stoppieScoring(*this);
     crashes.pauseGuard(*this);
     drive.driveForce(*this);

@@ -145,11 +145,11 @@ void BikeCrash::contact(BikeControl& b, const engine::Collision& c) {
     if (b.speed <= 40 && b.Wheelie <= 0 && b.Endo <= 0) return;
 
     const float v = b.speed;
-    b.experience(b.stunts.mytime);
-    const float w = b.stunts.mytime * (1 + 0.1f * static_cast<float>(b.mylevel));
+    const float wheelie = b.stunts.forfeitWheelie();
+    b.experience(wheelie);
+    const float w = wheelie * (1 + 0.1f * static_cast<float>(b.mylevel));
     b.addCoins(roundEven(w));
     b.roundcoins += w;
-    b.stunts.mytime = 0;
     riderCrash(b, v, 0, 0);
     b.ready = 0;
     dailyTaskProgress(b);
@@ -189,8 +189,8 @@ void BikeCrash::pauseGuard(BikeControl& b) {
 
 void BikeCrash::stoppieOverRotation(BikeControl& b) {
     if (b.Endo <= 110 || b.olipaussil != 0 || b.ready != 1) return;
-    b.stunts.laskeekiekkaa = 0;
-    b.Endo -= 70;
+    b.stunts.resetSpin();
+    b.balance.lowerStoppie(b, 70);
     if (b.ismultiplayer == 1)
         showCrashMenu(b);
     else
@@ -201,8 +201,8 @@ void BikeCrash::stoppieOverRotation(BikeControl& b) {
 void BikeCrash::wheelieOverRotation(BikeControl& b) {
     if (b.Wheelie <= 110 || b.olipaussil != 0 || b.ready != 1 || b.flight.onflyy != 0 || kuolematon != 0) return;
     if (b.ismultiplayer == 1) {
-        b.stunts.mytime = 0;
-        b.Wheelie = 0;
+        b.stunts.forfeitWheelie();
+        b.balance.dropWheelie(b);
         if (crashMenuShown(b)) return;
         showCrashMenu(b);
         b.networkScore(0);
@@ -211,15 +211,13 @@ void BikeCrash::wheelieOverRotation(BikeControl& b) {
         return;
     }
     const float angle = b.Wheelie;
-    b.Wheelie = 0;
-    b.stunts.roundmytime += b.stunts.mytime;
-    if (b.stunts.mytime > b.stunts.roundlongestmytime) b.stunts.roundlongestmytime = b.stunts.mytime;
-    const float w = b.stunts.mytime * (1 + 0.1f * static_cast<float>(b.mylevel));
+    b.balance.dropWheelie(b);
+    const float wheelie = b.stunts.bankWheelie();
+    const float w = wheelie * (1 + 0.1f * static_cast<float>(b.mylevel));
     b.roundcoins += w;
     // The wallet is stored, the counter stays as it was: the crash shows no payout.
     b.storeCoins(roundEven(w));
-    b.experience(b.stunts.mytime * 2);
-    b.stunts.mytime = 0;
+    b.experience(wheelie * 2);
     riderCrash(b, b.speed, 1, angle);
 }
 
@@ -244,8 +242,8 @@ void BikeCrash::engineBlowUp(BikeControl& b) {
     auto* spawn = ride::spawner(b.bikespawn);
     auto* sounds = ride::player(b.sound1);
     if (b.ismultiplayer == 1) {
-        b.stunts.mytime = 0;
-        b.Wheelie = 0;
+        b.stunts.forfeitWheelie();
+        b.balance.dropWheelie(b);
         hajoomislaskuri = 100;
         if (crashMenuShown(b)) return;
         if (spawn) spawn->createexplosion();

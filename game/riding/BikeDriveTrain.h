@@ -38,6 +38,27 @@ class BikeDriveTrain {
     float kiekkakerroin = 1;     // factor of the free-revving rise (burnout or neutral)
     float w_rotate = 0;          // wheel spin angle kept while braking
 
+    // Operations other parts call instead of writing the values above.
+    // The throttle the rider holds (above 0.1) becomes the effective pedal at once.
+    void takeThrottle(float throttle) { accel = throttle; }
+    // A burnout with the throttle closed: the slip eases back toward 0.4; at its end it is 0.4.
+    void easeBurnoutSlip() {
+        if (slip > 0.4f) slip -= 0.05f;
+    }
+    void endBurnoutSlip() { slip = 0.4f; }
+    // The revolutions a gear change leaves: up drops them above 4500, down raises them above
+    // 1900; pulling the clutch drops them above 2000 to 1000; the nitro holds them at 5200.
+    void shiftUpRevs() {
+        if (motorRPM > 4500) motorRPM -= 2000;
+    }
+    void shiftDownRevs() {
+        if (motorRPM > 1900) motorRPM += 2000;
+    }
+    void clutchRevs() {
+        if (motorRPM > 2000) motorRPM = 1000;
+    }
+    void nitroRevs() { motorRPM = 5200; }
+
     // The throttle ramp of the step: grows while the throttle lifts a wheelie, spins a burnout
     // or revs in neutral; otherwise it drops back (less far while leaning back).
     void throttleRamp(BikeControl& b);

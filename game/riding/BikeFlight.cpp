@@ -56,7 +56,7 @@ void BikeFlight::groundAirTest(BikeControl& b) {
 }
 
 void BikeFlight::airAttitude(BikeControl& b) {
-    b.Wheelie = engine::mathf::moveToZero(b.Wheelie, 0.1f);
+    b.balance.lowerWheelie(b, 0.1f);
     const bool bothUp = !wheelDown(b.wheels, 0) && !wheelDown(b.wheels, 1);
     if (bothUp && b.input.kallistusarvo2 < -0.1f)
         pyorii = 1;
@@ -68,8 +68,7 @@ void BikeFlight::airAttitude(BikeControl& b) {
     // degrees, which keeps them within a degree of zero in the air.
     engine::GameObject* main = b.bikeSetting.MainBody.get();
     engine::Quat body = main ? main->localRotation() : engine::Quat::identity();
-    b.balance.deltaRotation1 = engine::Quat::euler(-b.Wheelie, body.y, body.z);
-    b.balance.deltaRotation2 = engine::Quat::identity();
+    b.balance.airPose(engine::Quat::euler(-b.Wheelie, body.y, body.z));
     if (main) main->setLocalRotation(b.balance.deltaRotation1);
     if (engine::GameObject* main2 = b.bikeSetting.MainBody2.get())
         main2->setLocalRotation(engine::Quat::identity());
@@ -85,8 +84,8 @@ engine::Sequence BikeFlight::wobble(BikeControl& b) {
     if (s) s->makewobling();
     b.shift = false;
     woblaa = 1;
-    b.Wheelie = 0;
-    b.balance.steer = -0.7f;
+    b.balance.dropWheelie(b);
+    b.balance.forceSteer(-0.7f);
     auto over = [&b] { return b.speed <= 20 || b.ready != 1; };
     if (over()) {
         woblaa = 0;
@@ -94,7 +93,7 @@ engine::Sequence BikeFlight::wobble(BikeControl& b) {
     }
     co_await engine::waitSeconds(0.08f);
     for (int k = 0; k < 15; ++k) {
-        b.balance.steer = k % 2 == 0 ? 0.5f : -0.5f;
+        b.balance.forceSteer(k % 2 == 0 ? 0.5f : -0.5f);
         if (over()) {
             woblaa = 0;
             co_return;
@@ -102,7 +101,7 @@ engine::Sequence BikeFlight::wobble(BikeControl& b) {
         co_await engine::waitSeconds(0.08f);
     }
     woblaa = 0;
-    b.balance.steer = -0.5f;
+    b.balance.forceSteer(-0.5f);
 }
 
 void BikeFlight::reset() {

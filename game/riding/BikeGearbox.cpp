@@ -147,7 +147,7 @@ void playUnlessPlaying(const SourceRef& s) {
 void BikeGearbox::shiftUp(BikeControl& b) {
     const float now = static_cast<float>(b.time().timeSinceLevelLoad());
     // The revolutions drop with every press, also one the delay refuses.
-    if (b.drive.motorRPM > 4500) b.drive.motorRPM -= 2000;
+    b.drive.shiftUpRevs();
     if (now < shiftDelay) return;
     if (currentGear < static_cast<int>(b.bikeSetting.gears.size()) - 1) {
         playUnlessPlaying(b.effects.bikeSounds.switchGear);
@@ -162,7 +162,7 @@ void BikeGearbox::shiftUp(BikeControl& b) {
 
 void BikeGearbox::shiftDown(BikeControl& b) {
     const float now = static_cast<float>(b.time().timeSinceLevelLoad());
-    if (b.drive.motorRPM > 1900) b.drive.motorRPM += 2000;
+    b.drive.shiftDownRevs();
     if (now < shiftDelay) return;
     if (currentGear > 0 || NeutralGear) {
         playUnlessPlaying(b.effects.bikeSounds.switchGear);
@@ -170,7 +170,7 @@ void BikeGearbox::shiftDown(BikeControl& b) {
             // Neutral in gear 0 has nowhere lower to go: a gear below the table is ignored.
             if (currentGear > 0) --currentGear;
         } else if ((currentGear >= 2 && b.drive.motorRPM > 3000) || b.Wheelie > 10) {
-            b.Wheelie = 0;  // refused: the wheelie is dropped
+            b.balance.dropWheelie(b);  // refused: the wheelie is dropped
             if (automaatti == kSemiAutomatic || automaatti == kManual) applyGearRow(b, currentGear);
         } else if (currentGear == 0) {
             NeutralGear = false;  // from neutral into reverse
@@ -193,7 +193,7 @@ void BikeGearbox::shiftDown(BikeControl& b) {
 }
 
 void BikeGearbox::clutchIn(BikeControl& b) {
-    if (b.drive.motorRPM > 2000) b.drive.motorRPM = 1000;
+    b.drive.clutchRevs();
 }
 
 namespace {
@@ -204,12 +204,12 @@ void kick(engine::Rigidbody* rb, float amount) {
 
 void BikeGearbox::clutchPop(BikeControl& b) {
     if (b.drive.motorRPM > 5000 && b.Endo < 1) {
-        b.suttaa = 1;
+        b.stunts.startBurnout(b);
         if (b.speed < b.bikeSetting.LimitForwardSpeed - 5) kick(b.myRigidbody.get(), 8000);
     } else if (b.drive.motorRPM <= 5000 && b.input.accelFwd > 0.3f) {
         b.shifting = true;
         b.shift = true;
-        b.Wheelie = 10;
+        b.balance.raiseFront(b, 10);
         if (b.speed < 40) kick(b.myRigidbody.get(), b.speed >= 20 ? 3000.0f : 8000.0f);
     }
 }
@@ -250,7 +250,7 @@ void BikeGearbox::throttleReleased(BikeControl& b) {
         }
         if (automaatti == kSemiAutomatic) applyGearRow(b, currentGear);
     }
-    b.stunts.suttauslopetuslaskuri = 0;
+    b.stunts.holdBurnout();
     if (b.Wheelie > 10 && b.drive.motorRPM > 3500 && automaatti != kManual) {
         shiftUp(b);
         if (automaatti == kSemiAutomatic) applyGearRow(b, currentGear);

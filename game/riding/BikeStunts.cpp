@@ -1,5 +1,7 @@
 #include "game/riding/BikeStunts.h"
 
+#include <iterator>
+
 #include "engine/core/scene.h"
 #include "engine/math/format.h"
 #include "engine/math/mathf.h"
@@ -40,28 +42,35 @@ void ease(const ObjRef& limb, const ObjRef& target) {
     l->setRotation(engine::slerp(l->rotation(), t->rotation(), 0.3f));
 }
 
+// The limbs each trick pose moves and the pose targets they ease toward, by pose 1 to 4.
+struct LimbTarget {
+    ObjRef BikeControl::*limb;
+    ObjRef BikeControl::*target;
+};
+constexpr LimbTarget kTrickPoses[4][2] = {
+    {{&BikeControl::leftarm, &BikeControl::leftarm2}, {}},
+    {{&BikeControl::RightFoot, &BikeControl::RightFoot2},
+     {&BikeControl::LeftFoot, &BikeControl::LeftFoot2}},
+    {{&BikeControl::RightFoot, &BikeControl::RightFoot3},
+     {&BikeControl::LeftFoot, &BikeControl::LeftFoot3}},
+    {{&BikeControl::RightFoot, &BikeControl::RightFoot4},
+     {&BikeControl::LeftFoot, &BikeControl::LeftFoot4}},
+};
+
 }  // namespace
 
+void BikeStunts::startBurnout(BikeControl& b) {
+    b.suttaa = 1;
+}
+
+void BikeStunts::stopBurnout(BikeControl& b) {
+    b.suttaa = 0;
+}
+
 void BikeStunts::trickPose(BikeControl& b) {
-    switch (b.randomstunt) {
-        case 1:
-            ease(b.leftarm, b.leftarm2);
-            break;
-        case 2:
-            ease(b.RightFoot, b.RightFoot2);
-            ease(b.LeftFoot, b.LeftFoot2);
-            break;
-        case 3:
-            ease(b.RightFoot, b.RightFoot3);
-            ease(b.LeftFoot, b.LeftFoot3);
-            break;
-        case 4:
-            ease(b.RightFoot, b.RightFoot4);
-            ease(b.LeftFoot, b.LeftFoot4);
-            break;
-        default:
-            break;
-    }
+    if (b.randomstunt < 1 || b.randomstunt > static_cast<int>(std::size(kTrickPoses))) return;
+    for (const LimbTarget& t : kTrickPoses[b.randomstunt - 1])
+        if (t.limb) ease(b.*t.limb, b.*t.target);
 }
 
 void BikeStunts::spinScoring(BikeControl& b) {
@@ -93,7 +102,7 @@ void BikeStunts::spinScoring(BikeControl& b) {
 
 void BikeStunts::burnoutEnd(BikeControl& b) {
     if (b.suttaa == 1 && b.input.accelFwd < 0.1f) {
-        if (b.drive.slip > 0.4f) b.drive.slip -= 0.05f;
+        b.drive.easeBurnoutSlip();
         suttauslopetuslaskuri += 1;
     } else {
         suttauslopetuslaskuri = 0;
@@ -110,7 +119,7 @@ void BikeStunts::burnoutEnd(BikeControl& b) {
             s->spawncoinssuttauss();
         }
     suttauslopetuslaskuri = 0;
-    b.drive.slip = 0.4f;
+    b.drive.endBurnoutSlip();
     b.suttaa = 0;
     if (b.gearbox.automaatti == 0) b.tarkastanopeus2();
     laskeekiekkaa = 0;

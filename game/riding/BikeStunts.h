@@ -25,6 +25,33 @@ class BikeStunts {
     float roundmytime3 = 0;        // burnout metres of this ride
     float roundlongestmytime = 0;  // longest wheelie of this ride
 
+    // The burnout flag is the stunts': kept on the moped as `suttaa` for the rest of the game
+    // to read, started and stopped only through these.
+    void startBurnout(BikeControl& b);
+    // Stopped without pay (a gamepad's throttle let go).
+    void stopBurnout(BikeControl& b);
+    // The throttle came back: the count of closed-throttle steps that ends a burnout restarts.
+    void holdBurnout() { suttauslopetuslaskuri = 0; }
+    // The wheelie under way ends unpaid: its length is returned and cleared.
+    float forfeitWheelie() {
+        const float m = mytime;
+        mytime = 0;
+        return m;
+    }
+    // The moped is put back: no wheelie is under way.
+    void resetWheelie() {
+        mytime = 0;
+        eturengasoliylhaal = 0;
+    }
+    // The same, with its length counted in the ride's totals (a wheelie crashed over).
+    float bankWheelie() {
+        roundmytime += mytime;
+        if (mytime > roundlongestmytime) roundlongestmytime = mytime;
+        return forfeitWheelie();
+    }
+    // The steering sum of a pivot or circle starts over.
+    void resetSpin() { laskeekiekkaa = 0; }
+
     // Physics step, in the moped's order.
     // The trick pose under way eases the limbs toward its targets.
     void trickPose(BikeControl& b);

@@ -50,7 +50,7 @@ void obstacleCrash(BikeControl& b, engine::GameObject&) {
         calc->laske(2 * b.stunts.mytime);
     else
         engine::log("obstacle crash: no experience calculator yet");
-    b.stunts.mytime = 0;
+    b.stunts.forfeitWheelie();
     b.crashes.riderCrash(b, b.speed, 0, 0);
     if (b.ismultiplayer != 0) {
         b.huoneenkka = 0;
