@@ -41,16 +41,28 @@ struct RideTest : ::testing::Test {
     explicit RideTest(const char* showLogVariable = nullptr) : quiet(showLogVariable) {}
 
     // A moped named "mopo" whose own frame and physics steps are off: the test sets what it
-    // reports (speed, coins, ready...).
+    // reports (speed, coins, ready...). It becomes the test's `mopo` and `bike`.
     game::BikeControl* standingMoped(engine::GameObject* parent = nullptr) {
-        auto* b = e.scene().create("mopo", parent)->addComponent<game::BikeControl>();
-        b->setEnabled(false);
-        return b;
+        engine::GameObject* o = e.scene().create("mopo", parent);
+        o->addComponent<game::BikeControl>();
+        return holdMoped(o);
+    }
+    // Makes the moped object `o` (one with a BikeControl, a template's instance say) the test's
+    // `mopo` and `bike`, its own frame and physics steps off.
+    game::BikeControl* holdMoped(engine::GameObject* o) {
+        mopo = o;
+        bike = o->getComponent<game::BikeControl>();
+        bike->setEnabled(false);
+        return bike;
     }
 
     QuietLog quiet;
     engine::Engine e{assetConfig()};
     engine::Scene& s = e.scene();
+    // The test's moped and its control, once standingMoped() or holdMoped() has made them (a
+    // fixture whose moped is a bare object may set `mopo` alone).
+    engine::GameObject* mopo = nullptr;
+    game::BikeControl* bike = nullptr;
 };
 
 }  // namespace game_test

@@ -65,36 +65,37 @@ TEST(OverlayBatch, WidgetsSideBySideDrawInOneRunPerTexture) {
 }
 
 TEST(OverlayBatch, WhatCoversAQuadStaysDrawnAfterIt) {
-    auto a = tex(), t = tex();
+    // A case's quads by corners and texture, tagged 1, 2, 3 in the order they are given.
+    enum Look { kA, kT, kPlain };
+    struct Box {
+        float x0, y0, x1, y1;
+        Look look;
+    };
+    constexpr Box panel{0, 0, 50, 50, kA}, text{10, 10, 40, 40, kT};  // a panel with a text on it
     struct Case {
         const char* what;
-        std::vector<OverlayQuad> in;
+        std::vector<Box> in;
         std::vector<float> order;
         size_t runs;
     } cases[] = {
         {"a panel over a text over a panel keeps three draws",
-         {quad(0, 0, 50, 50, a, 1), quad(10, 10, 40, 40, t, 2), quad(20, 20, 60, 60, a, 3)},
-         {1, 2, 3},
-         3},
+         {panel, text, {20, 20, 60, 60, kA}}, {1, 2, 3}, 3},
         {"a second panel clear of the text joins the first",
-         {quad(0, 0, 50, 50, a, 1), quad(10, 10, 40, 40, t, 2), quad(100, 0, 150, 50, a, 3)},
-         {1, 3, 2},
-         2},
+         {panel, text, {100, 0, 150, 50, kA}}, {1, 3, 2}, 2},
         {"edges that only touch do not count as covering",
-         {quad(0, 0, 50, 50, a, 1), quad(50, 0, 100, 50, t, 2), quad(100, 0, 150, 50, a, 3)},
-         {1, 3, 2},
-         2},
+         {panel, {50, 0, 100, 50, kT}, {100, 0, 150, 50, kA}}, {1, 3, 2}, 2},
         {"quads of one texture over each other keep their order in the run",
-         {quad(0, 0, 50, 50, a, 1), quad(10, 10, 60, 60, a, 2), quad(120, 0, 130, 10, t, 3)},
-         {1, 2, 3},
-         2},
+         {panel, {10, 10, 60, 60, kA}, {120, 0, 130, 10, kT}}, {1, 2, 3}, 2},
         {"plain fills are a texture of their own",
-         {quad(0, 0, 20, 20, nullptr, 1), quad(30, 0, 50, 20, t, 2), quad(60, 0, 80, 20, nullptr, 3)},
-         {1, 3, 2},
-         2},
+         {{0, 0, 20, 20, kPlain}, {30, 0, 50, 20, kT}, {60, 0, 80, 20, kPlain}}, {1, 3, 2}, 2},
     };
+    const std::shared_ptr<Texture> textures[] = {tex(), tex(), nullptr};
     for (const Case& c : cases) {
-        Batched b = batch(c.in);
+        std::vector<OverlayQuad> in;
+        for (const Box& q : c.in)
+            in.push_back(quad(q.x0, q.y0, q.x1, q.y1, textures[q.look],
+                              static_cast<float>(in.size() + 1)));
+        Batched b = batch(in);
         EXPECT_EQ(tags(b), c.order) << c.what;
         EXPECT_EQ(b.runs.size(), c.runs) << c.what;
     }

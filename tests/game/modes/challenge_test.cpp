@@ -21,7 +21,6 @@ namespace {
 
 class Challenge : public game_test::RideTest {
   protected:
-    game::BikeControl* bike = nullptr;
     engine::Text* caption = nullptr;
     engine::TextMesh* wheelieLabel = nullptr;
     game::haaste0* wheelie = nullptr;
@@ -30,7 +29,7 @@ class Challenge : public game_test::RideTest {
     void build(int wheelieLevel = 0, int driftLevel = 0) {
         e.prefs().setInt("haaste0level", wheelieLevel);
         e.prefs().setInt("haaste1level", driftLevel);
-        bike = standingMoped();
+        standingMoped();
         caption = s.create("timetext")->addComponent<engine::Text>();
         s.create("haastemaalinpaikka")->setPosition({0, 0, 80});
         s.create("haastemaalinpaikka2")->setPosition({5, 0, 20});

@@ -18,7 +18,6 @@ namespace {
 
 class DailyTask : public game_test::RideTest {
   protected:
-    game::BikeControl* bike = nullptr;
     engine::Ref<engine::GameObject> taskObject;  // reads as missing once freed
 
     void ride(float progress, int goal = 5000, int done = 0) {
@@ -38,7 +37,7 @@ class DailyTask : public game_test::RideTest {
         e.runFrames(1);
     }
     void addMoped() {
-        bike = standingMoped();
+        standingMoped();
         bike->coins = e.prefs().getInt("coins");
     }
     // Past the task's 2 s look-up of the moped, which then rides a wheelie at speed 100 (half a

@@ -14,7 +14,6 @@ enum Kind { kWheelie = 0, kEndo, kDrift, kBowling, kPlate, kFly, kCoins, kFastWh
 
 class Tasks : public WorldTest {
   protected:
-    game::BikeControl* bike = nullptr;
     game::taskmanager* task = nullptr;
     engine::GameObject* mark = nullptr;
 
@@ -32,7 +31,7 @@ class Tasks : public WorldTest {
     }
 
     void addMoped(int speedarvo = 60) {
-        bike = standingMoped();
+        standingMoped();
         bike->speedarvo = speedarvo;
     }
     void press(int kind) {

@@ -28,8 +28,6 @@ namespace {
 
 class TimeAttack : public game_test::RideTest {
   protected:
-    engine::GameObject* mopo = nullptr;
-    game::BikeControl* bike = nullptr;
     engine::GameObject* ghost = nullptr;
     engine::Text* lapLabel = nullptr;
     engine::Text* hudScore = nullptr;
@@ -50,8 +48,7 @@ class TimeAttack : public game_test::RideTest {
         ghost = s.create("ghost");
         ghost->setPosition({50, 0, 50});
         s.create("body", ghost);
-        bike = standingMoped();
-        mopo = bike->gameObject();
+        standingMoped();
         s.create("body", mopo);
         game::timeattack& started = startLine();
         // The backend comes after the line has read its record (its own start raises a

@@ -24,8 +24,6 @@ constexpr int kRealSecond = 60;  // frames
 struct Tutorial : public game_test::RideTest {
     engine::GameObject* controls = nullptr;
     engine::GameObject* gears = nullptr;
-    engine::GameObject* mopo = nullptr;
-    game::BikeControl* bike = nullptr;
     engine::GameObject* tutoObj = nullptr;
     game::tutohelper* tuto = nullptr;
 
@@ -37,8 +35,7 @@ struct Tutorial : public game_test::RideTest {
         for (int i = 0; i < 3; ++i) s.create("control" + std::to_string(i), controls);
         gears = s.create("gearsparent");
         // The moped's own frame step levels Wheelie before it rides; the test sets the angle.
-        bike = standingMoped();
-        mopo = bike->gameObject();
+        standingMoped();
     }
 
     void startTutorial() {

@@ -14,29 +14,29 @@ constexpr float kFrame = 1.0f / 60;
 struct Balance : ControlsFixture {
     // A moped riding in gear 2 at speed 30, throttle open, front already lifting.
     void riding(int mode, float lean) {
-        moped->ready = 1;
-        moped->realistic = mode;
-        moped->gearbox.automaatti = 0;
-        moped->speed = 30;
-        moped->drive.motorRPM = 4000;
-        moped->input.accelFwd = 1;
-        moped->input.accelBack = 0;
-        moped->gearbox.NeutralGear = false;
-        moped->gearbox.currentGear = 2;
-        moped->shift = true;
-        moped->shift2 = false;
-        moped->suttaa = 0;
-        moped->Wheelie = 5;
-        moped->Endo = 0;
-        moped->drive.kaasulaskuri3 = 0.5f;
-        moped->gearbox.keulintavaihekerroin = 1;
-        moped->input.kallistusarvo2 = lean;
-        moped->bikeSetting.speedWheelie = 30;
-        moped->bikeSetting.maxWheelie = 80;
+        bike->ready = 1;
+        bike->realistic = mode;
+        bike->gearbox.automaatti = 0;
+        bike->speed = 30;
+        bike->drive.motorRPM = 4000;
+        bike->input.accelFwd = 1;
+        bike->input.accelBack = 0;
+        bike->gearbox.NeutralGear = false;
+        bike->gearbox.currentGear = 2;
+        bike->shift = true;
+        bike->shift2 = false;
+        bike->suttaa = 0;
+        bike->Wheelie = 5;
+        bike->Endo = 0;
+        bike->drive.kaasulaskuri3 = 0.5f;
+        bike->gearbox.keulintavaihekerroin = 1;
+        bike->input.kallistusarvo2 = lean;
+        bike->bikeSetting.speedWheelie = 30;
+        bike->bikeSetting.maxWheelie = 80;
     }
     float liftAfter(int frames) {
-        for (int i = 0; i < frames; ++i) moped->balance.model(*moped, kFrame);
-        return moped->Wheelie - 5;
+        for (int i = 0; i < frames; ++i) bike->balance.model(*bike, kFrame);
+        return bike->Wheelie - 5;
     }
 };
 
@@ -58,12 +58,12 @@ TEST_F(Balance, ThrottleLiftByModeAndLean) {
     }
     // Past 5200 revolutions the automatic box's throttle brings the front down instead.
     riding(1, 0);
-    moped->gearbox.automaatti = 1;
-    moped->drive.motorRPM = 5300;
+    bike->gearbox.automaatti = 1;
+    bike->drive.motorRPM = 5300;
     EXPECT_NEAR(liftAfter(2), -4, 1e-4f);
     // Mode 0 at low revolutions lifts at 0.6.
     riding(0, 0);
-    moped->drive.motorRPM = 2500;
+    bike->drive.motorRPM = 2500;
     EXPECT_NEAR(liftAfter(10), 0.6f * 5.833f, 1e-3f);
 }
 
@@ -80,12 +80,12 @@ TEST_F(Balance, ReleasedThrottleReturnsSlowerWhileLeaningBack) {
     };
     for (const Case& c : cases) {
         riding(c.mode, c.lean);
-        moped->input.accelFwd = 0;
-        moped->Wheelie = c.wheelie;
-        moped->balance.nollalaskuri = c.n;
-        if (c.wheelie > 90) moped->speed = 25;
-        moped->balance.model(*moped, kFrame);
-        float drop = c.wheelie - moped->Wheelie;
+        bike->input.accelFwd = 0;
+        bike->Wheelie = c.wheelie;
+        bike->balance.nollalaskuri = c.n;
+        if (c.wheelie > 90) bike->speed = 25;
+        bike->balance.model(*bike, kFrame);
+        float drop = c.wheelie - bike->Wheelie;
         if (c.wheelie > 90)
             EXPECT_NEAR(drop, c.n, 1e-4f) << "mode 2 above 90 at speed 25";
         else
@@ -98,116 +98,116 @@ TEST_F(Balance, ModeTwoHoldStaysFiniteStandingStill) {
     build();
     for (float v : {0.0f, -3.0f, 0.5f, 15.0f}) {
         riding(2, -1);
-        moped->input.accelFwd = 0;
-        moped->speed = v;
-        moped->Wheelie = 85;
-        moped->balance.nollalaskuri = 1;
-        moped->balance.model(*moped, kFrame);
-        EXPECT_TRUE(std::isfinite(moped->Wheelie)) << v;
-        EXPECT_GE(moped->Wheelie, 85) << "leaning back holds and lifts: " << v;
-        EXPECT_LT(moped->Wheelie, 90) << v;
+        bike->input.accelFwd = 0;
+        bike->speed = v;
+        bike->Wheelie = 85;
+        bike->balance.nollalaskuri = 1;
+        bike->balance.model(*bike, kFrame);
+        EXPECT_TRUE(std::isfinite(bike->Wheelie)) << v;
+        EXPECT_GE(bike->Wheelie, 85) << "leaning back holds and lifts: " << v;
+        EXPECT_LT(bike->Wheelie, 90) << v;
     }
 }
 
 TEST_F(Balance, StoppieFirstBringsTheWheelieDownThenGrows) {
     build();
     riding(0, 1);
-    moped->input.accelFwd = 0;
-    moped->shift2 = true;
-    moped->Wheelie = 20;
-    moped->balance.model(*moped, kFrame);
-    EXPECT_NEAR(moped->Wheelie, 20 - 30 * 22.6f * kFrame, 1e-4f);
-    moped->Wheelie = 0;
-    moped->balance.jarrulaskuri = 2;
-    moped->bikeSetting.speedWheelie2 = 30;
-    moped->balance.model(*moped, kFrame);
-    EXPECT_NEAR(moped->Endo, 1 + 30 * kFrame * 2, 1e-4f);
+    bike->input.accelFwd = 0;
+    bike->shift2 = true;
+    bike->Wheelie = 20;
+    bike->balance.model(*bike, kFrame);
+    EXPECT_NEAR(bike->Wheelie, 20 - 30 * 22.6f * kFrame, 1e-4f);
+    bike->Wheelie = 0;
+    bike->balance.jarrulaskuri = 2;
+    bike->bikeSetting.speedWheelie2 = 30;
+    bike->balance.model(*bike, kFrame);
+    EXPECT_NEAR(bike->Endo, 1 + 30 * kFrame * 2, 1e-4f);
     // Released, leaning forward: fades by 0.5 a frame.
-    moped->shift2 = false;
-    moped->Endo = 10;
-    moped->balance.model(*moped, kFrame);
-    EXPECT_NEAR(moped->Endo, 9.5f, 1e-5f);
+    bike->shift2 = false;
+    bike->Endo = 10;
+    bike->balance.model(*bike, kFrame);
+    EXPECT_NEAR(bike->Endo, 9.5f, 1e-5f);
 }
 
 TEST_F(Balance, BurnoutAndIntentsFromTheFrameStep) {
     build();
     riding(0, 0);
-    moped->Wheelie = 0;
-    moped->speed = 5;
-    moped->suttausvauhtia = 20;
-    moped->gearbox.currentGear = 1;
-    moped->input.accelFwd = 0.9f;
-    moped->shift = false;
-    moped->update();
-    EXPECT_EQ(moped->suttaa, 1) << "below the burnout speed in first gear: a burnout";
-    EXPECT_FALSE(moped->shift) << "not a wheelie";
-    EXPECT_EQ(moped->Wheelie, 0);
+    bike->Wheelie = 0;
+    bike->speed = 5;
+    bike->suttausvauhtia = 20;
+    bike->gearbox.currentGear = 1;
+    bike->input.accelFwd = 0.9f;
+    bike->shift = false;
+    bike->update();
+    EXPECT_EQ(bike->suttaa, 1) << "below the burnout speed in first gear: a burnout";
+    EXPECT_FALSE(bike->shift) << "not a wheelie";
+    EXPECT_EQ(bike->Wheelie, 0);
 
     riding(0, 0);
-    moped->suttausvauhtia = 20;
-    moped->input.accelFwd = 0.9f;
-    moped->shift = false;
-    moped->update();
-    EXPECT_TRUE(moped->shift) << "above it, in gear 2: the wheelie intent";
-    EXPECT_GT(moped->Wheelie, 5);
+    bike->suttausvauhtia = 20;
+    bike->input.accelFwd = 0.9f;
+    bike->shift = false;
+    bike->update();
+    EXPECT_TRUE(bike->shift) << "above it, in gear 2: the wheelie intent";
+    EXPECT_GT(bike->Wheelie, 5);
 }
 
 TEST_F(Balance, ModeTwoWheelieSteeredTooLongFallsOver) {
     build();
     riding(2, 0);
-    moped->input.accelFwd = 0.5f;
-    moped->Wheelie = 30;
-    moped->balance.steer = 1;
+    bike->input.accelFwd = 0.5f;
+    bike->Wheelie = 30;
+    bike->balance.steer = 1;
     int frames = 0;
-    while (moped->Wheelie > 0 && frames < 200) {
-        moped->Wheelie = 30;
-        moped->balance.bodyRotation(*moped);
+    while (bike->Wheelie > 0 && frames < 200) {
+        bike->Wheelie = 30;
+        bike->balance.bodyRotation(*bike);
         ++frames;
     }
     EXPECT_EQ(frames, 121);
-    EXPECT_EQ(moped->balance.kaantaja, 121);
+    EXPECT_EQ(bike->balance.kaantaja, 121);
     // Centred steering lets the sum return by 3 a frame.
-    moped->balance.kaantaja = 10;
-    moped->balance.steer = 0.2f;
-    moped->Wheelie = 30;
-    moped->balance.bodyRotation(*moped);
-    EXPECT_EQ(moped->balance.kaantaja, 7);
+    bike->balance.kaantaja = 10;
+    bike->balance.steer = 0.2f;
+    bike->Wheelie = 30;
+    bike->balance.bodyRotation(*bike);
+    EXPECT_EQ(bike->balance.kaantaja, 7);
 }
 
 TEST_F(Balance, LeanFollowsTheSteeringAndBodiesShowTheAngles) {
     build();
     riding(0, 0);
-    moped->input.accelFwd = 0;
-    moped->shift = false;
-    moped->Wheelie = 0;
-    moped->speed = 50;
-    moped->balance.steer = 0.5f;
-    for (int i = 0; i < 120; ++i) moped->update();
-    const float steerAngle = -0.5f * moped->bikeSetting.maxSteerAngle;
-    EXPECT_NEAR(moped->balance.steer2, steerAngle, 1e-3f);
-    EXPECT_NEAR(moped->balance.MotorRotation, steerAngle * moped->bikeSetting.maxTurn * 2, 1e-2f);
+    bike->input.accelFwd = 0;
+    bike->shift = false;
+    bike->Wheelie = 0;
+    bike->speed = 50;
+    bike->balance.steer = 0.5f;
+    for (int i = 0; i < 120; ++i) bike->update();
+    const float steerAngle = -0.5f * bike->bikeSetting.maxSteerAngle;
+    EXPECT_NEAR(bike->balance.steer2, steerAngle, 1e-3f);
+    EXPECT_NEAR(bike->balance.MotorRotation, steerAngle * bike->bikeSetting.maxTurn * 2, 1e-2f);
     // A stopped frame step levels both body transforms.
-    moped->Wheelie = 20;
-    moped->ready = 0;
-    moped->update();
-    EXPECT_EQ(moped->Wheelie, 0);
-    EXPECT_EQ(moped->bikeSetting.MainBody->localRotation(), engine::Quat::identity());
+    bike->Wheelie = 20;
+    bike->ready = 0;
+    bike->update();
+    EXPECT_EQ(bike->Wheelie, 0);
+    EXPECT_EQ(bike->bikeSetting.MainBody->localRotation(), engine::Quat::identity());
 }
 
 TEST_F(Balance, RollIsForcedBackEachGroundedFrame) {
     build();
-    auto* rb = mopedObj->getComponent<engine::Rigidbody>();
+    auto* rb = mopo->getComponent<engine::Rigidbody>();
     rb->isKinematic = false;
     riding(0, 0);
-    moped->input.accelFwd = 0;
-    mopedObj->setEulerAngles({0, 40, 25});
-    moped->update();
+    bike->input.accelFwd = 0;
+    mopo->setEulerAngles({0, 40, 25});
+    bike->update();
     e.runFrames(2);
-    EXPECT_NEAR(engine::mathf::deltaAngle(mopedObj->eulerAngles().z, 0), 0, 0.5f);
+    EXPECT_NEAR(engine::mathf::deltaAngle(mopo->eulerAngles().z, 0), 0, 0.5f);
     // Lying on its side past 90 degrees it is set on its back, at exactly 180.
-    mopedObj->setEulerAngles({0, 0, 100});
-    moped->update();
-    EXPECT_EQ(moped->balance.flipRotate, 180);
+    mopo->setEulerAngles({0, 0, 100});
+    bike->update();
+    EXPECT_EQ(bike->balance.flipRotate, 180);
 }
 
 // The whole ride: a moped standing still does not fall over.

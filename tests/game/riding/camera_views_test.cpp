@@ -19,8 +19,8 @@ TEST_F(CameraViews, SwitchCyclesAndStoresTheView) {
         cam->CameraSwitch();
         EXPECT_EQ(cam->Switch, want);
         EXPECT_EQ(e.prefs().getInt("Switch"), want);
-        EXPECT_EQ(moped->mycameraangle, want);
-        EXPECT_EQ(cam->obj().parent() == moped->fpspaikka.get(), want == 2)
+        EXPECT_EQ(bike->mycameraangle, want);
+        EXPECT_EQ(cam->obj().parent() == bike->fpspaikka.get(), want == 2)
             << "only the helmet view rides at the rider's head";
         e.frame();
     }
@@ -68,32 +68,32 @@ TEST_F(CameraViews, ChaseFollowsTheShortWayRound) {
     cam->distance = 4;
     cam->height = 2;
     cam->Angle = 0.22f;
-    mopedObj->setEulerAngles({0, 350, 0});
+    mopo->setEulerAngles({0, 350, 0});
     cam->obj().setEulerAngles({0, 350, 0});
     e.runFrames(5);
-    mopedObj->setEulerAngles({0, 10, 0});
+    mopo->setEulerAngles({0, 10, 0});
     float before = cam->obj().eulerAngles().y;
     e.runFrames(120);
     float after = cam->obj().eulerAngles().y;
     EXPECT_NEAR(engine::mathf::deltaAngle(after, 10), 0, 0.5f);
     EXPECT_GT(engine::mathf::deltaAngle(before, after), 0) << "turned 20 degrees up, not 340 down";
     // Behind the moped at the chase distance and height.
-    engine::Vec3 off = cam->obj().position() - (mopedObj->position() + engine::Vec3{0, 2, 0});
+    engine::Vec3 off = cam->obj().position() - (mopo->position() + engine::Vec3{0, 2, 0});
     EXPECT_NEAR(off.length(), 4, 1e-3f);
-    EXPECT_LT(engine::dot(off, mopedObj->forward()), 0);
+    EXPECT_LT(engine::dot(off, mopo->forward()), 0);
 }
 
 TEST_F(CameraViews, MirrorLooksWithoutARider) {
     build();
     cam->BikerMan = nullptr;  // a ride bound before its rider exists
-    cam->cameratarget = moped->cameratarget;  // as the ride binding sets it
+    cam->cameratarget = bike->cameratarget;  // as the ride binding sets it
     for (int view : {0, 1, 3}) {
         cam->Switch = view;
         cam->mirror = 1;
         engine::logtail::clear();
         e.runFrames(2);
         EXPECT_FALSE(engine::logtail::contains("missing")) << view;
-        engine::Vec3 look = moped->cameratarget->position() - cam->obj().position();
+        engine::Vec3 look = bike->cameratarget->position() - cam->obj().position();
         EXPECT_GT(engine::dot(cam->obj().forward(), look.normalized()), 0.99f) << view;
     }
 }
@@ -102,41 +102,41 @@ TEST_F(CameraViews, HelmetViewLooksAlongTheRoad) {
     // The ride may start in the helmet view: from the rider's head it looks at the moped's
     // look point, which must lie far enough ahead that the view shows the road, not the tank.
     build();
-    cam->cameratarget = moped->cameratarget;
+    cam->cameratarget = bike->cameratarget;
     cam->Switch = 1;
     cam->CameraSwitch();
     ASSERT_EQ(cam->Switch, 2);
     e.runFrames(2);
     const float down = std::asin(-cam->obj().forward().y) * 57.29578f;
     EXPECT_LT(down, 15) << "degrees below the horizon";
-    EXPECT_GT(engine::dot(cam->obj().forward(), mopedObj->forward()), 0.95f);
+    EXPECT_GT(engine::dot(cam->obj().forward(), mopo->forward()), 0.95f);
 }
 
 TEST_F(CameraViews, RestBikeStandsTheMopedUpAndLocksOut) {
     build();
     cam->obj().setEulerAngles({0, 30, 0});
-    mopedObj->setEulerAngles({10, 80, 70});
+    mopo->setEulerAngles({10, 80, 70});
     cam->RestBike();
-    engine::Vec3 e1 = mopedObj->eulerAngles();
+    engine::Vec3 e1 = mopo->eulerAngles();
     EXPECT_NEAR(engine::mathf::deltaAngle(e1.x, 0), 0, 1e-3f);
     EXPECT_NEAR(engine::mathf::deltaAngle(e1.z, 0), 0, 1e-3f);
     EXPECT_NEAR(engine::mathf::deltaAngle(e1.y, cam->obj().eulerAngles().y), 0, 1e-3f);
     EXPECT_FLOAT_EQ(cam->restTime, 2);
 
-    mopedObj->setEulerAngles({0, 0, 90});
+    mopo->setEulerAngles({0, 0, 90});
     e.runSeconds(1.9);
     cam->RestBike();
-    EXPECT_NEAR(mopedObj->eulerAngles().z, 90, 1e-3f) << "locked out for 2 s";
+    EXPECT_NEAR(mopo->eulerAngles().z, 90, 1e-3f) << "locked out for 2 s";
     e.runSeconds(0.15);
     EXPECT_EQ(cam->restTime, 0);
     cam->RestBike();
-    EXPECT_NEAR(engine::mathf::deltaAngle(mopedObj->eulerAngles().z, 0), 0, 1e-3f);
+    EXPECT_NEAR(engine::mathf::deltaAngle(mopo->eulerAngles().z, 0), 0, 1e-3f);
 }
 
 TEST_F(CameraViews, CrashViewNeverOvershoots) {
     build();
     cam->ready = 2;
-    engine::Vec3 goal = mopedObj->position() + engine::Vec3{0, 2, 0} - mopedObj->forward() * 3.0f;
+    engine::Vec3 goal = mopo->position() + engine::Vec3{0, 2, 0} - mopo->forward() * 3.0f;
     cam->obj().setPosition(goal + engine::Vec3{0.5f, 0, 0});
     e.runFrames(9);
     EXPECT_NEAR((cam->obj().position() - goal).length(), 0.05f, 1e-4f);
@@ -154,7 +154,7 @@ TEST_F(CameraViews, SpectatorLeavesTheHelmetViewAtTheHead) {
     cam->obj().setParent(nullptr);
     cam->suljespectaatoor();
     EXPECT_EQ(cam->ready, 1);
-    EXPECT_EQ(cam->obj().parent(), moped->fpspaikka.get());
+    EXPECT_EQ(cam->obj().parent(), bike->fpspaikka.get());
     EXPECT_EQ(cam->obj().localPosition(), engine::Vec3{});
 }
 

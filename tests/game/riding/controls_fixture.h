@@ -1,7 +1,7 @@
 #pragma once
-// A moped "mopo" held still (its own steps off, so it only takes the values written into it),
-// the ride camera on "Main Camera" bound to it and riding, the two on-screen sticks on a
-// canvas and the scripted input backend.
+// A moped "mopo" (the fixture's `mopo` and `bike`) held still (its own steps off, so it only
+// takes the values written into it), the ride camera on "Main Camera" bound to it and riding,
+// the two on-screen sticks on a canvas and the scripted input backend.
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -22,8 +22,6 @@
 struct ControlsFixture : game_test::RideTest {
     engine::ScriptedInput& input = e.system<engine::Input>().scripted();
     engine::GameObject* canvas = nullptr;
-    engine::GameObject* mopedObj = nullptr;
-    game::BikeControl* moped = nullptr;
     game::BikeCamera* cam = nullptr;
     engine::Joystick* throttle = nullptr;
     engine::Joystick* steering = nullptr;
@@ -35,20 +33,20 @@ struct ControlsFixture : game_test::RideTest {
         throttle = stick("throttlestick", -400);
         steering = stick("steeringstick", 400);
 
-        mopedObj = e.scene().instantiate("mopo0", {0, 0.6f, 0}, engine::Quat::identity());
-        mopedObj->setName("mopo");
-        mopedObj->getComponent<engine::Rigidbody>()->isKinematic = true;
-        moped = mopedObj->getComponent<game::BikeControl>();
-        moped->setEnabled(false);
+        engine::GameObject* o =
+            e.scene().instantiate("mopo0", {0, 0.6f, 0}, engine::Quat::identity());
+        o->setName("mopo");
+        o->getComponent<engine::Rigidbody>()->isKinematic = true;
+        holdMoped(o);
 
         auto* camObj = e.scene().create("Main Camera");
         camObj->addComponent<engine::AudioSource>();
         cam = camObj->addComponent<game::BikeCamera>();
         cam->variableJoystick = throttle;
         cam->variableJoystick2 = steering;
-        cam->target = mopedObj;
-        cam->bikeScript = moped;
-        cam->myRigidbody = mopedObj->getComponent<engine::Rigidbody>();
+        cam->target = mopo;
+        cam->bikeScript = bike;
+        cam->myRigidbody = mopo->getComponent<engine::Rigidbody>();
         cam->ready = 1;
         e.frame();  // start steps
     }

@@ -39,7 +39,7 @@ TEST_F(InputRouting, TouchSticksAndTilt) {
         {"button throttle leaves the stick alone",
          [](InputRouting& t) {
              t.cam->nappiskaasu = 1;
-             t.moped->input.accelFwd = 0.3f;
+             t.bike->input.accelFwd = 0.3f;
              t.input.touchDown(0, at(-400, 0, -0.8f));
          },
          0.3f, 0, 0, 0},
@@ -67,12 +67,12 @@ TEST_F(InputRouting, TouchSticksAndTilt) {
         cam->onkoinvertedpois = cam->nappiskaasu = cam->gyrokaannos = cam->joystick = 0;
         cam->sensitivy = 1;
         cam->gyropowerc = 0;
-        moped->input.accelFwd = moped->input.accelBack = 0;
+        bike->input.accelFwd = bike->input.accelBack = 0;
         input.setAcceleration({0, 0, -1});
         c.act(*this);
         e.runFrames(2);
-        EXPECT_NEAR(moped->input.accelFwd, c.accelFwd, 1e-5f) << c.what;
-        EXPECT_NEAR(moped->input.accelBack, c.accelBack, 1e-5f) << c.what;
+        EXPECT_NEAR(bike->input.accelFwd, c.accelFwd, 1e-5f) << c.what;
+        EXPECT_NEAR(bike->input.accelBack, c.accelBack, 1e-5f) << c.what;
         EXPECT_NEAR(cam->gyropower, c.gyropower, 1e-5f) << c.what;
         EXPECT_NEAR(cam->gyropowerc, c.gyropowerc, 1e-5f) << c.what;
         input.now().touchUp(0, {0, 0}).touchUp(1, {0, 0});
@@ -84,12 +84,12 @@ TEST_F(InputRouting, ThrottleStickAtRestReleasesBrakeAndThrottle) {
     build();
     input.touchDown(0, at(-400, 0, 0.95f));  // full brake
     e.runFrames(2);
-    EXPECT_EQ(moped->input.painaajarruanyttt, 1);
+    EXPECT_EQ(bike->input.painaajarruanyttt, 1);
     input.now().touchUp(0, at(-400, 0, 0.95f));
     e.runFrames(2);
-    EXPECT_EQ(moped->input.accelFwd, 0);
-    EXPECT_EQ(moped->input.accelBack, 0);
-    EXPECT_EQ(moped->input.painaajarruanyttt, 0);
+    EXPECT_EQ(bike->input.accelFwd, 0);
+    EXPECT_EQ(bike->input.accelBack, 0);
+    EXPECT_EQ(bike->input.painaajarruanyttt, 0);
 
     // With the clutch held a full throttle arms the snap; letting go fires the release once.
     cam->onkokytkinpohjas = 1;
@@ -127,8 +127,8 @@ TEST_P(GamepadPresets, WriteThrottleAndBrake) {
         input.now();
         s.act(input, pad);
         e.runFrames(2);
-        EXPECT_NEAR(moped->input.accelFwd, s.accelFwd, 1e-5f) << s.what;
-        EXPECT_NEAR(moped->input.accelBack, s.accelBack, 1e-5f) << s.what;
+        EXPECT_NEAR(bike->input.accelFwd, s.accelFwd, 1e-5f) << s.what;
+        EXPECT_NEAR(bike->input.accelBack, s.accelBack, 1e-5f) << s.what;
     }
     input.now().setAxis(pad, PadAxis::LeftX, 0.6f);
     e.runFrames(1);
@@ -183,15 +183,15 @@ TEST_F(InputRouting, BrakeSquealBySpeed) {
                           {50, -0.5f, false, nullptr, 0, 0}};
     auto& src = *cam->myaudio;
     for (const Case& c : cases) {
-        moped->speed = c.speed;
+        bike->speed = c.speed;
         cam->BikeAccelBack(c.amount);
         EXPECT_EQ(src.isPlaying(), c.plays) << c.speed;
         if (c.plays) {
             EXPECT_EQ(src.clip, *c.clip) << c.speed;
             EXPECT_NEAR(src.volume, c.volume, 1e-5f) << c.speed;
         }
-        EXPECT_EQ(moped->input.painaajarruanyttt, c.fullBrake) << c.amount;
-        EXPECT_EQ(moped->input.accelBack, c.amount);
+        EXPECT_EQ(bike->input.painaajarruanyttt, c.fullBrake) << c.amount;
+        EXPECT_EQ(bike->input.accelBack, c.amount);
         cam->BikeAccelBack(0);
         EXPECT_FALSE(src.isPlaying()) << "a released brake stops the squeal";
     }
@@ -199,16 +199,16 @@ TEST_F(InputRouting, BrakeSquealBySpeed) {
 
 TEST_F(InputRouting, ClutchPopAndThrottleSnapFireOnce) {
     build();
-    moped->input.accelFwd = 0;
-    moped->input.jarrutti = 1;
+    bike->input.accelFwd = 0;
+    bike->input.jarrutti = 1;
     cam->BikeAccelForward(1);
     EXPECT_EQ(cam->ottilahot, 1);
-    EXPECT_EQ(moped->input.jarrutti, 0);
+    EXPECT_EQ(bike->input.jarrutti, 0);
     cam->BikeAccelForward(1);
     EXPECT_EQ(cam->ottilahot, 1);
     cam->BikeAccelForward(0);
     EXPECT_EQ(cam->ottilahot, 0);
-    EXPECT_EQ(moped->input.accelFwd, 0);
+    EXPECT_EQ(bike->input.accelFwd, 0);
 }
 
 TEST_F(InputRouting, HudSpeedAndGearTexts) {
@@ -235,10 +235,10 @@ TEST_F(InputRouting, HudSpeedAndGearTexts) {
     };
     for (const Case& c : cases) {
         cam->mopo = c.mopo;
-        moped->speed = c.speed;
-        moped->bikeSetting.automaticGear = c.automatic;
-        moped->gearbox.NeutralGear = c.neutral;
-        moped->gearbox.currentGear = c.gear;
+        bike->speed = c.speed;
+        bike->bikeSetting.automaticGear = c.automatic;
+        bike->gearbox.NeutralGear = c.neutral;
+        bike->gearbox.currentGear = c.gear;
         e.frame();
         EXPECT_EQ(cam->BikeUI.speedText->text, c.speedText) << c.mopo << " " << c.speed;
         EXPECT_EQ(cam->BikeUI.GearText->text, c.gearText) << c.gear << " " << c.speed;
@@ -248,26 +248,26 @@ TEST_F(InputRouting, HudSpeedAndGearTexts) {
 TEST_F(InputRouting, ButtonsWriteTheMopedsFlags) {
     build();
     cam->nojaataakse();
-    EXPECT_EQ(moped->input.nojaataakse, 1);
+    EXPECT_EQ(bike->input.nojaataakse, 1);
     cam->nojaataakse2();
-    EXPECT_EQ(moped->input.nojaataakse, 0);
+    EXPECT_EQ(bike->input.nojaataakse, 0);
     cam->BikeShift2(1);
-    EXPECT_TRUE(moped->shift2);
+    EXPECT_TRUE(bike->shift2);
     cam->BikeHandBrake(1);
-    EXPECT_TRUE(moped->input.brake2);
+    EXPECT_TRUE(bike->input.brake2);
     cam->takajarruu();
-    EXPECT_EQ(moped->input.painaatakajarrua, 1);
+    EXPECT_EQ(bike->input.painaatakajarrua, 1);
     cam->nappikaasu();
     cam->takajarruu();
-    EXPECT_EQ(moped->input.accelBack, -1);
+    EXPECT_EQ(bike->input.accelBack, -1);
     cam->takajarrupois();
-    EXPECT_EQ(moped->input.accelBack, 0);
-    moped->drive.motorRPM = 4000;
+    EXPECT_EQ(bike->input.accelBack, 0);
+    bike->drive.motorRPM = 4000;
     cam->clutchii();
-    EXPECT_TRUE(moped->gearbox.NeutralGear);
-    EXPECT_EQ(moped->drive.motorRPM, 1000);
+    EXPECT_TRUE(bike->gearbox.NeutralGear);
+    EXPECT_EQ(bike->drive.motorRPM, 1000);
     cam->clutchii2();
-    EXPECT_FALSE(moped->gearbox.NeutralGear);
+    EXPECT_FALSE(bike->gearbox.NeutralGear);
     EXPECT_EQ(cam->onkokytkinpohjas, 0);
 }
 

@@ -25,13 +25,10 @@
 namespace {
 
 struct Instruments : public game_test::RideTest {
-    engine::GameObject* mopo = nullptr;
-    game::BikeControl* bike = nullptr;
 
     Instruments() {
         // The moped stands still: the test writes its revolutions, speed, pedal and gear.
-        bike = standingMoped();
-        mopo = bike->gameObject();
+        standingMoped();
     }
 
     static float yaw(const engine::GameObject& o) { return o.localEulerAngles().y; }

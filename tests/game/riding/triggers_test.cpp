@@ -54,14 +54,12 @@ REGISTER_COMPONENT(ModeProbe) {
 }
 
 struct Triggers : public game_test::RideTest {
-    game::BikeControl* bike = nullptr;
     engine::Text* counter = nullptr;
 
     Triggers() {
         calls.clear();
         // Its contact callbacks only: the moped here has no wheels to ride on.
-        bike = standingMoped();
-        engine::GameObject* mopo = bike->gameObject();
+        standingMoped();
         bike->ready = 1;
         bike->coins = 100;
         e.prefs().setInt("coins", 100);

@@ -41,9 +41,8 @@ class PoliceTest : public game_test::RideTest {
     }
 
     void addMoped(Vec3 at = {0, 0, 90}) {
-        bike = standingMoped();
+        standingMoped();
         bike->ready = 1;
-        mopo = bike->gameObject();
         mopo->setTag("Player");
         mopo->setPosition(at);
     }
@@ -104,8 +103,6 @@ class PoliceTest : public game_test::RideTest {
         return *c.getComponent<engine::AudioSource>();
     }
 
-    engine::GameObject* mopo = nullptr;
-    game::BikeControl* bike = nullptr;
     game::tahtiparent* stars = nullptr;
     engine::Image* star[5] = {};
     engine::GameObject* group = nullptr;

@@ -34,9 +34,8 @@ class CounterTest : public game_test::RideTest {
     game::distanceCounter& make(int level = 0, int goal = 100, float timer = 60) {
         e.prefs().setInt("challenge", level);
         engine::Scene& s = e.scene();
-        bike = standingMoped();
+        standingMoped();
         bike->ready = 1;
-        mopo = bike->gameObject();
         place = s.create("spawnplacetraffic");
         leveltext = s.create("leveltext")->addComponent<engine::Text>();
         goalwindow = s.create("goalwindow");
@@ -88,8 +87,6 @@ class CounterTest : public game_test::RideTest {
         return n;
     }
 
-    engine::GameObject* mopo = nullptr;
-    game::BikeControl* bike = nullptr;
     engine::GameObject* place = nullptr;
     engine::Text* leveltext = nullptr;
     engine::GameObject* goalwindow = nullptr;

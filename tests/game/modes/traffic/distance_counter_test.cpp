@@ -188,8 +188,7 @@ TEST_F(Respawn, ARespawnedMopedIsCountedWithoutTheJump) {
     ride(20);
     e.scene().destroy(mopo);
     e.frame();
-    bike = standingMoped();
-    mopo = bike->gameObject();
+    standingMoped();
     mopo->setPosition({500, 0, 500});
     e.frame();
     ride(5);

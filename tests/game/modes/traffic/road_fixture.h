@@ -77,7 +77,6 @@ class RoadTest : public game_test::RideTest {
         return n;
     }
 
-    engine::GameObject* mopo = nullptr;
     game::roadGenerate* gen = nullptr;
 };
 

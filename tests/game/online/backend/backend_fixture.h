@@ -27,14 +27,13 @@ namespace backend_test {
 class Backend : public game_test::RideTest {
   protected:
     game::playfaboma* pf = nullptr;
-    game::BikeControl* bike = nullptr;
     engine::GameObject* canvas = nullptr;
     engine::GameObject* list = nullptr;
     std::vector<engine::GameObject*> lines;
 
     Backend() {
         canvas = s.create("Canvas");
-        bike = standingMoped();
+        standingMoped();
         list = s.create("rankingcontent", canvas);
         for (int i = 0; i < 10; ++i) {
             engine::GameObject* line = s.create("line" + std::to_string(i), canvas);
