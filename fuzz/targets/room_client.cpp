@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Watched client;
     client.rooms = std::make_unique<services::Rooms>(queue, std::make_unique<SilentLink>());
     client.rooms->setAutomaticSceneSync(true);
-    client.rooms->setSceneLoader([](const std::string&) {});
+    client.rooms->setSceneLoader([](const std::string&) {}, {"netride3", "netride5", "netride6"});
     client.listen();
     client.rooms->connect("Ann");
     client.rooms->chatConnect("Ann");

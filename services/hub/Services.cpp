@@ -188,7 +188,9 @@ Rooms& Services::rooms() {
         roomHub_ = std::make_unique<EmbeddedRoomHub>(hc);
         rooms_ = roomHub_->endpoint(queue, rc);
     }
-    rooms_->setSceneLoader([this](const std::string& scene) { engine_.loadScene(scene); });
+    // A room's scene comes from a peer: only the network tracks offered here are loaded.
+    rooms_->setSceneLoader([this](const std::string& scene) { engine_.loadScene(scene); },
+                           networkTrackScenes());
     return *rooms_;
 }
 

@@ -30,6 +30,8 @@ std::optional<long long> RoomPlayer::integer(const std::string& key) const {
 }
 
 namespace {
+// A scene name from the room as the log shows it: capped, control characters dropped.
+constexpr size_t kMaxLoggedScene = 64;
 json toJson(const RoomProperties& props) {
     json out = json::object();
     for (auto& [k, v] : props) std::visit([&, &key = k](const auto& x) { out[key] = x; }, v);
@@ -301,8 +303,17 @@ void Rooms::markMaster() {
 
 void Rooms::requestScene(const std::string& scene) {
     if (!sceneSync_ || scene.empty()) return;
-    if (loader_) loader_(scene);
-    else engine::log("rooms: the room loads " + scene + " but nothing loads scenes here");
+    if (!loader_) {
+        engine::log("rooms: the room loads " + capText(scene, kMaxLoggedScene) +
+                    " but nothing loads scenes here");
+        return;
+    }
+    if (std::find(loadable_.begin(), loadable_.end(), scene) == loadable_.end()) {
+        engine::log("rooms: the room asks for the scene \"" + capText(scene, kMaxLoggedScene) +
+                    "\", which is no network track; not loaded");
+        return;
+    }
+    loader_(scene);
 }
 
 void Rooms::deliver(const std::string& packet) {

@@ -138,10 +138,15 @@ class Rooms {
     const std::string& nickname() const { return nickname_; }
 
     // Scenes: with automatic sync on, the room master's loads (and the room's scene on joining
-    // a ride under way) go to the scene loader.
+    // a ride under way) go to the scene loader, but only scenes of `scenes` (the network
+    // tracks the game offers): any other name a peer sends is logged and nothing loads.
     void setAutomaticSceneSync(bool on) { sceneSync_ = on; }
     bool automaticSceneSync() const { return sceneSync_; }
-    void setSceneLoader(std::function<void(const std::string&)> loader) { loader_ = std::move(loader); }
+    void setSceneLoader(std::function<void(const std::string&)> loader,
+                        std::vector<std::string> scenes) {
+        loader_ = std::move(loader);
+        loadable_ = std::move(scenes);
+    }
     void loadScene(const std::string& scene);  // room master only
     const std::string& roomScene() const { return room_.scene; }
 
@@ -236,6 +241,7 @@ class Rooms {
     std::map<uint64_t, Listener> listeners_;
     uint64_t nextListener_ = 1;
     std::function<void(const std::string&)> loader_;
+    std::vector<std::string> loadable_;  // the scenes the loader may be handed
     bool sceneSync_ = false;
     bool linkOpen_ = false;
     bool welcomed_ = false;

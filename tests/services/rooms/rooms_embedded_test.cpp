@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
 #include "services/rooms/client/EmbeddedRooms.h"
 #include "services/rooms/common/RoomRules.h"
 #include "tests/services/rooms/rooms_world.h"
@@ -103,6 +106,36 @@ TEST(EmbeddedRooms, AReceiverChecksWhatArrivesAgain) {
     EXPECT_EQ(f.rooms->localPlayer()->score, 0);
     ASSERT_EQ(f.seen.size(), 1u);
     EXPECT_EQ(f.seen[0], "BobRider: " + std::string(200, 'y'));
+}
+
+// The scene a room loads is a name from a peer: only the network tracks the game offers reach
+// the loader, by a master's load or by joining a ride under way; any other is logged and left.
+TEST(EmbeddedRooms, OnlyTheOfferedTracksAreLoaded) {
+    Fixture f;
+    ASSERT_TRUE(f.inOwnRoom());
+    std::vector<std::string> loaded;
+    f.rooms->setAutomaticSceneSync(true);
+    f.rooms->setSceneLoader([&](const std::string& s) { loaded.push_back(s); },
+                            {"netride3", "netride5"});
+    engine::logtail::setQuiet(true);
+    engine::logtail::clear();
+    for (const char* forged : {"../x", "netride3/../../x", "/tmp/netride3", "netride4",
+                               "1", "Netride3", "netride3 ", "netride3\n"}) {
+        SCOPED_TRACE(forged);
+        const std::string name = nlohmann::json(forged).dump();
+        f.rooms->deliver(R"({"op":"load","scene":)" + name + "}");
+        f.rooms->deliver(R"({"op":"joined","actor":1,"room":{"name":"Check","max":4,"master":1,)"
+                         R"("scene":)" + name + R"(},"players":[{"actor":1,"nick":"Rider"}]})");
+        EXPECT_TRUE(loaded.empty());
+    }
+    EXPECT_TRUE(engine::logtail::contains("rooms: the room asks for the scene \"../x\", which is "
+                                          "no network track; not loaded"));
+    // The offered ones still load, either way.
+    f.rooms->deliver(R"({"op":"load","scene":"netride5"})");
+    f.rooms->deliver(R"({"op":"joined","actor":1,"room":{"name":"Check","max":4,"master":1,)"
+                     R"("scene":"netride3"},"players":[{"actor":1,"nick":"Rider"}]})");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"netride5", "netride3"}));
+    engine::logtail::setQuiet(false);
 }
 
 TEST(EmbeddedRooms, AnEndpointTakesItsPumpWithIt) {

@@ -45,7 +45,8 @@ void World::watch(Player& p) {
     e.chatLine = [q](const services::RoomChatLine& l) { q->chat.push_back(l); };
     p.rooms->listen({}, e);
     p.rooms->setAutomaticSceneSync(true);
-    p.rooms->setSceneLoader([q](const std::string& s) { q->scenes.push_back(s); });
+    p.rooms->setSceneLoader([q](const std::string& s) { q->scenes.push_back(s); },
+                            {"netride3", "netride5", "netride6"});
 }
 
 std::unique_ptr<Player> World::player(const std::string& nickname, int server) {

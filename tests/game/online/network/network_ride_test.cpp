@@ -127,6 +127,25 @@ TEST_F(NetworkRide, TheLobbyMakesATrackRoomThatAnotherPlayerListsJoinsAndStartsF
     EXPECT_TRUE(rooms().roomOpen());
 }
 
+// A room's scene is a name a peer sends: the game loads it only when it is one of its network
+// tracks, never another scene of the build (the garage, a ride) or a made-up path.
+TEST_F(NetworkRide, ARoomLoadsOnlyANetworkTrack) {
+    e.prefs().setString("myname", "Rider");
+    e.loadSceneNow(2);
+    ASSERT_TRUE(until([&] { return lobby().selectionPanel->activeSelf(); }));
+    rooms().createRoom("x2t-Fun", {});
+    ASSERT_TRUE(until([&] { return rooms().inRoom(); }));
+    ASSERT_TRUE(rooms().automaticSceneSync());
+    for (const char* forged : {"garage", "ride4", "lobby", "../x", "../scenes/garage", "netride4"}) {
+        rooms().deliver(std::string(R"({"op":"load","scene":")") + forged + "\"}");
+        frames(3);
+        EXPECT_EQ(e.scene().buildIndex(), 2) << forged;
+    }
+    EXPECT_TRUE(engine::logtail::contains("\"garage\", which is no network track; not loaded"));
+    rooms().deliver(R"({"op":"load","scene":"netride6"})");
+    EXPECT_TRUE(until([&] { return e.scene().buildIndex() == 6; }));
+}
+
 TEST_F(NetworkRide, AFailedCreateOrJoinReturnsToTheSelectionAndARandomJoinWithNoRoomMakesOne) {
     struct Case {
         const char* failCall;  // the call the service fails ("" none)
