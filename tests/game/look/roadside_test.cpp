@@ -1,6 +1,8 @@
 // The props beside the endless road, on every real tile: they come as a child "roadside" after
 // what the road reads (its first children stay the decorations and the end marker),
 // carry no collider, and no part of them stands on the asphalt a car or the moped rides on.
+// The main ride's tracks get marker posts beside their shoulders the same way: never on the
+// road, its ramps and their run-up, the shoulders or the stunt pads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,13 +18,17 @@
 
 namespace {
 
-std::vector<std::string> tileNames(const engine::Engine& e) {
+std::vector<std::string> templatesStarting(const engine::Engine& e, const std::string& prefix) {
     std::vector<std::string> out;
     for (const auto& f : std::filesystem::directory_iterator(e.config().assetDir / "templates")) {
         const std::string n = f.path().stem().string();
-        if (n.rfind("road_", 0) == 0) out.push_back(n);
+        if (n.rfind(prefix, 0) == 0) out.push_back(n);
     }
     return out;
+}
+
+std::vector<std::string> tileNames(const engine::Engine& e) {
+    return templatesStarting(e, "road_");
 }
 
 // Vertices of `mesh` (drawn by `at`) that lie over one of the tile's asphalt pieces, from just
@@ -61,6 +67,44 @@ TEST(Roadside, PropsStandOffTheRoadWithoutAColliderOnEveryTile) {
         EXPECT_GT(filter->get()->vertexCount(), 200u) << name << ": trees, posts and a fence";
         EXPECT_EQ(onTheRoad(*tile, *props, *filter->get()), 0) << name;
         e.scene().destroy(tile);
+    }
+}
+
+// Every box piece under `o` whose name starts with one of `names`.
+void boxesNamed(engine::GameObject& o, const std::vector<std::string>& names,
+                std::vector<engine::GameObject*>& out) {
+    for (engine::GameObject* c : o.children()) {
+        for (const std::string& n : names)
+            if (c->name().rfind(n, 0) == 0) out.push_back(c);
+        boxesNamed(*c, names, out);
+    }
+}
+
+TEST(Roadside, MarkerPostsStandBesideTheMainRideTracksNeverOnWhatIsRidden) {
+    engine::Engine e{game_test::assetConfig()};
+    std::vector<std::string> tracks = templatesStarting(e, "rata");
+    ASSERT_GE(tracks.size(), 30u);
+    for (const std::string& name : tracks) {
+        engine::GameObject* track = e.scene().instantiate(name);
+        ASSERT_NE(track, nullptr) << name;
+        engine::GameObject* posts = track->findChild("roadmarkers");
+        ASSERT_NE(posts, nullptr) << name;
+        EXPECT_EQ(posts->getComponentInChildren<engine::Collider>(), nullptr) << name;
+        auto* filter = posts->getComponent<engine::MeshFilter>();
+        ASSERT_TRUE(filter && filter->get()) << name;
+        EXPECT_GT(filter->get()->vertexCount(), 1000u) << name << ": posts the road's length";
+        // The road's box reaches over the ramps and the stretch before each one.
+        std::vector<engine::GameObject*> ridden;
+        boxesNamed(*track, {"road", "ramp", "shoulder", "pad"}, ridden);
+        ASSERT_GE(ridden.size(), 7u) << name;
+        int on = 0;
+        for (engine::GameObject* piece : ridden)
+            for (const engine::Vec3& v : filter->get()->positions) {
+                const engine::Vec3 p = piece->inverseTransformPoint(posts->transformPoint(v));
+                on += std::fabs(p.x) < 0.5f && std::fabs(p.z) < 0.5f;
+            }
+        EXPECT_EQ(on, 0) << name;
+        e.scene().destroy(track);
     }
 }
 

@@ -15,7 +15,8 @@ from .common import obj, comp, render_enabled
 from .meshparts import model, prim, lathe, extrude
 from . import road
 
-MATERIALS = {"roadside": {"color": [1, 1, 1, 1], "roughness": 0.85}}
+MATERIAL = "roadside"  # white, so that each part shows its own tint
+MATERIALS = {MATERIAL: {"color": [1, 1, 1, 1], "roughness": 0.85}}
 
 SHOULDER_DROP, FIELD_DROP = 0.17, 0.3  # below the road's top, as the fields are laid
 MARKER_OUT, FENCE_OUT = 0.7, 6.5       # metres beyond the road's edge
@@ -67,13 +68,13 @@ def _box(at, size, angles, colour):
     return _tinted(prim("box", at, size, rot=angles), colour)
 
 
-def marker(piece, side, along):
-    """A white post with an orange reflector at the shoulder's edge."""
+def marker(piece, side, along, out=MARKER_OUT, drop=SHOULDER_DROP):
+    """A white post with an orange reflector `out` metres beyond the road's edge, standing on
+    ground `drop` metres below the road's top."""
     _, angles, half, _, _ = piece
-    x = side * (half + MARKER_OUT)
-    return [_box(_at(piece, x, along, -SHOULDER_DROP + 0.5), (0.1, 1.0, 0.1), angles, WHITE),
-            _box(_at(piece, x, along, -SHOULDER_DROP + 0.85), (0.11, 0.14, 0.11), angles,
-                 REFLECTOR)]
+    x = side * (half + out)
+    return [_box(_at(piece, x, along, -drop + 0.5), (0.1, 1.0, 0.1), angles, WHITE),
+            _box(_at(piece, x, along, -drop + 0.85), (0.11, 0.14, 0.11), angles, REFLECTOR)]
 
 
 def fence(piece):
@@ -193,7 +194,7 @@ def meshes():
 
 def roadside_object(tile):
     return obj("roadside", comps=[comp("MeshFilter", mesh={"mesh": mesh_name(tile)}),
-                                  comp("MeshRenderer", material={"material": "roadside"})])
+                                  comp("MeshRenderer", material={"material": MATERIAL})])
 
 
 def dress_templates(templates):

@@ -10,9 +10,12 @@ import random
 from .common import obj, comp, shape, render_enabled
 from .meshparts import lathe, sweep, side_panel, rounded_box, model
 from .surfaces import picture, fractal, grain, mix, SIZE
+from . import roadside
 
 ROAD_HALF = 4.0
 LENGTH = 380.0
+SHOULDER = 3.0  # the dirt strip beyond each edge of the road a moped may ride on
+MARKER_STEP = 14.0
 
 MATERIALS = {
     "worlddirt": {"color": [1, 1, 1, 1], "texture": "dirt", "tiling": [60, 1], "roughness": 0.95},
@@ -83,7 +86,12 @@ def meshes():
                                3.0, 0.03)])
     house = model([rounded_box((10, 6, 8), 0.1, 0, pos=(0, 3, 0)),
                    side_panel([(-4.4, 6), (4.4, 6), (0, 9)], 10.6, 0.05, 1)])
-    return {"worldtree": tree, "worldcrown": crown, "worldpine": pine, "worldpost": post,
+    road = ((0, -0.49, 0), (0, 0, 0), ROAD_HALF, LENGTH, 0.5)  # as tracks.track lays it
+    markers = [part for k in range(int(LENGTH // MARKER_STEP))
+               for side in (-1, 1)
+               for part in roadside.marker(road, side, -LENGTH / 2 + MARKER_STEP * (k + 0.5),
+                                           out=SHOULDER + 0.4, drop=0.01)]
+    return {"worldmarkers": model(markers), "worldtree": tree, "worldcrown": crown, "worldpine": pine, "worldpost": post,
             "worldlamp": lamp, "worldrailpost": rail_post, "worldrail": rail,
             "worldkicker": kicker, "worldhouse": house, "worldhills": hills()}
 
@@ -137,6 +145,10 @@ def near_things(map_id):
                          pos=(side * 12.5, 0, z), rot=(0, 180 if side > 0 else 0, 0),
                          comps=shape("worldpost", "worldpost")))
     out.append(obj("roadside", *posts, *lamps))
+    # White marker posts with their reflectors just beyond the shoulders: one draw for all.
+    out.append(obj("roadmarkers", comps=[
+        comp("MeshFilter", mesh={"mesh": "worldmarkers"}),
+        comp("MeshRenderer", material={"material": roadside.MATERIAL})]))
     return out
 
 
