@@ -20,6 +20,7 @@
 #include "game/online/network/pelaajalista.h"
 #include "game/online/network/photontiedot.h"
 #include "game/online/network/verkkonakyma.h"
+#include "game/riding/ExhaustSmoke.h"
 #include "services/hub/Services.h"
 #include "services/rooms/client/EmbeddedRooms.h"
 #include "services/rooms/client/Rooms.h"
@@ -361,6 +362,46 @@ TEST_F(NetworkRide, ANetworkTrackFromTheGarageIsARideAloneAndTheViewsGoElsewhere
     frames(1);
     EXPECT_FALSE(m->getComponent<game::verkkonakyma>());
     EXPECT_FALSE(m->getComponent<game::photontiedot>());
+}
+
+// Another player's moped has no controls here: its pipe puffs as its owner's sent speed grows,
+// lightly while the speed holds, and not while it slows or stands.
+TEST_F(NetworkRide, AnotherPlayersExhaustPuffsAsItsSentSpeedGrows) {
+    connectOther("Other");
+    other->createRoom("Track", {16, 10000, true, true});
+    ASSERT_TRUE(until([&] { return other->inRoom(); }));
+    rooms().connect("Rider");
+    ASSERT_TRUE(until([&] { return rooms().connected(); }));
+    rooms().joinRoom("Track");
+    ASSERT_TRUE(until([&] { return rooms().inRoom(); }));
+    e.loadSceneNow(3);
+    ASSERT_TRUE(until([&] { return e.scene().find("Rider"); }));
+    float pos[3] = {0, 1, 0}, rot[4] = {0, 0, 0, 1};
+    other->instantiate("mopo0", pos, rot);
+    ASSERT_TRUE(until([&] { return e.scene().find("Other"); }));
+    engine::GameObject& copy = object("Other");
+    auto* view = copy.getComponent<game::verkkonakyma>();
+    auto* pipe = copy.getComponentInChildren<game::ExhaustSmoke>();
+    ASSERT_TRUE(view && pipe && pipe->smoke);
+    // `speed` sent ten times a second for `seconds`; the puffs alive at the end.
+    auto ride = [&](float seconds, auto speed) {
+        const int n = static_cast<int>(seconds * 60);
+        for (int i = 0; i < n; ++i) {
+            const float v = speed(static_cast<float>(i) / n);
+            if (i % 6 == 0)
+                other->sendStream(view->viewID, services::rooms::StreamChannel::Body,
+                                  {0, 0, v, 0, 0, 0});
+            frames(1);
+        }
+        return pipe->smoke->particleCount();
+    };
+    EXPECT_EQ(ride(1, [](float) { return 0.0f; }), 0) << "standing";
+    const int gathering = ride(2, [](float t) { return 16 * t; });
+    EXPECT_GT(gathering, 10);
+    const int holding = ride(1.5f, [](float) { return 16.0f; });
+    EXPECT_GT(holding, 0);
+    EXPECT_LT(holding, gathering);
+    EXPECT_EQ(ride(2.5f, [](float t) { return 16 * (1 - t); }), 0) << "slowing to a stop";
 }
 
 }  // namespace
