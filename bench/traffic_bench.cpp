@@ -20,7 +20,6 @@
 #include "engine/prefs/prefs.h"
 #include "game/modes/traffic/roadGenerate.h"
 #include "game/modes/traffic/vehicleScript.h"
-#include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
 
 namespace {
@@ -128,7 +127,6 @@ static void BusiestTrafficRide(benchmark::State& state) {
     e.runSeconds(4);  // the moped is riding and the first tiles are down
     auto* gen = e.scene().findComponent<game::roadGenerate>();
     gen->traffic = 0;  // the benchmark keeps the cars itself
-    auto* cam = e.scene().find("Main Camera")->getComponent<game::BikeCamera>();
     // The moped rides up the right-hand lane; the cars drive the other three, the left-hand
     // ones towards it, each laid on a waypoint of its lane somewhere 40 to 250 m ahead.
     const char* carLanes[] = {"laneR2", "laneL1", "laneL2"};
@@ -162,7 +160,7 @@ static void BusiestTrafficRide(benchmark::State& state) {
             const engine::Vec3 d = moped->inverseTransformPoint(w->position());
             steer = std::clamp(std::atan2(d.x, d.z) * 57.3f / 15.0f, -1.0f, 1.0f);
         }
-        cam->gyropower = steer;
+        b->input.kallistusarvo = steer;
         b->input.accelFwd = std::clamp((27 - b->speed) / 4, 0.0f, 1.0f);
         e.frame();
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "game/common/record_codec.h"
+#include "game/riding/BikeInput.h"
 
 namespace game {
 
@@ -37,9 +38,9 @@ class BikeCamera : public engine::Component {
     engine::ClipAsset squel2;  // brake squeal above speed 120
     engine::Ref<engine::AudioSource> myaudio;
     int nappiskaasu = 0;   // 1: throttle and brake by buttons, 0: by the throttle stick
-    float gyropower = 0;   // steering input
+    float gyropower = 0;   // steering read this frame (handed to the moped with the input)
     float gyropowerb = 0;  // last signed throttle-stick value
-    float gyropowerc = 0;  // lean input, written only while steering by the stick
+    float gyropowerc = 0;  // lean read this frame, written only while steering by the stick
     int onkoinvertedpois = 0;
 
     // --- views and binding ---
@@ -151,10 +152,18 @@ class BikeCamera : public engine::Component {
     std::vector<KeyFinger> keyFingers_;
     void keyFingers();
     void holdFinger(size_t index, engine::GameObject* control, engine::Vec2 offset);
-    void touchInput();
-    void gamepadInput();
+    // Hands the moped its input with one change made to it (a button press between frames).
+    template <class Change>
+    void press(Change&& change);
+    // This frame's sticks, tilt or gamepad read into the input `in` being composed.
+    void touchInput(BikeInput& in);
+    void gamepadInput(BikeInput& in);
     void gamepadViewButtons();
-    void throttleStick(float amount);
+    void throttleStick(BikeInput& in, float amount);
+    // The throttle and brake buttons' changes to `in` (with the clutch and throttle-snap
+    // messages and the brake squeal they set off).
+    void throttleInto(BikeInput& in, float amount);
+    void brakeInto(BikeInput& in, float amount);
     void writeHud();
     void crashView();
     void placeView();

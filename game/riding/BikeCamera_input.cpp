@@ -1,6 +1,8 @@
 // The input router: every frame while riding it turns the on-screen sticks, the device's tilt
-// or a gamepad into throttle and brake on the moped, and keeps steering and lean here for the
-// moped's physics step. The ride's buttons reach the operations below.
+// or a gamepad into the rider's throttle, brake, steering and lean, and hands the moped the
+// whole input once, after reading them. The ride's buttons reach the operations below; a press
+// hands the input over at once with its change (presses arrive before the frame's physics
+// steps, so those steps see them).
 #include <algorithm>
 
 #include "engine/core/engine.h"
@@ -35,11 +37,25 @@ void setText(const engine::Ref<engine::Text>& t, std::string s) {
 
 }  // namespace
 
+template <class Change>
+void BikeCamera::press(Change&& change) {
+    if (!bikeScript) return;
+    BikeInput in = bikeScript->input;
+    change(in);
+    bikeScript->setInput(in);
+}
+
 void BikeCamera::update() {
     keyFingers();
     if (ready == 1 && bikeScript) {
-        if (joystick != 1 || joystikkii == 0) touchInput();
-        if (joystick == 1) gamepadInput();
+        // The input as it stands (the buttons held, what was pressed since the last frame),
+        // with this frame's sticks, tilt or gamepad read into it.
+        BikeInput in = bikeScript->input;
+        if (joystick != 1 || joystikkii == 0) touchInput(in);
+        if (joystick == 1) gamepadInput(in);
+        in.kallistusarvo = gyropower;
+        in.kallistusarvo2 = gyropowerc;
+        bikeScript->setInput(in);
     }
     if (ready == 1) {
         if (!target) return;
@@ -49,7 +65,7 @@ void BikeCamera::update() {
     if (ready == 2) crashView();
 }
 
-void BikeCamera::touchInput() {
+void BikeCamera::touchInput(BikeInput& in) {
     if (gyrokaannos == 1) {
         gyropower = 2 * engine().system<engine::Input>().acceleration().x * sensitivy;
     } else {
@@ -61,16 +77,16 @@ void BikeCamera::touchInput() {
         float y = variableJoystick ? variableJoystick->direction().y : 0.0f;
         float amount = onkoinvertedpois == 1 ? y : -y;
         gyropowerb = amount;
-        throttleStick(amount);
+        throttleStick(in, amount);
     }
 }
 
-void BikeCamera::throttleStick(float amount) {
+void BikeCamera::throttleStick(BikeInput& in, float amount) {
     BikeControl& b = *bikeScript;
     if (amount < 0) {
-        b.input.accelFwd = 0;
-        b.input.accelBack = amount;
-        BikeAccelBack(amount);
+        in.accelFwd = 0;
+        in.accelBack = amount;
+        brakeInto(in, amount);
         return;
     }
     if (amount > 0.9f && onkokytkinpohjas == 1) ottilahot = 1;
@@ -78,11 +94,11 @@ void BikeCamera::throttleStick(float amount) {
         ottilahot = 0;
         tell(b, "loysaanyt");
     }
-    b.input.accelFwd = amount;
-    BikeAccelBack(0);
+    in.accelFwd = amount;
+    brakeInto(in, 0);
 }
 
-void BikeCamera::gamepadInput() {
+void BikeCamera::gamepadInput(BikeInput& in) {
     BikeControl& b = *bikeScript;
     auto& input = engine().system<engine::Input>();
     switch (joystikkii) {
@@ -91,30 +107,30 @@ void BikeCamera::gamepadInput() {
             float a = input.getAxis("Vertical");
             gyropowerb = a;
             if (a < 0) {
-                b.input.accelFwd = 0;
-                b.input.accelBack = a;
+                in.accelFwd = 0;
+                in.accelBack = a;
             } else {
                 if (a > 0.9f && onkokytkinpohjas == 1) ottilahot = 1;
                 if (a == 0 && ottilahot == 1) {
                     ottilahot = 0;
                     tell(b, "loysaanyt");
                 }
-                b.input.accelFwd = a;
-                b.input.accelBack = painaatakajarruanyt == 1 ? -1.0f : 0.0f;
+                in.accelFwd = a;
+                in.accelBack = painaatakajarruanyt == 1 ? -1.0f : 0.0f;
             }
             gamepadViewButtons();
             if (input.getAxis("Debug Next") > 0) {
-                BikeAccelBack(-1);
+                brakeInto(in, -1);
                 padBrake_ = true;
             } else {
                 if (padBrake_) {
                     // The brake trigger was let go: the brake follows the stick again instead
                     // of staying fully on.
                     padBrake_ = false;
-                    BikeAccelBack(std::min(a, 0.0f));
+                    brakeInto(in, std::min(a, 0.0f));
                 }
                 if (input.getAxis("Debug Previous") > 0)
-                    BikeAccelForward(1);
+                    throttleInto(in, 1);
                 else
                     b.stunts.stopBurnout(b);
             }
@@ -122,11 +138,11 @@ void BikeCamera::gamepadInput() {
         }
         case 2:
             gyropower = input.getAxis("Horizontal") * sensitivy;
-            BikeAccelBack(input.getAxis("Fire1") == 1 ? -1.0f : 0.0f);
+            brakeInto(in, input.getAxis("Fire1") == 1 ? -1.0f : 0.0f);
             if (input.getAxis("Fire2") == 1) {
-                BikeAccelForward(1);
+                throttleInto(in, 1);
             } else {
-                BikeAccelForward(0);
+                throttleInto(in, 0);
                 b.stunts.stopBurnout(b);
             }
             gamepadViewButtons();
@@ -137,12 +153,12 @@ void BikeCamera::gamepadInput() {
             // Pushing forward opens the throttle and pulling back brakes; each keeps the other
             // where it was until the stick comes back to the middle.
             if (v > 0) {
-                BikeAccelForward(1);
+                throttleInto(in, 1);
             } else if (v < 0) {
-                BikeAccelBack(-1);
+                brakeInto(in, -1);
             } else {
-                BikeAccelBack(0);
-                BikeAccelForward(0);
+                brakeInto(in, 0);
+                throttleInto(in, 0);
                 b.stunts.stopBurnout(b);
             }
             break;
@@ -189,10 +205,14 @@ void BikeCamera::writeHud() {
 }
 
 void BikeCamera::BikeAccelForward(float amount) {
+    press([&](BikeInput& in) { throttleInto(in, amount); });
+}
+
+void BikeCamera::throttleInto(BikeInput& in, float amount) {
     BikeControl& b = *bikeScript;
-    if (amount == 1 && b.input.accelFwd == 0) tell(b, "paastaakytkimen2");
-    b.input.accelFwd = amount;
-    b.input.jarrutti = 0;
+    if (amount == 1 && in.accelFwd == 0) tell(b, "paastaakytkimen2");
+    in.accelFwd = amount;
+    in.jarrutti = 0;
     if (ready != 1) return;
     if (amount > 0.9f && ottilahot == 0) {
         ottilahot = 1;
@@ -208,6 +228,10 @@ void BikeCamera::BikeAccelForward22() {
 }
 
 void BikeCamera::BikeAccelBack(float amount) {
+    press([&](BikeInput& in) { brakeInto(in, amount); });
+}
+
+void BikeCamera::brakeInto(BikeInput& in, float amount) {
     BikeControl& b = *bikeScript;
     if (amount < -0.8f && myaudio) {
         engine::AudioSource& src = *myaudio;
@@ -228,38 +252,42 @@ void BikeCamera::BikeAccelBack(float amount) {
         soittaa = 0;
         if (myaudio && myaudio->isPlaying()) myaudio->stop();
     }
-    b.input.accelBack = amount;
+    in.accelBack = amount;
     if (amount < -0.9f) {
         painaatakajarruanyt = 1;
-        b.input.painaajarruanyttt = 1;
-        b.input.jarrutti = 1;
+        in.painaajarruanyttt = 1;
+        in.jarrutti = 1;
     } else {
         painaatakajarruanyt = 0;
-        b.input.painaajarruanyttt = 0;
+        in.painaajarruanyttt = 0;
     }
 }
 
 void BikeCamera::takajarruu() {
-    if (nappiskaasu == 1)
-        bikeScript->input.accelBack = -1;
-    else
-        bikeScript->input.painaatakajarrua = 1;
+    press([&](BikeInput& in) {
+        if (nappiskaasu == 1)
+            in.accelBack = -1;
+        else
+            in.painaatakajarrua = 1;
+    });
 }
 
 void BikeCamera::takajarrupois() {
-    if (nappiskaasu == 1)
-        bikeScript->input.accelBack = 0;
-    else
-        bikeScript->input.painaatakajarrua = 0;
+    press([&](BikeInput& in) {
+        if (nappiskaasu == 1)
+            in.accelBack = 0;
+        else
+            in.painaatakajarrua = 0;
+    });
 }
 
 void BikeCamera::BikeHandBrake(int on) {
-    bikeScript->input.brake2 = on != 0;
+    press([&](BikeInput& in) { in.brake2 = on != 0; });
 }
 
 void BikeCamera::BikeShift(int on) {
-    bikeScript->shift = on != 0;
-    bikeScript->input.nojaataakse = on != 0 ? 1 : 0;
+    if (bikeScript) bikeScript->shift = on != 0;
+    press([&](BikeInput& in) { in.nojaataakse = on != 0 ? 1 : 0; });
 }
 
 void BikeCamera::BikeShift2(int on) {
@@ -290,12 +318,12 @@ void BikeCamera::clutchii2() {
 
 void BikeCamera::nojaataakse() {
     nojaanyt = 1;
-    bikeScript->input.nojaataakse = 1;
+    press([](BikeInput& in) { in.nojaataakse = 1; });
 }
 
 void BikeCamera::nojaataakse2() {
     nojaanyt = 0;
-    bikeScript->input.nojaataakse = 0;
+    press([](BikeInput& in) { in.nojaataakse = 0; });
 }
 
 void BikeCamera::nitro(float) {

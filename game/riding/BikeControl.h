@@ -42,8 +42,10 @@ class BikeCamera;
 
 class BikeControl : public engine::Component {
   public:
-    // The rider's throttle, brake, steering, lean and buttons, as the input router wrote them.
+    // The rider's throttle, brake, steering, lean and buttons, as the input router last handed
+    // them over (once a frame, and at a button press); the steps only read it.
     BikeInput input;
+    void setInput(const BikeInput& in) { input = in; }
     // The throttle as the rider holds it, 0..1 (0 while paused), for effects that follow it.
     float throttle() const { return input.accelFwd; }
 
@@ -319,7 +321,6 @@ class BikeControl : public engine::Component {
   private:
     // Physics-step places that are the moped's own.
     void riderPose();
-    void steeringValue();
     void wheelieEnergy();
     void centreOfMass();
     void wheelPass1(WheelComponent& w);

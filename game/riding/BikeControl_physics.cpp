@@ -11,7 +11,6 @@
 #include "engine/math/mathf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
 
 namespace game {
@@ -54,7 +53,7 @@ void BikeControl::fixedUpdate() {
     balance.riseValues(*this);
     riderPose();
     stunts.burnoutEnd(*this);
-    steeringValue();
+    balance.smoothSteering(*this, time().time);
     if (brake && (input.kallistusarvo < -0.2f || input.kallistusarvo > 0.2f) && rb)
         rb->addTorque({0, input.kallistusarvo * 30000, 0});
     if (suttaa == 1 && speed > 3 && gearbox.automaatti == 0) tarkastanopeus();
@@ -105,14 +104,6 @@ void BikeControl::riderPose() {
             engine::Quat::euler(alkusuunta.x + Wheelie * 0.02f - 10, alkusuunta.y, alkusuunta.z);
         rider->setLocalRotation(engine::slerp(rider->localRotation(), target, 0.5f));
     }
-}
-
-void BikeControl::steeringValue() {
-    if (bikecamru) {
-        input.kallistusarvo = bikecamru->gyropower;
-        input.kallistusarvo2 = bikecamru->gyropowerc;
-    }
-    balance.smoothSteering(*this, time().time);
 }
 
 void BikeControl::wheelieEnergy() {

@@ -1,7 +1,8 @@
 #pragma once
-// What the rider asks of the moped: the ride camera's input router writes it as it reads the
-// controls (each frame or at a button press), and the physics step copies the steering and lean
-// axes in from the router. One value, so a step sees every input as it stands.
+// What the rider asks of the moped, as one value: the ride camera's input router composes it
+// from the controls and hands it over whole with BikeControl::setInput, once a frame after
+// reading the sticks, tilt or gamepad, and at once with a button press. The moped's steps only
+// read it, so a physics step sees the whole input as it was handed over.
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // The traffic challenge played through: launched from the garage's levels window, level 0
 // ridden headless at full throttle up the right-hand lane to its goal distance, then on to the
 // next level by the next-challenge button.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/Button.h"
@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/modes/traffic/distanceCounter.h"
 #include "game/modes/traffic/roadGenerate.h"
-#include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
 #include "tests/game/menus/menu_fixture.h"
 
@@ -60,7 +59,6 @@ TEST_F(TrafficChallenge, LevelZeroIsWonByTheFirstMopedAndTheNextLevelFollows) {
     gen->traffic = 0;
     for (int i = 0; i < 240 && !moped(); ++i) m.engine.frame();
     ASSERT_TRUE(moped());
-    auto* cam = scene().find("Main Camera")->getComponent<game::BikeCamera>();
     game::distanceCounter* dc = counter();
     ASSERT_NE(dc, nullptr);
     EXPECT_EQ(dc->goal, 500);
@@ -77,7 +75,7 @@ TEST_F(TrafficChallenge, LevelZeroIsWonByTheFirstMopedAndTheNextLevelFollows) {
             const Vec3 d = at->inverseTransformPoint(wp->position());
             steer = std::clamp(std::atan2(d.x, d.z) * 57.3f / 15.0f, -1.0f, 1.0f);
         }
-        cam->gyropower = steer;
+        b.input.kallistusarvo = steer;
         b.input.accelFwd = 1;
         b.input.accelBack = 0;
         m.engine.frame();

@@ -10,7 +10,6 @@
 #include "game/modes/traffic/roadDestruction.h"
 #include "game/modes/traffic/roadGenerate.h"
 #include "game/modes/traffic/vehicleScript.h"
-#include "game/riding/BikeCamera.h"
 #include "tests/game/riding/ride_harness.h"
 
 namespace {
@@ -58,7 +57,6 @@ TEST_F(TrafficRoadScenario, AMinuteOnTheEndlessRoad) {
     game::BikeControl& b = rideRoad();
     auto* gen = e.scene().findComponent<game::roadGenerate>();
     ASSERT_NE(gen, nullptr);
-    auto* cam = e.scene().find("Main Camera")->getComponent<game::BikeCamera>();
     engine::GameObject* moped = findMoped();
     const Vec3 start = moped->position();
 
@@ -75,7 +73,7 @@ TEST_F(TrafficRoadScenario, AMinuteOnTheEndlessRoad) {
             const Vec3 d = moped->inverseTransformPoint(wp->position());
             steer = std::clamp(std::atan2(d.x, d.z) * 57.3f / 15.0f, -1.0f, 1.0f);
         }
-        cam->gyropower = steer;
+        b.input.kallistusarvo = steer;
         b.input.accelFwd = std::clamp((kPace - b.speed) / 4, 0.0f, 1.0f);
         b.input.accelBack = b.speed > kPace + 2 ? -1.0f : 0.0f;
         e.frame();
