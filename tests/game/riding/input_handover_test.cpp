@@ -14,22 +14,22 @@ TEST_F(RouterHandover, SticksReachTheMopedWholeAndStayWhenTheRouterStops) {
     build();  // the moped's own steps are off: only the router writes its input
     input.touchDown(1, at(400, 0.5f, -0.4f)).touchDown(0, at(-400, 0, -0.8f));
     e.runFrames(2);
-    EXPECT_NEAR(moped->input.kallistusarvo, 0.5f, 1e-5f) << "steering";
-    EXPECT_NEAR(moped->input.kallistusarvo2, -0.4f, 1e-5f) << "lean";
-    EXPECT_NEAR(moped->input.accelFwd, 0.8f, 1e-5f) << "throttle";
+    EXPECT_NEAR(bike->input.kallistusarvo, 0.5f, 1e-5f) << "steering";
+    EXPECT_NEAR(bike->input.kallistusarvo2, -0.4f, 1e-5f) << "lean";
+    EXPECT_NEAR(bike->input.accelFwd, 0.8f, 1e-5f) << "throttle";
 
     // A button between frames is in the moped's input at once, with the axes as they were.
     cam->BikeHandBrake(1);
-    EXPECT_TRUE(moped->input.brake2);
-    EXPECT_NEAR(moped->input.kallistusarvo, 0.5f, 1e-5f);
+    EXPECT_TRUE(bike->input.brake2);
+    EXPECT_NEAR(bike->input.kallistusarvo, 0.5f, 1e-5f);
 
     // A router that stops riding (the crash view) hands nothing more: the last input stays.
     cam->ready = 0;
     input.now().touchUp(0, {0, 0}).touchUp(1, {0, 0});
     e.runFrames(2);
-    EXPECT_NEAR(moped->input.kallistusarvo, 0.5f, 1e-5f);
-    EXPECT_NEAR(moped->input.accelFwd, 0.8f, 1e-5f);
-    EXPECT_TRUE(moped->input.brake2);
+    EXPECT_NEAR(bike->input.kallistusarvo, 0.5f, 1e-5f);
+    EXPECT_NEAR(bike->input.accelFwd, 0.8f, 1e-5f);
+    EXPECT_TRUE(bike->input.brake2);
 }
 
 class MopedInput : public ride_test::RideHarness {
