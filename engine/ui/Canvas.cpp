@@ -12,18 +12,21 @@
 namespace engine {
 
 void Canvas::setup() {
-    scene().system<UiSystem>();
+    ui_ = &scene().system<UiSystem>();
     fittedGeneration_ = -1;
     fit();
 }
 
 void Canvas::fit() {
     Screen& screen = engine().system<Screen>();
+    const int64_t made = ui_ ? ui_->widgetsMade() : 0;
     if (fittedGeneration_ == screen.generation() && fittedReference_ == referenceResolution &&
         fittedMatch_ == matchWidthOrHeight && fittedExpand_ == expand &&
-        fittedPortrait_ == portraitWidth && fittedPortraitFrom_ == portraitFrom)
+        fittedPortrait_ == portraitWidth && fittedPortraitFrom_ == portraitFrom &&
+        fittedWidgets_ == made)
         return;
     fittedGeneration_ = screen.generation();
+    fittedWidgets_ = made;
     fittedReference_ = referenceResolution;
     fittedMatch_ = matchWidthOrHeight;
     fittedExpand_ = expand;
@@ -47,8 +50,9 @@ void Canvas::fit() {
 // Anchored widgets keep their distance to their edge or corner: each moves by its share of
 // the room the screen has beyond the reference rectangle (less room than it: a share of the
 // shortfall inwards), and on an upright screen by its upright offset as well, as a change of
-// its local position, so a widget the game moves later keeps the move. Nested canvases place
-// their own.
+// its local position, so a widget the game moves later keeps the move. A widget made later
+// (from a template: it has not been moved yet) is moved the first time the canvas fits after
+// it; a copy of a placed widget carries its move along. Nested canvases place their own.
 void Canvas::placeAnchored(GameObject& o, Vec2 spare, Vec3 parentScale) {
     if (o.getComponent<Canvas>()) return;
     if (auto* r = o.getComponent<RectTransform>()) {

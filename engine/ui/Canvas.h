@@ -3,12 +3,15 @@
 // scaled by the screen's size against the reference resolution, so a child's local position
 // is in canvas units from the centre and its world position is its pixel position from the
 // lower-left corner. It refits whenever the screen changes size.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/math/vec.h"
 
 namespace engine {
 
 class Screen;
+class UiSystem;
 
 class Canvas : public Component {
   public:
@@ -28,7 +31,8 @@ class Canvas : public Component {
     int sortOrder = 0;  // higher canvases draw on top and are hit first
 
     void setup() override;
-    // Places the canvas for the current screen; the UI system calls it each frame.
+    // Places the canvas for the current screen, and widgets made since the last fit for it;
+    // the UI system calls it each frame.
     void fit();
     float scaleFactor() const { return scale_; }
     bool upright() const { return upright_; }
@@ -37,7 +41,9 @@ class Canvas : public Component {
   private:
     void placeAnchored(GameObject& o, Vec2 spare, Vec3 parentScale);
 
+    UiSystem* ui_ = nullptr;
     int fittedGeneration_ = -1;
+    int64_t fittedWidgets_ = -1;
     bool fittedExpand_ = false;
     Vec2 fittedReference_;
     float fittedMatch_ = -1;

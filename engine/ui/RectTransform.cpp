@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "engine/assets/fields.h"
+#include "engine/core/scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+void RectTransform::setup() {
+    scene().system<UiSystem>().widgetMade();
+}
 
 Vec2 RectTransform::resolvedSize() const {
     if (!stretch || !gameObject()->parent()) return size;
@@ -45,6 +51,7 @@ REGISTER_COMPONENT(RectTransform) {
     REGISTER_FIELD(stretch);
     REGISTER_FIELD(anchor);
     REGISTER_FIELD(portraitOffset);
+    REGISTER_FIELD(anchorShift);
 }
 
 }  // namespace engine

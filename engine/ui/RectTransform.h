@@ -19,7 +19,11 @@ class RectTransform : public Component {
     // Where the widget goes on an upright screen (a canvas with a portrait width, held upright),
     // in canvas units from the place its anchor gives it: the upright layout's own arrangement.
     Vec2 portraitOffset{0, 0};
-    Vec2 anchorShift{0, 0};  // how far the canvas has moved it for the current screen
+    // How far the canvas has moved it for the current screen (a copy of the widget keeps it,
+    // so a copy that keeps the original's place is not moved twice).
+    Vec2 anchorShift{0, 0};
+
+    void setup() override;  // counts the widget in, so its canvas places it
 
     Vec2 resolvedSize() const;
     // Local-space corners of the rectangle (z 0).

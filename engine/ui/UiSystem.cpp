@@ -63,9 +63,13 @@ UiSystem::UiSystem(Scene& scene) : scene_(scene) {
     scene.engine().system<Input>();  // so the devices are read before the UI's turn each frame
 }
 
-void UiSystem::beginFrame() {
+void UiSystem::fitCanvases() {
     for (Canvas* c : scene_.findComponents<Canvas>())
         if (c->enabled() && isRootCanvas(c)) c->fit();
+}
+
+void UiSystem::beginFrame() {
+    fitCanvases();
     route();
 }
 
@@ -198,6 +202,8 @@ const std::vector<DrawItem>& UiSystem::drawList() {
     Screen& screen = scene_.engine().system<Screen>();
     ScreenRect view{{0, 0},
                     {static_cast<float>(screen.width()), static_cast<float>(screen.height())}};
+    // Widgets made during the frame's steps take their place before they are first drawn.
+    fitCanvases();
     std::vector<Node> nodes;
     collect(nodes);
     for (const Node& n : nodes) {

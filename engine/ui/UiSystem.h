@@ -4,6 +4,7 @@
 // the canvases to the screen and routes this frame's touches into hit tests and widget events,
 // so clicks run before the frame's steps see the frame. drawList() gives the renderer the
 // widgets in draw order with their screen rectangles.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,6 +70,11 @@ class UiSystem : public SceneSystem {
     // Pixels a finger may travel before a press inside a scroll view becomes a scroll.
     float dragThreshold = 10;
 
+    // Widgets made since the scene began (each RectTransform counts itself at its set-up):
+    // a canvas places the ones made after its last fit (popups, notes, list rows) at once.
+    void widgetMade() { ++widgetsMade_; }
+    int64_t widgetsMade() const { return widgetsMade_; }
+
   private:
     struct Node {
         GameObject* object;
@@ -83,6 +89,7 @@ class UiSystem : public SceneSystem {
         Vec2 start;
         bool dragging = false;
     };
+    void fitCanvases();
     void collect(std::vector<Node>& out);
     void walk(GameObject* o, bool clipped, ScreenRect clip, std::vector<Node>& out);
     void route();
@@ -93,6 +100,7 @@ class UiSystem : public SceneSystem {
     int64_t drawFrame_ = -1;
     std::map<int, Press> presses_;
     Ref<InputField> focus_;
+    int64_t widgetsMade_ = 0;
 };
 
 }  // namespace engine

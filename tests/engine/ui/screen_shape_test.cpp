@@ -2,6 +2,8 @@
 // reference rectangle on the screen, and anchored widgets keep their distance to their edge.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -84,6 +86,65 @@ TEST(UprightCanvas, UprightScreensTakeTheUprightOffsetsAndKeepTheEdges) {
     f.e.system<engine::Screen>().setSize(1280, 720);
     f.e.runFrames(1);
     EXPECT_NEAR(row->localPosition().y, -290, 0.01f);
+}
+
+// Makes a widget from a template and a copy of a placed one during its frame step, as popups
+// and list rows are made, placing them by local position the way the game does.
+struct WidgetMaker : engine::Component {
+    engine::GameObject *note = nullptr, *kept = nullptr, *made = nullptr, *copy = nullptr;
+    void update() override {
+        if (made) return;
+        made = scene().instantiate(*note);
+        made->setParent(gameObject(), false);
+        made->setLocalPosition({-400, -300, 0});
+        copy = scene().instantiate(*kept, gameObject());
+    }
+};
+
+// Widgets made while the scene runs take the place their anchor and upright offset give them
+// before they are first drawn; a copy of a widget already placed keeps its place instead of
+// being moved a second time.
+TEST(UprightCanvas, WidgetsMadeLaterArePlacedLikeTheOthers) {
+    UiFixture f;
+    auto* c = f.canvas->getComponent<engine::Canvas>();
+    c->expand = true;
+    c->portraitWidth = 1080;
+    f.e.system<engine::Screen>().setSize(1080, 1920);
+    // The template: a note meant for the bottom-left corner, 100 units further in upright.
+    auto* note = f.e.scene().create("note");
+    auto* nrt = note->addComponent<engine::RectTransform>();
+    nrt->size = {300, 60};
+    nrt->anchor = {0, 0};
+    nrt->portraitOffset = {100, 0};
+    note->addComponent<engine::Image>();
+    auto* kept = f.widget("kept", {-500, -300, 0}, {100, 60});
+    kept->getComponent<engine::RectTransform>()->anchor = {0, 0};
+    kept->addComponent<engine::Image>();
+    f.e.runFrames(1);
+    const engine::ScreenRect keptAt = engine::screenRectOf(*kept);
+
+    auto* maker = f.canvas->addComponent<WidgetMaker>();
+    maker->note = note;
+    maker->kept = kept;
+    f.e.runFrames(1);
+    ASSERT_TRUE(maker->made && maker->copy);
+    std::vector<engine::ScreenRect> drawn;
+    for (const engine::DrawItem& it : f.e.scene().system<engine::UiSystem>().drawList())
+        if (it.object.get() == maker->made || it.object.get() == maker->copy)
+            drawn.push_back(it.rect);
+    ASSERT_EQ(drawn.size(), 2u);
+    // 1080 x 1920 units: the corner pulls it 100 in and 600 down, the offset 100 further in.
+    EXPECT_NEAR(drawn[0].centre().x, 540 - 400 + 100 + 100, 0.01f);
+    EXPECT_NEAR(drawn[0].centre().y, 960 - 300 - 600, 0.01f);
+    EXPECT_NEAR(drawn[1].centre().x, keptAt.centre().x, 0.01f);
+    EXPECT_NEAR(drawn[1].centre().y, keptAt.centre().y, 0.01f);
+
+    // Turned to a wide screen both go back to the wide layout's places.
+    f.e.system<engine::Screen>().setSize(1280, 720);
+    f.e.runFrames(1);
+    EXPECT_NEAR(engine::screenRectOf(*maker->made).centre().x, 640 - 400, 0.01f);
+    EXPECT_NEAR(engine::screenRectOf(*maker->made).centre().y, 360 - 300, 0.01f);
+    EXPECT_NEAR(engine::screenRectOf(*maker->copy).centre().x, 640 - 500, 0.01f);
 }
 
 TEST(SliderFill, TheBarGrowsWithTheValue) {

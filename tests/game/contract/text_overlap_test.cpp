@@ -1,8 +1,10 @@
 // The main screens' texts do not cover each other on a 16:9 screen and on a phone held upright
 // (9:16, the upright layout) once the scene has started (the garage, whose two video buttons
 // once came in one over the other, the main ride, the yard ride and the traffic challenge, whose
-// line of help once ran over the settings buttons): no two texts that draw share more than a
-// sliver of screen. Texts of the same widget (an icon and its caption, a
+// line of help once ran over the settings buttons), nor the first ride's notes and tutorial
+// line at 16:9, on a 4:3 tablet (where the line once ran over the steering note) and upright
+// (where the notes, made during the ride, once kept the wide places and the gas note ran over
+// the Watch button): no two texts that draw share more than a sliver of screen. Texts of the same widget (an icon and its caption, a
 // value and its unit inside one button) may sit together.
 #include <gtest/gtest.h>
 
@@ -40,6 +42,7 @@ const engine::GameObject* widgetOf(const engine::GameObject* o) {
 
 struct Shot {
     int scene, width, height;
+    bool firstRide = false;  // the first ride's notes and tutorial line on screen
 };
 
 class TextOverlap : public ::testing::TestWithParam<Shot> {
@@ -54,9 +57,12 @@ TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
     const float w = static_cast<float>(shot.width), h = static_cast<float>(shot.height);
     e.system<engine::Screen>().setSize(shot.width, shot.height);
     e.prefs().setInt("graffat", 1);
-    e.prefs().setInt("controlinfo", 1);  // past the first ride's notes, which fade over the HUD
+    // Past the first ride's notes, unless the shot is of them: then with the gas and brake
+    // buttons the garage's first start chooses, whose brake button carries the tutorial line.
+    if (!shot.firstRide) e.prefs().setInt("controlinfo", 1);
+    else e.prefs().setInt("nappikaasu", 1);
     e.loadSceneNow(shot.scene);
-    e.runSeconds(4);
+    e.runSeconds(shot.firstRide ? 6 : 4);
     auto* ui = e.scene().findSystem<engine::UiSystem>();
     ASSERT_TRUE(ui);
     std::vector<Drawn> texts;
@@ -83,7 +89,7 @@ TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
 }
 
 std::string shotName(const ::testing::TestParamInfo<Shot>& i) {
-    return "Scene" + std::to_string(i.param.scene);
+    return "Scene" + std::to_string(i.param.scene) + (i.param.firstRide ? "FirstRide" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(MainScreens, TextOverlap,
@@ -92,7 +98,14 @@ INSTANTIATE_TEST_SUITE_P(MainScreens, TextOverlap,
                          shotName);
 INSTANTIATE_TEST_SUITE_P(UprightScreens, TextOverlap,
                          ::testing::Values(Shot{0, 1080, 1920}, Shot{1, 1080, 1920},
-                                           Shot{4, 1080, 1920}, Shot{7, 1080, 1920}),
+                                           Shot{4, 1080, 1920}, Shot{7, 1080, 1920},
+                                           Shot{1, 1080, 1920, true}),
                          shotName);
+INSTANTIATE_TEST_SUITE_P(FirstRide, TextOverlap,
+                         ::testing::Values(Shot{1, 1280, 720, true}, Shot{1, 1024, 768, true}),
+                         [](const ::testing::TestParamInfo<Shot>& i) {
+                             return "Scene1At" + std::to_string(i.param.width) + "x" +
+                                    std::to_string(i.param.height);
+                         });
 
 }  // namespace

@@ -96,22 +96,35 @@ def overlay(name, caption=False):
 # group at the centre; both are lifted to (0, 130), above the moped.
 HELP1_PIVOT = (0.5 - 250 / 640, 0.5 - 400 / 90)
 HELP2_PIVOT = (0.5, 0.5 - 130 / 90)
+# The brake button's place on a phone held upright is 100 units further in (the narrower
+# canvas's left edge): the first line takes it back to the middle there.
+HELP1_UPRIGHT = (-100, 0)
+# The thumbs' controls the first ride's notes point at: the steering stick at the bottom left,
+# the gas at the bottom right (their places on the wide screen and their corners).
+STEER_STICK, GAS = ((-440, -170), [0, 0]), ((440, -170), [1, 0])
 
 
-def help_text(name, text, pivot):
+def help_text(name, text, pivot, upright=None):
     """A tutorial line on a plate. The tutorial puts it at its parent's place (a touch control
     or the gears), so its pivot lifts it from there to the middle of the screen's upper half."""
     t = dict(PLATE, font={"font": "DejaVuSans"}, plateBorderColor=BUTTON_BORDER)
-    return {"object": obj(name, comps=[comp("RectTransform", size=[640, 90], pivot=list(pivot)),
+    rect = dict(size=[640, 90], pivot=list(pivot))
+    if upright:
+        rect["portraitOffset"] = list(upright)
+    return {"object": obj(name, comps=[comp("RectTransform", **rect),
                                        comp("Text", text=text, fontSize=28, **t)])}
 
 
 def control_tutorial():
     """The first ride's control picture: a note over each thumb's control, letting every
-    press through, gone after 12 s."""
-    def note(name, at, picture, words):
-        return obj(name, pos=(at[0], at[1] + 165, 0), comps=[
-            comp("RectTransform", size=[300, 60]),
+    press through, gone after 12 s. Each note keeps to its control's corner, so on a taller
+    screen (a tablet, a phone held upright) it stays over its thumb, clear of the tutorial line
+    in the middle; upright it sits right over its control's middle."""
+    def note(name, at, control, picture, words):
+        (cx, cy), corner = control
+        return obj(name, pos=(at[0], cy + 165, 0), comps=[
+            comp("RectTransform", size=[300, 60], anchor=list(corner),
+                 portraitOffset=[cx - at[0], 0]),
             comp("Text", text=icon(picture) + "  " + words, fontSize=22,
                  **dict(PLATE, font={"font": "DejaVuSans"}, plateBorderColor=BUTTON_BORDER))])
     return {"object": obj(
@@ -119,8 +132,8 @@ def control_tutorial():
         obj("picture", comps=[comp("RectTransform", size=[10, 10])]),
         # Its words reach well to the left of its middle: it sits in far enough for them to
         # stay on a phone held upright, whose canvas is narrower.
-        note("steernote", (-330, -170), "swap_horiz", "Left thumb: steer and lean"),
-        note("throttlenote", (380, -170), "speed", "Right thumb: gas"),
+        note("steernote", (-330, 0), STEER_STICK, "swap_horiz", "Left thumb: steer and lean"),
+        note("throttlenote", (380, 0), GAS, "speed", "Right thumb: gas"),
         comps=[comp("RectTransform", size=[1280, 720]), comp("timerr", timerrr=600)])}
 
 
@@ -157,7 +170,7 @@ def templates():
     out["tutohelper"] = {"object": obj("tutohelper", comps=[comp(
         "tutohelper", helptext1={"template": "helptext1"}, helptext2={"template": "helptext2"})])}
     out["helptext1"] = help_text("helptext1", "Give gas and lean back to lift the front wheel!",
-                                  HELP1_PIVOT)
+                                  HELP1_PIVOT, HELP1_UPRIGHT)
     out["helptext2"] = help_text("helptext2", "Wheelie! Shift up to keep it going.",
                                   HELP2_PIVOT)
     out["dailytask"] = {"object": obj("dailytask")}

@@ -244,14 +244,24 @@ def _clear(group, placed):
 
 
 def _follow(marker, units):
-    """A marker takes the move of the nearest widget above it in its column."""
-    above = [u for u in units if not u.marker and u.panel is None and u.y > marker.y and
-             u.y - marker.y < 100 and abs(u.x - marker.x) < u.size[0] / 2 + 40]
-    if above:
-        u = min(above, key=lambda u: u.y - marker.y)
-        marker.anchor = list(u.anchor)
-        marker.px = marker.x + (u.px - u.x)
-        marker.py = marker.y + (u.py - u.y)
+    """A marker takes the move of the widget it marks the place of: one it sits on, else the
+    nearest above it in its column (the video buttons' places under their row), else the
+    nearest below it (a second place above a button, like the brake's when the gas has buttons
+    of its own). A marker of nothing keeps to its edge as a widget would."""
+    column = [u for u in units if not u.marker and u.panel is None and
+              abs(u.x - marker.x) < u.size[0] / 2 + 40]
+    on = [u for u in column if abs(u.x - marker.x) <= 2 and abs(u.y - marker.y) <= 2]
+    above = [u for u in column if 0 < u.y - marker.y < 100]
+    below = [u for u in column if 0 < marker.y - u.y < 160]
+    u = on[0] if on else min(above, key=lambda u: u.y - marker.y) if above else \
+        min(below, key=lambda u: marker.y - u.y) if below else None
+    if u is None:
+        sx, sy = (marker.anchor[0] - 0.5) * SPARE[0], (marker.anchor[1] - 0.5) * SPARE[1]
+        marker.px, marker.py = marker.x + sx, marker.y + sy
+        return
+    marker.anchor = list(u.anchor)
+    marker.px = marker.x + (u.px - u.x)
+    marker.py = marker.y + (u.py - u.y)
 
 
 def lay_out(canvas):
