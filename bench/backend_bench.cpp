@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -122,9 +123,23 @@ double redisCpuSeconds(services::server::Redis& r) {
     return total;
 }
 
-// A phase with what Redis spent on it: processor time a request and the share of one core.
+// The commands Redis has run so far, by name (from INFO commandstats).
+std::map<std::string, double> redisCalls(services::server::Redis& r) {
+    std::map<std::string, double> calls;
+    const std::string info = r.command({"INFO", "commandstats"}).str;
+    for (size_t at = info.find("cmdstat_"); at != std::string::npos; at = info.find("cmdstat_", at + 1)) {
+        const size_t colon = info.find(':', at), n = info.find("calls=", at);
+        if (colon == std::string::npos || n == std::string::npos) break;
+        calls[info.substr(at + 8, colon - at - 8)] = std::atof(info.c_str() + n + 6);
+    }
+    return calls;
+}
+
+// A phase with what Redis spent on it: processor time a request, the share of one core and
+// the commands a request.
 Phase measured(services::server::Redis& r, int port, double seconds, bool boards) {
     double before = redisCpuSeconds(r);
+    auto callsBefore = redisCalls(r);
     Phase p = run(port, 16, seconds, boards);
     double used = redisCpuSeconds(r) - before;
     const double n = std::max<double>(1, static_cast<double>(p.micros.size()));
@@ -132,6 +147,12 @@ Phase measured(services::server::Redis& r, int port, double seconds, bool boards
                 "the clients %.0f us\n",
                 used * 1e6 / n, 100 * used / p.seconds, (p.processCpu - p.clientCpu) * 1e6 / n,
                 p.clientCpu * 1e6 / n);
+    std::string mix;
+    for (auto& [name, calls] : redisCalls(r)) {
+        const double a = (calls - callsBefore[name]) / n;
+        if (a >= 0.01 && name != "info") mix += " " + name + " " + std::to_string(a).substr(0, 5);
+    }
+    std::printf("        Redis commands a request:%s\n", mix.c_str());
     return p;
 }
 

@@ -134,7 +134,9 @@ TEST_P(BackendContract, NamesAreDisplayNamesOnlyAndRenamingKeepsTheRecords) {
     EXPECT_EQ(b.value->entries[static_cast<size_t>(*pos)].displayName, "Tuulikki");
     EXPECT_EQ(b.value->entries[static_cast<size_t>(*pos)].value, 240000);
     for (std::string bad : {std::string(), std::string("tab\there"), std::string("nl\n"),
-                            std::string("bell\x07"), std::string(65, 'x'), std::string("\xff\xfe")})
+                            std::string("bell\x07"), std::string(65, 'x'), std::string("\xff\xfe"),
+                            std::string("over\xc1\x81long"), std::string("\xe0\x80\xaf"),
+                            std::string("\xed\xa0\x80"), std::string("\xf4\x90\x80\x80")})
         EXPECT_EQ(d().name(bad).message(), "invalid name") << bad;
 }
 

@@ -1,6 +1,7 @@
 // moped-backend against what it is sent and where it reads: numbers past their range in a
 // request are refused as malformed; board reads go to the replica except right after the
-// reader's own post, which it must see.
+// reader's own post, which it must see; a store written before the boards kept their own copy
+// of the profile fields answers as it did.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/completions.h"
 #include "services/backend/client/NetworkBackend.h"
+#include "services/backend/common/rules.h"
 #include "services/backend/server/BackendServer.h"
+#include "services/backend/server/Redis.h"
 #include "services/http/CurlHttp.h"
 #include "tests/services/support/backend_driver.h"
 #include "tests/services/support/redis.h"
@@ -146,6 +149,77 @@ TEST_F(ServerInput, BoardsReadTheReplicaButAPlayerSeesItsOwnPost) {
     auto later = a.driver->top("stuntareacoins", 0, 100);
     ASSERT_TRUE(later.ok());
     EXPECT_FALSE(onBoard(*later.value, a.id)) << "past its post's window the poster reads the replica";
+}
+
+// Accounts, secrets and a board as a server that read each row's account hash left them: no
+// copy of the profile fields. The board answers byte for byte what that server answered, copies
+// the rows in as it reads them, and the old players log in and rename as before.
+TEST_F(ServerInput, AStoreFromBeforeTheProfileCopyAnswersAsItDid) {
+    RedisProcess redis;
+    ASSERT_TRUE(redis.ok());
+    {
+        services::server::Redis r(services::server::RedisAddress::parse(redis.address()), false);
+        const auto* stat = services::backend::findStatistic("vantorix6");
+        auto score = [&](int v) { return std::to_string(services::backend::boardScore(v, *stat, 0)); };
+        for (const auto& reply : r.pipeline({
+                 {"HSET", "M0PED:acct:old1", "name", "Vanha \"V\"", "lastLogin", "1700000000.500000",
+                  "hasLoc", "1", "continent", "EU", "country", "FI"},
+                 {"HSET", "M0PED:acct:old2", "lastLogin", "1700000100.000000", "hasLoc", "0"},
+                 {"HSET", "M0PED:acct:old3", "name", "Kolmas", "lastLogin", "1700000200.000000",
+                  "hasLoc", "1", "continent", "AS"},
+                 {"SET", "M0PED:secret:" + services::backend::sha256Hex("old-install-secret"), "old1"},
+                 {"ZADD", "M0PED:board:vantorix6:all", score(300), "old1", score(200), "old2",
+                  score(100), "old3", score(50), "gone"},
+             }))
+            ASSERT_FALSE(reply.isError()) << reply.str;
+    }
+    start(redis);
+    auto login = post("/v1/login", {{"title", "M0PED"}, {"customId", "reader"}, {"create", true}});
+    ASSERT_EQ(login.status, 200) << login.body;
+    const std::string reader = json::parse(login.body).at("ticket").get<std::string>();
+    const json ask{{"statistic", "vantorix6"}, {"maxRows", 10},
+                   {"fields", {{"displayName", true}, {"lastLogin", true}, {"locations", true}}}};
+    // What the server that read account hashes wrote: its answer tree, dumped.
+    auto row = [](int position, const char* id, int value) {
+        return json{{"position", position}, {"playerId", id}, {"value", value}};
+    };
+    json entries = json::array({row(0, "old1", 300), row(1, "old2", 200), row(2, "old3", 100), row(3, "gone", 50)});
+    entries[0]["displayName"] = "Vanha \"V\"";
+    entries[0]["lastLogin"] = 1700000000.5;
+    entries[0]["locations"] = json::array({{{"continent", "EU"}, {"country", "FI"}}});
+    entries[1]["lastLogin"] = 1700000100.0;
+    entries[2]["displayName"] = "Kolmas";
+    entries[2]["lastLogin"] = 1700000200.0;
+    entries[2]["locations"] = json::array({{{"continent", "AS"}, {"country", ""}}});
+    const std::string before = json{{"version", 0}, {"entries", entries}}.dump();
+
+    auto first = post("/v1/board", ask, reader);
+    ASSERT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(first.body, before);
+    for (const char* id : {"old1", "old2", "old3"})
+        EXPECT_EQ(redis.cli(std::string("EXISTS '{M0PED:prof}:") + id + "'"), "1\n") << id << " copied in";
+    EXPECT_EQ(redis.cli("EXISTS '{M0PED:prof}:gone'"), "0\n") << "no account, nothing to copy";
+    EXPECT_EQ(post("/v1/board", ask, reader).body, before) << "read back from the copy";
+    auto profile = post("/v1/profile", {{"playerId", "old3"}, {"fields", ask["fields"]}}, reader);
+    EXPECT_EQ(profile.body, json({{"playerId", "old3"}, {"displayName", "Kolmas"}, {"lastLogin", 1700000200.0},
+                                  {"locations", json::array({{{"continent", "AS"}, {"country", ""}}})}})
+                                .dump());
+
+    // The old install logs in with its secret and renames itself; its record and place stay.
+    redis.cli("DEL '{M0PED:prof}:old1'");  // as if no board had shown it yet
+    auto old = post("/v1/login", {{"title", "M0PED"}, {"customId", "old-install-secret"}, {"create", false}});
+    ASSERT_EQ(old.status, 200) << old.body;
+    EXPECT_EQ(json::parse(old.body).at("playerId"), "old1");
+    EXPECT_FALSE(json::parse(old.body).at("newlyCreated").get<bool>());
+    EXPECT_EQ(redis.cli("EXISTS '{M0PED:prof}:old1'"), "1\n") << "the login copies the account in";
+    entries[0]["lastLogin"] = std::stod(redis.cli("HGET M0PED:acct:old1 lastLogin"));
+    EXPECT_GT(entries[0]["lastLogin"].get<double>(), 1.8e9) << "the login is written to the account";
+    auto afterLogin = post("/v1/board", ask, reader);
+    EXPECT_EQ(json::parse(afterLogin.body)["entries"][0], entries[0]) << "the new login, the old name";
+    const std::string ticket = json::parse(old.body).at("ticket").get<std::string>();
+    ASSERT_EQ(post("/v1/name", {{"name", "Uusi"}}, ticket).status, 200);
+    entries[0]["displayName"] = "Uusi";
+    EXPECT_EQ(post("/v1/board", ask, reader).body, json({{"version", 0}, {"entries", entries}}).dump());
 }
 
 }  // namespace

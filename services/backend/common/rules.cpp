@@ -75,22 +75,51 @@ PeriodKey periodAt(const StatisticInfo& s, double utc) {
     return {"all", 0};
 }
 
+bool wellFormedUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = p + s.size();
+    while (p < end) {
+        unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // the second byte's range
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= more) return false;
+        if (p[1] < lo || p[1] > hi) return false;
+        for (int k = 2; k <= more; ++k)
+            if (p[k] < 0x80 || p[k] > 0xBF) return false;
+        p += more + 1;
+    }
+    return true;
+}
+
 std::string displayNameProblem(std::string_view name) {
     if (name.empty()) return "the display name is empty";
     if (name.size() > kMaxDisplayName) return "the display name is too long";
+    if (!wellFormedUtf8(name)) return "the display name is not UTF-8 text";
     for (size_t i = 0; i < name.size();) {
-        unsigned char c = static_cast<unsigned char>(name[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (!len || i + len > name.size()) return "the display name is not UTF-8 text";
-        uint32_t cp = len == 1 ? c : c & (0x7f >> len);
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(name[i + k]);
-            if ((cc >> 6) != 2) return "the display name is not UTF-8 text";
-            cp = (cp << 6) | (cc & 0x3f);
-        }
+        const auto c = static_cast<unsigned char>(name[i]);
+        const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        uint32_t cp = len == 1 ? c : c & (0x7fu >> len);
+        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(name[i + k]) & 0x3fu);
         if (cp < 0x20 || cp == 0x7f || (cp >= 0x80 && cp < 0xa0) || cp == 0x2028 || cp == 0x2029)
             return "the display name holds control characters";
-        i += len;
+        i += static_cast<size_t>(len);
     }
     return {};
 }

@@ -38,6 +38,10 @@ struct PeriodKey {
 };
 PeriodKey periodAt(const StatisticInfo& s, double utcSeconds);
 
+// Whether the bytes are well-formed UTF-8: no overlong forms, no surrogates, nothing past
+// U+10FFFF, no stray or missing continuation bytes.
+bool wellFormedUtf8(std::string_view s);
+
 // Empty when the name is fine, else why it is refused: empty, too long, not UTF-8, or holding
 // control characters.
 std::string displayNameProblem(std::string_view name);

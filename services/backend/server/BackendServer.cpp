@@ -10,6 +10,7 @@
 
 #include "services/backend/common/rules.h"
 #include "services/backend/server/BoardAnswer.h"
+#include "services/backend/server/ProfileIndex.h"
 #include "services/common/json_number.h"
 
 namespace services::server {
@@ -98,6 +99,7 @@ void BackendServer::seedBoards() {
                 c.push_back(*p.name);
             }
             accounts.push_back(std::move(c));
+            accounts.push_back(ProfileIndex::seed(t, p));
         }
         for (auto& reply : r.pipeline(accounts)) check(reply);
         for (const StatisticInfo& s : statistics()) {
@@ -172,13 +174,18 @@ void BackendServer::routes() {
                               const char* kind, bool created) {
         std::string ticket = randomHex(16);
         Redis& r = primary();
+        const std::string lastLogin = std::to_string(now());
         auto replies = r.pipeline(
-            {{"HSET", t + ":acct:" + pid, "lastLogin", std::to_string(now())},
+            {{"HSET", t + ":acct:" + pid, "lastLogin", lastLogin},
              {"SET", "sess:" + sha256Hex(ticket),
               t + "|" + pid + "|" + kind + "|0|" +
                   std::to_string(now() + config_.sessionTtlSeconds),
-              "EX", std::to_string(config_.sessionTtlSeconds)}});
+              "EX", std::to_string(config_.sessionTtlSeconds)},
+             created ? ProfileIndex::created(t, pid, lastLogin) : ProfileIndex::loggedIn(t, pid, lastLogin)});
         for (auto& x : replies) check(x);
+        // An account from before the profile index enters it at its first login.
+        if (!created && replies[2].isNil())
+            ProfileIndex::enter(r, t, pid, ProfileIndex::loggedIn(t, pid, lastLogin));
         c.out = {{"ticket", ticket}, {"playerId", pid}, {"newlyCreated", created}};
     };
     // Finds the account a key names, making it when asked (a race makes one, the loser reads it).
@@ -256,7 +263,10 @@ void BackendServer::routes() {
             std::string name = c.in.at("name").get<std::string>();
             if (auto why = displayNameProblem(name); !why.empty())
                 throw Refused{400, "invalid name", why};
-            check(primary().command({"HSET", c.title + ":acct:" + c.playerId, "name", name}));
+            const RedisCommand index = ProfileIndex::renamed(c.title, c.playerId, name);
+            auto replies = primary().pipeline({{"HSET", c.title + ":acct:" + c.playerId, "name", name}, index});
+            for (auto& x : replies) check(x);
+            if (replies[1].isNil()) ProfileIndex::enter(primary(), c.title, c.playerId, index);
         });
     });
     s.Post("/v1/statistics", [=, this](const httplib::Request& q, httplib::Response& res) {
@@ -352,25 +362,23 @@ void BackendServer::routes() {
             RedisReply rows = r.command({"ZREVRANGE", key, std::to_string(start),
                                          std::to_string(start + maxRows - 1), "WITHSCORES"});
             check(rows);
-            std::vector<RedisCommand> profiles;
-            for (size_t i = 0; i + 1 < rows.elements.size(); i += 2)
-                profiles.push_back({"HMGET", c.title + ":acct:" + rows.elements[i].str, "name",
-                                    "lastLogin", "hasLoc", "continent", "country"});
-            auto found = profiles.empty() ? std::vector<RedisReply>{} : r.pipeline(profiles);
-            BoardAnswer answer(profiles.size());
-            for (size_t i = 0; i + 1 < rows.elements.size(); i += 2) {
-                const RedisReply& p = found[i / 2];
+            std::vector<std::string_view> ids;
+            ids.reserve(rows.elements.size() / 2);
+            for (size_t i = 0; i + 1 < rows.elements.size(); i += 2) ids.push_back(rows.elements[i].str);
+            ProfileIndex profiles;
+            profiles.read(r, primary(), c.title, ids);
+            BoardAnswer answer(ids.size());
+            for (size_t i = 0; i < ids.size(); ++i) {
+                const ProfileIndex::Row& p = profiles[i];
                 BoardRow e;
-                e.position = start + static_cast<int>(i / 2);
-                e.playerId = rows.elements[i].str;
-                e.value = valueOfScore(std::stoll(rows.elements[i + 1].str));
-                if (p.elements.size() == 5) {
-                    if (!p.elements[0].isNil()) e.displayName = &p.elements[0].str;
-                    if (wantLogin && !p.elements[1].isNil()) e.lastLogin = std::stod(p.elements[1].str);
-                    if (wantLoc && p.elements[2].str == "1") {
-                        e.continent = &p.elements[3].str;
-                        e.country = &p.elements[4].str;
-                    }
+                e.position = start + static_cast<int>(i);
+                e.playerId = ids[i];
+                e.value = valueOfScore(std::stoll(rows.elements[2 * i + 1].str));
+                e.displayName = p.name;
+                if (wantLogin && p.lastLogin) e.lastLogin = std::stod(*p.lastLogin);
+                if (wantLoc && p.continent) {
+                    e.continent = p.continent;
+                    e.country = p.country;
                 }
                 answer.add(e);
             }
@@ -382,17 +390,15 @@ void BackendServer::routes() {
             installOnly(c);
             std::string pid = c.in.at("playerId").get<std::string>();
             const json f = c.in.value("fields", json::object());
-            RedisReply p = primary().command({"HMGET", c.title + ":acct:" + pid, "name",
-                                              "lastLogin", "hasLoc", "continent", "country"});
-            check(p);
-            if (p.elements.size() != 5 || p.elements[1].isNil())
-                throw Refused{404, "player not found", ""};
+            ProfileIndex found;
+            found.read(primary(), primary(), c.title, {pid});
+            const ProfileIndex::Row& p = found[0];
+            if (!p.lastLogin) throw Refused{404, "player not found", ""};
             c.out = {{"playerId", pid}};
-            if (f.value("displayName", false) && !p.elements[0].isNil()) c.out["displayName"] = p.elements[0].str;
-            if (f.value("lastLogin", false)) c.out["lastLogin"] = std::stod(p.elements[1].str);
-            if (f.value("locations", false) && p.elements[2].str == "1")
-                c.out["locations"] = json::array(
-                    {{{"continent", p.elements[3].str}, {"country", p.elements[4].str}}});
+            if (f.value("displayName", false) && p.name) c.out["displayName"] = *p.name;
+            if (f.value("lastLogin", false)) c.out["lastLogin"] = std::stod(*p.lastLogin);
+            if (f.value("locations", false) && p.continent)
+                c.out["locations"] = json::array({{{"continent", *p.continent}, {"country", *p.country}}});
         });
     });
     s.Post("/v1/userdata/update", [this](const httplib::Request& q, httplib::Response& res) {

@@ -10,7 +10,9 @@
 // lastLogin, location of seed players); "T:board:<statistic>:<period>" sorted set (member the
 // player id, score boardScore()); "T:seeded:<statistic>:<period>"; "T:data:<id>" hash and
 // "T:pub:<id>" set of its public keys; "pfid:<platform id>" -> sha-256 of the profile secret;
-// "sess:<sha-256 of the ticket>" -> "T|id|install or cloud|last post" with the session TTL.
+// "sess:<sha-256 of the ticket>" -> "T|id|install or cloud|last post" with the session TTL;
+// "{T:prof}:<id>": the boards' copy of the account's profile fields (ProfileIndex.h), read
+// for a whole board at once.
 // The galleries, uploads and the review mail: PictureEndpoints.h.
 #include <atomic>
 #include <functional>

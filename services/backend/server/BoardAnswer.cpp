@@ -5,43 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/backend/common/rules.h"
+
 namespace services::server {
 
 namespace {
-
-// Whether `s` is well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool wellFormed(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* end = p + s.size();
-    while (p < end) {
-        unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int more = 0;
-        unsigned char lo = 0x80, hi = 0xBF;  // the second byte's range
-        if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2;
-            if (c == 0xE0) lo = 0xA0;
-            if (c == 0xED) hi = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            if (c == 0xF0) lo = 0x90;
-            if (c == 0xF4) hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - p <= more) return false;
-        if (p[1] < lo || p[1] > hi) return false;
-        for (int k = 2; k <= more; ++k)
-            if (p[k] < 0x80 || p[k] > 0xBF) return false;
-        p += more + 1;
-    }
-    return true;
-}
 
 void appendInt(std::string& out, int64_t v) {
     char buf[24];
@@ -62,7 +30,7 @@ void appendDouble(std::string& out, double v) {
 }  // namespace
 
 void BoardAnswer::appendString(std::string& out, std::string_view s) {
-    if (!wellFormed(s)) {
+    if (!backend::wellFormedUtf8(s)) {
         // The library's own error, exactly as dumping the answer would have raised it.
         out += nlohmann::json(std::string(s)).dump();
         return;
