@@ -1,5 +1,6 @@
 // moped-backend as a program: a ticket one server process gave out works on a second one over
-// the same Redis; platform sign-in registers a profile once and refuses a wrong secret; the
+// the same Redis, and a board answer one process keeps is passed over once a write on the other
+// changes what it shows; platform sign-in registers a profile once and refuses a wrong secret; the
 // signing key never reaches the program's output.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "services/backend/common/seed.h"
 #include "services/backend/server/BackendServer.h"
+#include "services/backend/server/Redis.h"
 #include "tests/services/support/backend_program.h"
 #include "tests/services/support/loopback.h"
 #include "tests/services/support/redis.h"
@@ -101,6 +103,59 @@ TEST_F(ServerProcesses, ATicketFromOneProcessWorksOnAnother) {
     EXPECT_NE(text.find("serving on"), std::string::npos) << text;
     EXPECT_EQ(text.find(kKey), std::string::npos);
     EXPECT_EQ(text.find("two-process-secret"), std::string::npos);
+}
+
+// Two servers over one Redis: one keeps a built board, the other takes the posts, renames and
+// logins that change it. A planted answer under the current versions shows the keeper really
+// answers from what it kept; every kind of change passes it over.
+TEST_F(ServerProcesses, AKeptBoardAnswerGivesWayToEveryChangeMadeOnAnotherProcess) {
+    ASSERT_TRUE(redis.ok());
+    auto c = config();
+    c.seed = services::backend::standardSeed();
+    services::server::BackendServer keeper(c), writer(config());
+    const int a = keeper.start(), b = writer.start();
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    const std::string reader = post(a, "/v1/login", {{"title", "M0PED"}, {"customId", "cache-reader"}})["ticket"];
+    const json ask{{"statistic", "vantorix6"}, {"maxRows", 5},
+                   {"fields", {{"displayName", true}, {"lastLogin", true}}}};
+    services::server::Redis r(services::server::RedisAddress::parse(redis.address()), false);
+    const std::string kept = "{M0PED:board:vantorix6:all}:c:0:5:l";
+    // Plants a marker answer under the versions the kept one carries.
+    auto plant = [&] {
+        const std::string v = r.command({"GET", kept}).str;
+        const size_t bar = v.find('|', v.find('|') + 1);
+        ASSERT_NE(bar, std::string::npos) << "the first read keeps its answer";
+        r.command({"SET", kept, v.substr(0, bar + 1) + R"({"entries":[],"version":77})"});
+    };
+    auto board = [&] { return post(a, "/v1/board", ask, reader); };
+    auto planted = [&] { return board()["version"] == 77; };
+
+    const json fresh = board();
+    ASSERT_EQ(fresh["status"], 200);
+    plant();
+    EXPECT_TRUE(planted()) << "an unchanged board is answered from what was kept";
+    json other = ask;
+    other["maxRows"] = 4;
+    EXPECT_EQ(post(a, "/v1/board", other, reader)["entries"].size(), 4u) << "another shape is its own answer";
+
+    json login = post(b, "/v1/login", {{"title", "M0PED"}, {"customId", "cache-writer"}});
+    const std::string ticket = login["ticket"];
+    EXPECT_FALSE(planted()) << "a login moves a row's last login";
+    plant();
+    ASSERT_EQ(post(b, "/v1/statistics", {{"statistics", json::array({json::array({"vantorix6", 999999})})}}, ticket)["status"], 200);
+    json top = board();
+    EXPECT_EQ(top["entries"][0]["playerId"], login["playerId"]) << "a post on the other process";
+    EXPECT_EQ(top["entries"][0]["value"], 999999);
+    plant();
+    ASSERT_EQ(post(b, "/v1/name", {{"name", "Kätkö"}}, ticket)["status"], 200);
+    EXPECT_EQ(board()["entries"][0]["displayName"], "Kätkö") << "a rename on the other process";
+    plant();
+    ASSERT_EQ(post(b, "/v1/statistics", {{"statistics", json::array({json::array({"exp", 5})})}}, ticket)["status"], 200);
+    EXPECT_TRUE(planted()) << "a post to another board leaves this one kept";
+    post(b, "/v1/login", {{"title", "M0PED"}, {"customId", "cache-writer"}});
+    json again = board();
+    EXPECT_GT(again["entries"][0]["lastLogin"].get<double>(), top["entries"][0]["lastLogin"].get<double>());
 }
 
 TEST_F(ServerProcesses, PlatformSignInRegistersOnceAndRefusesAWrongSecret) {

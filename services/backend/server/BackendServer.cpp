@@ -10,6 +10,7 @@
 
 #include "services/backend/common/rules.h"
 #include "services/backend/server/BoardAnswer.h"
+#include "services/backend/server/BoardCache.h"
 #include "services/backend/server/ProfileIndex.h"
 #include "services/common/json_number.h"
 
@@ -101,20 +102,28 @@ void BackendServer::seedBoards() {
             accounts.push_back(std::move(c));
             accounts.push_back(ProfileIndex::seed(t, p));
         }
+        accounts.push_back(BoardCache::profilesChanged(t));
         for (auto& reply : r.pipeline(accounts)) check(reply);
         for (const StatisticInfo& s : statistics()) {
             if (s.period != Period::AllTime) continue;
             std::string flag = t + ":seeded:" + s.name + ":all";
             if (str(r.command({"SET", flag, "1", "NX"})) != "OK") continue;
-            std::vector<RedisCommand> rows;
-            for (const SeedRow& row : seed.rows)
-                if (row.statistic == s.name)
-                    rows.push_back({"ZADD", t + ":board:" + s.name + ":all", "NX",
-                                    std::to_string(boardScore(row.value, s, 0)),
-                                    seed.players[static_cast<size_t>(row.player)].publicId});
-            for (auto& reply : r.pipeline(rows)) check(reply);
+            seedRows(t, s, "all");
         }
     }
+}
+
+void BackendServer::seedRows(const std::string& title, const StatisticInfo& s, const std::string& period) {
+    if (!config_.seed) return;
+    const std::string board = title + ":board:" + s.name + ":" + period;
+    std::vector<RedisCommand> rows;
+    for (const SeedRow& row : config_.seed->rows)
+        if (row.statistic == s.name)
+            rows.push_back({"ZADD", board, "NX", std::to_string(boardScore(row.value, s, 0)),
+                            config_.seed->players[static_cast<size_t>(row.player)].publicId});
+    if (rows.empty()) return;
+    rows.push_back(BoardCache::boardChanged(board));
+    for (auto& reply : primary().pipeline(rows)) check(reply);
 }
 
 void BackendServer::handle(const httplib::Request& q, httplib::Response& res, bool needsSession,
@@ -181,11 +190,13 @@ void BackendServer::routes() {
               t + "|" + pid + "|" + kind + "|0|" +
                   std::to_string(now() + config_.sessionTtlSeconds),
               "EX", std::to_string(config_.sessionTtlSeconds)},
-             created ? ProfileIndex::created(t, pid, lastLogin) : ProfileIndex::loggedIn(t, pid, lastLogin)});
+             created ? ProfileIndex::created(t, pid, lastLogin) : ProfileIndex::loggedIn(t, pid, lastLogin),
+             BoardCache::profilesChanged(t)});
         for (auto& x : replies) check(x);
         // An account from before the profile index enters it at its first login.
         if (!created && replies[2].isNil())
-            ProfileIndex::enter(r, t, pid, ProfileIndex::loggedIn(t, pid, lastLogin));
+            ProfileIndex::enter(r, t, pid,
+                                {ProfileIndex::loggedIn(t, pid, lastLogin), BoardCache::profilesChanged(t)});
         c.out = {{"ticket", ticket}, {"playerId", pid}, {"newlyCreated", created}};
     };
     // Finds the account a key names, making it when asked (a race makes one, the loser reads it).
@@ -264,9 +275,12 @@ void BackendServer::routes() {
             if (auto why = displayNameProblem(name); !why.empty())
                 throw Refused{400, "invalid name", why};
             const RedisCommand index = ProfileIndex::renamed(c.title, c.playerId, name);
-            auto replies = primary().pipeline({{"HSET", c.title + ":acct:" + c.playerId, "name", name}, index});
+            auto replies = primary().pipeline({{"HSET", c.title + ":acct:" + c.playerId, "name", name},
+                                               index, BoardCache::profilesChanged(c.title)});
             for (auto& x : replies) check(x);
-            if (replies[1].isNil()) ProfileIndex::enter(primary(), c.title, c.playerId, index);
+            if (replies[1].isNil())
+                ProfileIndex::enter(primary(), c.title, c.playerId,
+                                    {index, BoardCache::profilesChanged(c.title)});
         });
     });
     s.Post("/v1/statistics", [=, this](const httplib::Request& q, httplib::Response& res) {
@@ -284,11 +298,13 @@ void BackendServer::routes() {
                 const StatisticInfo* info = findStatistic(name);
                 if (!info) throw Refused{400, "unknown statistic", name};
                 std::string period = periodAt(*info, t).id;
-                RedisCommand z{"ZADD", c.title + ":board:" + name + ":" + period};
+                const std::string board = c.title + ":board:" + name + ":" + period;
+                RedisCommand z{"ZADD", board};
                 if (info->aggregation == Aggregation::Best) z.push_back("GT");
                 z.push_back(std::to_string(boardScore(value, *info, t)));
                 z.push_back(c.playerId);
                 cmds.push_back(std::move(z));
+                cmds.push_back(BoardCache::boardChanged(board));
                 if (info->period != Period::AllTime) periods.push_back({info, period});
             }
             size_t firstFlag = cmds.size();
@@ -301,21 +317,9 @@ void BackendServer::routes() {
                             "KEEPTTL"});
             auto replies = primary().pipeline(cmds);
             for (auto& r : replies) check(r);
+            // A new day or month: its seed rows go in.
             for (size_t i = 0; i < periods.size(); ++i)
-                if (str(replies[firstFlag + i]) == "OK") {
-                    // A new day or month: its seed rows go in.
-                    std::vector<RedisCommand> rows;
-                    if (config_.seed)
-                        for (const SeedRow& row : config_.seed->rows)
-                            if (row.statistic == periods[i].first->name)
-                                rows.push_back({"ZADD",
-                                                c.title + ":board:" + row.statistic + ":" +
-                                                    periods[i].second,
-                                                "NX",
-                                                std::to_string(boardScore(row.value, *periods[i].first, 0)),
-                                                config_.seed->players[static_cast<size_t>(row.player)].publicId});
-                    if (!rows.empty()) primary().pipeline(rows);
-                }
+                if (str(replies[firstFlag + i]) == "OK") seedRows(c.title, *periods[i].first, periods[i].second);
         });
     });
     s.Post("/v1/board", [=, this](const httplib::Request& q, httplib::Response& res) {
@@ -340,14 +344,7 @@ void BackendServer::routes() {
                 RedisReply flag = primary().command(
                     {"SET", c.title + ":seeded:" + stat + ":" + period.id, "1", "NX"});
                 check(flag);
-                if (str(flag) == "OK") {
-                    std::vector<RedisCommand> rows;
-                    for (const SeedRow& row : config_.seed->rows)
-                        if (row.statistic == stat)
-                            rows.push_back({"ZADD", key, "NX", std::to_string(boardScore(row.value, *info, 0)),
-                                            config_.seed->players[static_cast<size_t>(row.player)].publicId});
-                    if (!rows.empty()) primary().pipeline(rows);
-                }
+                if (str(flag) == "OK") seedRows(c.title, *info, period.id);
             }
             if (around) {
                 auto rc = r.pipeline({{"ZREVRANK", key, c.playerId}, {"ZCARD", key}});
@@ -359,6 +356,11 @@ void BackendServer::routes() {
                 start = aroundStart(static_cast<int>(rc[0].integer),
                                     static_cast<int>(rc[1].integer), maxRows);
             }
+            // A board nobody changed since it was last built is one read.
+            BoardCache cache(c.title, key,
+                             std::to_string(start) + ":" + std::to_string(maxRows) + ":" +
+                                 (wantLogin ? "l" : "") + (wantLoc ? "p" : ""));
+            if (cache.lookup(r, c.text)) return;
             RedisReply rows = r.command({"ZREVRANGE", key, std::to_string(start),
                                          std::to_string(start + maxRows - 1), "WITHSCORES"});
             check(rows);
@@ -383,6 +385,7 @@ void BackendServer::routes() {
                 answer.add(e);
             }
             c.text = answer.finish(period.version);
+            cache.store(primary(), c.text);
         });
     });
     s.Post("/v1/profile", [=, this](const httplib::Request& q, httplib::Response& res) {

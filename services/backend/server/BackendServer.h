@@ -12,7 +12,8 @@
 // "T:pub:<id>" set of its public keys; "pfid:<platform id>" -> sha-256 of the profile secret;
 // "sess:<sha-256 of the ticket>" -> "T|id|install or cloud|last post" with the session TTL;
 // "{T:prof}:<id>": the boards' copy of the account's profile fields (ProfileIndex.h), read
-// for a whole board at once.
+// for a whole board at once; "{T:board:<statistic>:<period>}:v", "{T:prof}#v" and
+// "{T:board:<statistic>:<period>}:c:..." keep built board answers (BoardCache.h).
 // The galleries, uploads and the review mail: PictureEndpoints.h.
 #include <atomic>
 #include <functional>
@@ -22,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "services/backend/common/rules.h"
 #include "services/backend/common/seed.h"
 #include "services/backend/server/PictureEndpoints.h"
 #include "services/backend/server/Redis.h"
@@ -68,6 +70,8 @@ class BackendServer {
     struct Call;
     void routes();
     void seedBoards();
+    // A board's seed rows going in (a fresh store, a new day or month).
+    void seedRows(const std::string& title, const backend::StatisticInfo& s, const std::string& period);
     Redis& primary();
     Redis& replica();
     double now() const;

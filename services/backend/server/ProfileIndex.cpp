@@ -81,11 +81,12 @@ RedisCommand ProfileIndex::renamed(const std::string& title, const std::string& 
 }
 
 void ProfileIndex::enter(Redis& r, const std::string& title, const std::string& playerId,
-                         const RedisCommand& change) {
+                         std::vector<RedisCommand> then) {
     RedisReply a = r.command(accountRead(title, playerId));
     check(a);
     if (a.elements.size() != 5 || a.elements[1].isNil()) return;  // no account to copy
-    for (const RedisReply& x : r.pipeline({copyAccount(title, playerId, a), change})) check(x);
+    then.insert(then.begin(), copyAccount(title, playerId, a));
+    for (const RedisReply& x : r.pipeline(then)) check(x);
 }
 
 RedisCommand ProfileIndex::seed(const std::string& title, const backend::SeedPlayer& p) {

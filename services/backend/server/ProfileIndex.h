@@ -47,7 +47,8 @@ class ProfileIndex {
 
     // The command that keeps a new account's entry (a fresh login, no name, no location), and
     // the one that moves an existing entry's login time or name: it answers nil for a player not
-    // yet in the index, which `enter` then copies in before the command runs again.
+    // yet in the index, which `enter` then copies in before running `then` (the command again,
+    // and whatever must follow it).
     static RedisCommand created(const std::string& title, const std::string& playerId,
                                 const std::string& lastLogin);
     static RedisCommand loggedIn(const std::string& title, const std::string& playerId,
@@ -55,7 +56,7 @@ class ProfileIndex {
     static RedisCommand renamed(const std::string& title, const std::string& playerId,
                                 const std::string& displayName);
     static void enter(Redis& r, const std::string& title, const std::string& playerId,
-                      const RedisCommand& change);
+                      std::vector<RedisCommand> then);
     static RedisCommand seed(const std::string& title, const backend::SeedPlayer& p);
 
     static std::string key(const std::string& title, std::string_view playerId);
