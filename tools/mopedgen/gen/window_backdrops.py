@@ -6,6 +6,8 @@ backdrop picture instead that is dark where their controls stand (the screen's e
 bands) and light over the stand, a lamp over the stand, and controls laid clear of it:
 
 - the fine-tuning window's choices and sliders go to the left, its tuned figures to the right;
+- the coin shop's rows go to the left edge and its preview figures to the right, clear of the
+  preview moped raised over the stand; the parts page's list scrolls in a band above the stand;
 - while the parts page is up, the coin shop's rows under it step aside; while a tuning window
   is open, the parts page's scrolling list steps aside (the page keeps its top row: the tuning
   buttons, the coin shop and close); each comes back when what covered it goes.
@@ -29,6 +31,13 @@ TUNING_CLOSERS = ["suljeosat2", "suljecustomrims", "suljegauges", "suljelever"]
 # half sizes of the light oval round it.
 STAND_AT, STAND_HALF = (0.51, 0.58), (0.17, 0.28)
 EDGE_ALPHA, STAND_ALPHA = 0.9, 0.12
+
+# The coin shop's rows (their middle across and width, the category name's width and each
+# level button's) and its preview figures' middle across.
+SHOP_ROWS_X, SHOP_ROW_W, SHOP_TITLE_W, SHOP_LEVEL_W = -380, 500, 100, 74
+SHOP_FIGURES_X = 380
+# The parts page's list: from under the page's top row of buttons to above the stand moped.
+LIST_BAND = (222, -8)
 
 LIST = "partsscroll"
 ASIDE, BACK = "standaside", "standback"
@@ -169,6 +178,58 @@ def clear_the_stand(doc):
         calls.extend(extra)
 
 
+def _size(o, w, h):
+    rt = _fields(o, "RectTransform")
+    if rt is not None:
+        rt["size"] = [w, h]
+
+
+def shop_beside_the_preview(doc):
+    """The coin shop's preview moped stands raised over the stand, in the screen's upper middle:
+    the shop's category rows go to the left edge, narrower, and its preview figures to the right
+    edge, so the moped shows whole between them."""
+    menu = find(doc, "partsmenu")
+    if menu is None:
+        return
+    for c in menu.get("children", []):
+        name = c["name"]
+        if name.startswith("coinrow"):
+            c["position"][0] = SHOP_ROWS_X
+            _size(c, SHOP_ROW_W, 60)
+            for k in c.get("children", []):
+                if k["name"] == "title":
+                    k["position"][0] = -SHOP_ROW_W / 2 + 5 + SHOP_TITLE_W / 2
+                    _size(k, SHOP_TITLE_W, 44)
+                elif k["name"].startswith("coinlevel"):
+                    level = int(k["name"].rsplit("_", 1)[1])
+                    k["position"][0] = (-SHOP_ROW_W / 2 + SHOP_TITLE_W + 10 + SHOP_LEVEL_W / 2 +
+                                        (SHOP_LEVEL_W + 4) * (level - 1))
+                    for part in [k] + k.get("children", []):
+                        _size(part, SHOP_LEVEL_W, 44)
+        elif name == "coinshoptitle":
+            c["position"][0] = SHOP_ROWS_X
+            _size(c, SHOP_ROW_W, 44)
+        elif name == "previewtitle" or _fields(c, "Slider") is not None and \
+                abs(c.get("position", [0, 0, 0])[1]) < PARKED_FROM:
+            c["position"][0] = SHOP_FIGURES_X
+
+
+def list_above_the_stand(doc):
+    """The parts page's list scrolls in the band between the page's top row of buttons and the
+    moped on the stand, which shows whole under it."""
+    lst = find(doc, LIST)
+    content = find(doc, "partscontent")
+    if lst is None or content is None or _fields(content, "RectTransform") is None:
+        return
+    top, bottom = LIST_BAND
+    lst["position"][1] = (top + bottom) / 2
+    width = _fields(lst, "RectTransform").get("size", [1200, 480])[0]
+    _size(lst, width, top - bottom)
+    # The content's top at the list's top, as the page opens.
+    height = _fields(content, "RectTransform")["size"][1]
+    content["position"][1] = (top - bottom) / 2 - height / 2
+
+
 def tuning_on_top(doc):
     """The tuning windows are drawn over everything the garage's canvas holds, the buttons other
     modules added after them included."""
@@ -196,6 +257,8 @@ def dress_garage(doc):
     ft = find(doc, "finetuningmenuwindow")
     if ft is not None:
         fine_tuning_columns(ft)
+    shop_beside_the_preview(doc)
+    list_above_the_stand(doc)
     clear_the_stand(doc)
     tuning_on_top(doc)
     place = find(doc, "renderplace")
