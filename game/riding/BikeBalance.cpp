@@ -7,6 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/math/format.h"
 #include "engine/math/mathf.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/common/messages.h"
 #include "game/riding/BikeControl.h"
 
@@ -90,6 +92,30 @@ void BikeBalance::slowStoppieFade(BikeControl& b) {
 
 // ---------------------------------------------------------------- physics step
 
+void BikeBalance::wheelieEnergy(BikeControl& b) {
+    auto* slider = b.energyslider ? b.energyslider->getComponent<engine::Slider>() : nullptr;
+    engine::GameObject* shown =
+        b.energyparent && b.energyparent->childCount() > 0 ? b.energyparent->child(0) : nullptr;
+    if (b.Wheelie > 1 && b.ready == 1) {
+        if (shown) shown->setActive(true);
+        energyarvo -= 0.2f;
+        if (slider) slider->setValue(energyarvo);
+        auto* mark = b.enerkiamerkki ? b.enerkiamerkki->getComponent<engine::Image>() : nullptr;
+        if (energyarvo < 5) {
+            tarisee = 1;
+            if (mark) mark->sprite = b.noenergyleft;
+        } else {
+            tarisee = 0;
+            if (mark) mark->sprite = b.energyy;
+        }
+    } else {
+        if (shown) shown->setActive(false);
+        energyarvo = maxenergyarvo;
+        if (slider) slider->setValue(energyarvo);
+        tarisee = 0;
+    }
+}
+
 void BikeBalance::riseValues(BikeControl& b) {
     const BikeInput& in = b.input;
     const float wheelie = b.Wheelie;
@@ -112,7 +138,7 @@ void BikeBalance::riseValues(BikeControl& b) {
 
 void BikeBalance::smoothSteering(BikeControl& b, double levelTime) {
     const float steerInput = b.input.kallistusarvo;
-    if (b.Wheelie > 0 && b.tarisee != 0) {
+    if (b.Wheelie > 0 && tarisee != 0) {
         const float t = static_cast<float>(levelTime);
         const float p = 1 - std::fabs(engine::mathf::repeat(t * 5, 2) - 1);
         steer = steerInput + (p - 0.5f);

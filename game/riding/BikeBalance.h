@@ -26,6 +26,9 @@ class BikeBalance {
     engine::Quat deltaRotation2{0, 0, 0, 0};  // the roll put back on the rigid body
     float nollalaskuri = 0;    // return rate of the wheelie (set each physics step)
     float jarrulaskuri = 0;    // stoppie growth factor (set each physics step)
+    float energyarvo = 100;    // wheelie energy left
+    float maxenergyarvo = 100;  // wheelie energy of a full reserve (sized by the player level)
+    int tarisee = 0;            // 1 while the wheelie energy is below 5: the steering shakes
 
     // The wheelie and stoppie angles are the balance's: they are kept on the moped as
     // `Wheelie` and `Endo` for the rest of the game to read, and other parts change them only
@@ -50,6 +53,11 @@ class BikeBalance {
         deltaRotation2 = engine::Quat::identity();
     }
 
+    // The start-up sizes the full reserve by the player level.
+    void sizeReserve(float full) { maxenergyarvo = full; }
+    // Physics step: a wheelie drains the energy reserve (shown on the HUD bar; nearly empty it
+    // shakes the steering); on both wheels the reserve is full again.
+    void wheelieEnergy(BikeControl& b);
     // Physics step: the return rate and stoppie factor from throttle, brake, lean and angle.
     void riseValues(BikeControl& b);
     // Physics step: the steering value follows the input (shaking with no energy left).

@@ -5,7 +5,7 @@
 // the physics step (BikeControl_physics.cpp) keep the order of the parts' steps; the registry
 // maps every field and operation name the scenes, messages, camera, rider and garage use to
 // the part that holds it. BikeControl_setup.cpp builds the wheels when the moped is created,
-// BikeControl_startup.cpp binds a ride. The frame and physics steps do nothing until the
+// the start-up part (BikeStartup) binds a ride. The frame and physics steps do nothing until the
 // start-up sets `ready`.
 #include <array>
 #include <string>
@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ui_types.h"
 #include "game/riding/BikeBalance.h"
+#include "game/riding/BikeChassis.h"
 #include "game/riding/BikeCrash.h"
 #include "game/riding/BikeDriveTrain.h"
 #include "game/riding/BikeEffects.h"
@@ -28,6 +29,7 @@
 #include "game/riding/BikeGearbox.h"
 #include "game/riding/BikeInput.h"
 #include "game/riding/BikeRecords.h"
+#include "game/riding/BikeStartup.h"
 #include "game/riding/BikeStunts.h"
 #include "game/riding/BikeTriggers.h"
 
@@ -55,8 +57,12 @@ class BikeControl : public engine::Component {
     // Engine revolutions, the effective pedal, the throttle ramp, torque, slip and the wheels'
     // brakes and grip.
     BikeDriveTrain drive;
-    // Steering, handlebar and body lean, the balance model and the rates it uses.
+    // Steering, handlebar and body lean, the balance model and the rates it uses, the wheelie
+    // energy reserve.
     BikeBalance balance;
+    // The rider's seat pose, the centre of mass, and the wheels' collider swap, axle travel
+    // and ground record.
+    BikeChassis chassis;
     // The stunts' measures and payouts and the ride's totals.
     BikeStunts stunts;
     // In the air, jumps and their record, the flip lean and the wobble.
@@ -69,6 +75,8 @@ class BikeControl : public engine::Component {
     BikeFittedParts parts;
     // Engine pitch, brake light, wheel spin and each wheel's brake and skid effect.
     BikeEffects effects;
+    // The start step and the start-up's later steps: saved choices, HUD bindings, the rider.
+    BikeStartup startup;
 
     // ===== riding state the parts share and the rest of the game reads =====
     float speed = 0;        // length of the rigid body's velocity x 3, once per physics step
@@ -92,10 +100,9 @@ class BikeControl : public engine::Component {
     int maxkekespeed = 60;  // top speed of a wheelie from a standstill ("maxkekespeed")
     int maxkekevaihe = 1;   // highest gear of a wheelie from a standstill ("maxkekevaihe")
     int ismultiplayer = 0;  // 1 on the player's own moped in a network ride
-    bool grounded = true;   // the rear wheel touches the ground (the wheel pass's last result)
-    int tarisee = 0;        // 1 while the wheelie energy is below 5: the steering shakes
+    bool grounded = true;   // the rear wheel touches the ground (the chassis records it last)
     int suttausvauhtia = 0; // burnout speed limit, the garage's grip figure ("arvogrip")
-    int isongrass = 0;      // 1 while a wheel stands on ground tagged "Grass"
+    int isongrass = 0;      // 1 while a wheel stands on ground tagged "Grass" (the chassis's)
     int mycameraangle = 0;  // the camera view chosen ("Switch")
     int stunt = 0;          // 1 while a trick pose is chosen
     int randomstunt = 0;    // the trick pose under way, 1 to 4; 0 none
@@ -157,8 +164,6 @@ class BikeControl : public engine::Component {
     int totalwheelies = 0;    // cleared at the start step
     int istuntmode = 0;       // kept for the scenes that name it; no step reads it
     int mylevel = 0;          // the player level, from the level calculator
-    float energyarvo = 100;     // wheelie energy left
-    float maxenergyarvo = 100;  // wheelie energy of a full reserve
     int boostnitro = 0;         // 1 while a nitro pickup's effect lives: the push and full revs
     int tarkasti = 0;           // 1 once the semi-automatic gearbox checked the gear this lift
 
@@ -195,8 +200,6 @@ class BikeControl : public engine::Component {
     ObjRef lefthandle;                          // the rider's hand points on the handlebar
     ObjRef righthandle;
     std::vector<engine::Asset<engine::Texture>> outfitit;  // rider outfits by number
-    engine::Vec3 alkupaikka{};           // the rider's local position at the start
-    engine::Vec3 alkusuunta{};           // the rider's local Euler angles at the start
     engine::Vec3 alkupaikkaleftFoot{};   // the foot and hand targets' start positions
     engine::Vec3 alkupaikkarightFoot{};
     engine::Vec3 alkupaikkaleftarm{};
@@ -319,17 +322,10 @@ class BikeControl : public engine::Component {
     static void registerParts(engine::ClassBuilder<BikeControl>& c);
 
   private:
-    // Physics-step places that are the moped's own.
-    void riderPose();
-    void wheelieEnergy();
-    void centreOfMass();
+    // The wheel passes of the physics step: the order of the parts' wheel steps.
     void wheelPass1(WheelComponent& w);
     void wheelGround(WheelComponent& w, bool touching, const engine::WheelHit& hit);
     void wheelPass2(WheelComponent& w, float torque);
-    // Start-step places.
-    void rideBinding(bool network);
-    void riderSearch(bool network);
-    void sprocketVariant();
 };
 
 }  // namespace game

@@ -94,10 +94,7 @@ void BikeControl::nollaa() {
 }
 
 void BikeControl::palauta() {
-    if (engine::GameObject* rider = bikeSetting.bikerMan.get()) {
-        rider->setLocalPosition(alkupaikka);
-        rider->setLocalEulerAngles(alkusuunta);
-    }
+    chassis.putRiderBack(*this);
     balance.dropWheelie(*this);
     crashes.kaatui = 0;
     if (auto place = find(names::spawnplace)) obj().setRotation(place->rotation());

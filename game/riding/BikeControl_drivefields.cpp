@@ -75,8 +75,8 @@ void BikeControl::registerDriveTrain(engine::ClassBuilder<BikeControl>& c) {
     REGISTER_FIELD(lefthandle);
     REGISTER_FIELD(righthandle);
     REGISTER_FIELD(outfitit);
-    REGISTER_FIELD(alkupaikka);
-    REGISTER_FIELD(alkusuunta);
+    BIKE_PART_FIELD(chassis, alkupaikka);
+    BIKE_PART_FIELD(chassis, alkusuunta);
     REGISTER_FIELD(alkupaikkaleftFoot);
     REGISTER_FIELD(alkupaikkarightFoot);
     REGISTER_FIELD(alkupaikkaleftarm);
@@ -85,8 +85,8 @@ void BikeControl::registerDriveTrain(engine::ClassBuilder<BikeControl>& c) {
     BIKE_PART_FIELD(balance, kaantymisarvo);
     BIKE_PART_FIELD(drive, normalsliparvo);
     BIKE_PART_FIELD(drive, kiekkakerroin);
-    REGISTER_FIELD(energyarvo);
-    REGISTER_FIELD(maxenergyarvo);
+    BIKE_PART_FIELD(balance, energyarvo);
+    BIKE_PART_FIELD(balance, maxenergyarvo);
     REGISTER_FIELD(boostnitro);
     BIKE_PART_FIELD(drive, w_rotate);
     BIKE_PART_FIELD(effects, ledivalo);

@@ -132,7 +132,7 @@ void BikeControl::registerBalance(engine::ClassBuilder<BikeControl>& c) {
     BIKE_PART_FIELD(balance, nollalaskuri);
     BIKE_PART_FIELD(balance, jarrulaskuri);
     BIKE_PART_FIELD(drive, kaasulaskuri3);
-    REGISTER_FIELD(tarisee);
+    BIKE_PART_FIELD(balance, tarisee);
     REGISTER_FIELD(suttausvauhtia);
     REGISTER_FIELD(isongrass);
     REGISTER_FIELD(stunt);

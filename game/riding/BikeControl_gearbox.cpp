@@ -99,7 +99,7 @@ void BikeControl::vaihedown() {
 }
 
 void BikeControl::vaihareal() {
-    drive.maxkaasuarvo3 = realistic != 0 ? 5.0f : 1.5f;
+    drive.rampCapFor(realistic);
 }
 
 }  // namespace game

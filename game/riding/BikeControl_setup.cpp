@@ -81,9 +81,7 @@ void BikeControl::setup() {
         wc.mass = bikeWheels.setting.Weight;
     }
 
-    gearbox.NeutralGear = false;
-    gearbox.currentGear = 1;
-    applyGearRow(1);
+    gearbox.inFirst(*this);
 }
 
 WheelComponent BikeControl::SetWheelComponent(engine::GameObject& wheel, engine::GameObject& axle,

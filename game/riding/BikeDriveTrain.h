@@ -58,6 +58,8 @@ class BikeDriveTrain {
         if (motorRPM > 2000) motorRPM = 1000;
     }
     void nitroRevs() { motorRPM = 5200; }
+    // The throttle ramp's cap by physics mode: 1.5 in mode 0, 5 otherwise.
+    void rampCapFor(int physicsMode) { maxkaasuarvo3 = physicsMode == 0 ? 1.5f : 5.0f; }
 
     // The throttle ramp of the step: grows while the throttle lifts a wheelie, spins a burnout
     // or revs in neutral; otherwise it drops back (less far while leaning back).

@@ -33,6 +33,8 @@ class BikeEffects {
     void enginePitch(BikeControl& b);
     // Physics step: the brake light glows (or flashes) while braking or standing.
     void brakeLight(BikeControl& b);
+    // No brake light until a fitted rear with one says so.
+    void noBrakeLight() { onkojarruvalo = 0; }
     // Wheel pass: a braked rear wheel spins with the engine and its effect sounds; otherwise
     // the wheel model turns with its collider.
     void wheelSpin(BikeControl& b, WheelComponent& w, size_t index);

@@ -32,6 +32,14 @@ class BikeGearbox {
 
     void shiftUp(BikeControl& b);
     void shiftDown(BikeControl& b);
+    // Ready to ride: out of neutral in first gear, with its row applied; the mode chosen for
+    // the ride is kept until a gearbox operation applies it.
+    void inFirst(BikeControl& b) {
+        NeutralGear = false;
+        currentGear = 1;
+        applyGearRow(b, 1);
+    }
+    void chooseMode(int mode) { automaatti = mode; }
 
     // Clutch pulled, clutch popped (with or without the throttle at once), the launch kick.
     void clutchIn(BikeControl& b);

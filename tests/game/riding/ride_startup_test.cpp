@@ -64,10 +64,10 @@ TEST_F(RideStartup, EnergyReserveFollowsThePlayerLevel) {
         spawnAndTime();
         game::BikeControl& b = bike();
         e.runSeconds(0.9);
-        EXPECT_FLOAT_EQ(b.maxenergyarvo, 100) << "not before 1 s";
+        EXPECT_FLOAT_EQ(b.balance.maxenergyarvo, 100) << "not before 1 s";
         e.runSeconds(0.2);
         EXPECT_EQ(b.mylevel, c.level);
-        EXPECT_FLOAT_EQ(b.maxenergyarvo, c.reserve);
+        EXPECT_FLOAT_EQ(b.balance.maxenergyarvo, c.reserve);
         EXPECT_FLOAT_EQ(b.energyslider->getComponent<engine::Slider>()->maxValue, c.reserve);
         EXPECT_FALSE(e.scene().find("levelcalculator")) << "deactivated again";
     }
