@@ -1,10 +1,16 @@
 // moped-backend under load: one server process (16 workers, keep-alive, TCP_NODELAY) over a
-// Redis of its own on loopback, 16 keep-alive TLS clients. Phase one posts two statistics a
-// request; phase two reads top-100 boards with every profile field. Prints the rate and the
-// latency percentiles of each against the goals, and redis-benchmark's figures for the Redis
-// underneath (a post costs Redis 2 round trips and 4 commands, a board 3 and about 102).
+// Redis of its own on loopback, 16 keep-alive TLS clients. The posts phase posts two statistics
+// a request; the boards phase reads top-100 boards with every profile field; the mixed phase
+// runs 8 posting and 8 reading clients at once (every post changes the board read, so each read
+// builds it). Prints each phase's rate and latency percentiles against the goals, what the
+// requests cost Redis, and the goals restated from redis-benchmark's figures for the Redis
+// underneath.
 //
-//   build/bench/backend_bench [seconds per phase, default 3] [posts | boards: that phase only]
+//   build/bench/backend_bench [seconds per phase, default 3] [posts | boards | mixed | all]
+//                             [lean | httplib]
+//
+// The lean client writes each request as one TLS record, as the game's HTTP client sends a
+// small POST; httplib's client writes the head and the body as two.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -18,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/lean_client.h"
 #include "services/backend/common/seed.h"
 #include "services/backend/server/BackendServer.h"
 #include "tests/services/support/loopback.h"
@@ -29,10 +36,11 @@ using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
 struct Phase {
-    std::vector<double> micros;
+    std::vector<double> postMicros, boardMicros;
     double seconds = 0;
     int failures = 0;
     double clientCpu = 0, processCpu = 0;  // seconds of processor: the client threads, all
+    size_t requests() const { return postMicros.size() + boardMicros.size(); }
 };
 
 double threadCpuSeconds() {
@@ -53,7 +61,38 @@ double percentile(std::vector<double>& v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
-Phase run(int port, int clients, double seconds, bool boards) {
+// One client's connection, through either client.
+class Connection {
+  public:
+    Connection(int port, bool lean) {
+        if (lean) {
+            lean_ = std::make_unique<bench::LeanClient>(port, servicetest::pki().caFile.string());
+            return;
+        }
+        http_ = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+        http_->set_ca_cert_path(servicetest::pki().caFile.c_str());
+        http_->enable_server_certificate_verification(true);
+        http_->set_keep_alive(true);
+        http_->set_tcp_nodelay(true);
+    }
+    int post(const char* path, const std::string& body, const std::string& ticket, std::string& answer) {
+        if (lean_) return lean_->post(path, body, ticket, answer);
+        httplib::Headers h;
+        if (!ticket.empty()) h.emplace("X-Session", ticket);
+        auto r = http_->Post(path, h, body, "application/json");
+        if (!r) return 0;
+        answer = r->body;
+        return r->status;
+    }
+
+  private:
+    std::unique_ptr<bench::LeanClient> lean_;
+    std::unique_ptr<httplib::SSLClient> http_;
+};
+
+// `posters` clients post, `readers` clients read boards, for `seconds`.
+Phase run(int port, bool lean, int posters, int readers, double seconds) {
+    const int clients = posters + readers;
     std::vector<std::vector<double>> per(static_cast<size_t>(clients));
     std::atomic<int> failures = 0;
     std::atomic<bool> go = false;
@@ -61,37 +100,34 @@ Phase run(int port, int clients, double seconds, bool boards) {
     std::vector<std::thread> threads;
     for (int i = 0; i < clients; ++i) {
         threads.emplace_back([&, i] {
-            httplib::SSLClient c("127.0.0.1", port);
-            c.set_ca_cert_path(servicetest::pki().caFile.c_str());
-            c.enable_server_certificate_verification(true);
-            c.set_keep_alive(true);
-            c.set_tcp_nodelay(true);
-            auto login = c.Post("/v1/login",
-                                json{{"title", "M0PED"}, {"customId", "bench-" + std::to_string(i)}}.dump(),
-                                "application/json");
-            if (!login || login->status != 200) {
+            const bool board = i >= posters;
+            Connection c(port, lean);
+            std::string answer;
+            const std::string id = "bench-" + std::to_string(i);
+            if (c.post("/v1/login", json{{"title", "M0PED"}, {"customId", id}}.dump(), {}, answer) != 200) {
                 ++failures;
                 return;
             }
-            httplib::Headers h{{"X-Session", json::parse(login->body)["ticket"].get<std::string>()}};
-            std::string post = json{{"statistics", json::array({json::array({"vantorix6", 0}),
-                                                             json::array({"totalexp", 0})})}}
-                                   .dump();
-            std::string board = json{{"statistic", "vantorix6"}, {"maxRows", 100},
-                                     {"fields", {{"displayName", true}, {"lastLogin", true}, {"locations", true}}}}
-                                    .dump();
+            const std::string ticket = json::parse(answer)["ticket"].get<std::string>();
+            const std::string post = json{{"statistics", json::array({json::array({"vantorix6", 0}),
+                                                                   json::array({"totalexp", 0})})}}
+                                         .dump();
+            const std::string read =
+                json{{"statistic", "vantorix6"}, {"maxRows", 100},
+                     {"fields", {{"displayName", true}, {"lastLogin", true}, {"locations", true}}}}
+                    .dump();
             while (!go) std::this_thread::yield();
-            auto end = Clock::now() + std::chrono::duration<double>(seconds);
+            const auto end = Clock::now() + std::chrono::duration<double>(seconds);
             const double cpu0 = threadCpuSeconds();
             int n = 0;
             while (Clock::now() < end) {
                 std::string body = post;
-                if (!boards) body.replace(body.find("0]"), 1, std::to_string(++n % 200000));
-                auto t0 = Clock::now();
-                auto r = boards ? c.Post("/v1/board", h, board, "application/json")
-                                : c.Post("/v1/statistics", h, body, "application/json");
-                auto us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-                if (!r || r->status != 200)
+                if (!board) body.replace(body.find("0]"), 1, std::to_string(++n % 200000));
+                const auto t0 = Clock::now();
+                const int status = board ? c.post("/v1/board", read, ticket, answer)
+                                         : c.post("/v1/statistics", body, ticket, answer);
+                const auto us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+                if (status != 200)
                     ++failures;
                 else
                     per[static_cast<size_t>(i)].push_back(us);
@@ -99,7 +135,7 @@ Phase run(int port, int clients, double seconds, bool boards) {
             clientCpu[static_cast<size_t>(i)] = threadCpuSeconds() - cpu0;
         });
     }
-    auto t0 = Clock::now();
+    const auto t0 = Clock::now();
     const double cpu0 = processCpuSeconds();
     go = true;
     for (auto& t : threads) t.join();
@@ -107,7 +143,10 @@ Phase run(int port, int clients, double seconds, bool boards) {
     p.processCpu = processCpuSeconds() - cpu0;
     for (double s : clientCpu) p.clientCpu += s;
     p.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    for (auto& v : per) p.micros.insert(p.micros.end(), v.begin(), v.end());
+    for (int i = 0; i < clients; ++i) {
+        auto& into = i >= posters ? p.boardMicros : p.postMicros;
+        into.insert(into.end(), per[static_cast<size_t>(i)].begin(), per[static_cast<size_t>(i)].end());
+    }
     p.failures = failures;
     return p;
 }
@@ -135,14 +174,14 @@ std::map<std::string, double> redisCalls(services::server::Redis& r) {
     return calls;
 }
 
-// A phase with what Redis spent on it: processor time a request, the share of one core and
-// the commands a request.
-Phase measured(services::server::Redis& r, int port, double seconds, bool boards) {
-    double before = redisCpuSeconds(r);
+// A phase with what it cost: Redis's processor time a request and its share of one core, the
+// server's and the clients' processor a request, and the commands a request.
+Phase measured(services::server::Redis& r, int port, bool lean, int posters, int readers, double seconds) {
+    const double before = redisCpuSeconds(r);
     auto callsBefore = redisCalls(r);
-    Phase p = run(port, 16, seconds, boards);
-    double used = redisCpuSeconds(r) - before;
-    const double n = std::max<double>(1, static_cast<double>(p.micros.size()));
+    Phase p = run(port, lean, posters, readers, seconds);
+    const double used = redisCpuSeconds(r) - before;
+    const double n = std::max<double>(1, static_cast<double>(p.requests()));
     std::printf("        processor a request: Redis %.0f us (%.0f %% of one core), moped-backend %.0f us, "
                 "the clients %.0f us\n",
                 used * 1e6 / n, 100 * used / p.seconds, (p.processCpu - p.clientCpu) * 1e6 / n,
@@ -150,28 +189,85 @@ Phase measured(services::server::Redis& r, int port, double seconds, bool boards
     std::string mix;
     for (auto& [name, calls] : redisCalls(r)) {
         const double a = (calls - callsBefore[name]) / n;
-        if (a >= 0.01 && name != "info") mix += " " + name + " " + std::to_string(a).substr(0, 5);
+        if (a >= 0.01 && name != "info" && name != "commandstats") mix += " " + name + " " + std::to_string(a).substr(0, 5);
     }
     std::printf("        Redis commands a request:%s\n", mix.c_str());
     return p;
 }
 
-void report(const char* what, Phase p, double goalRate, double goalP99Ms) {
-    double rate = static_cast<double>(p.micros.size()) / p.seconds;
-    double p50 = percentile(p.micros, 0.50), p99 = percentile(p.micros, 0.99);
-    std::printf("%-7s %9.0f a second (goal %6.0f)  p50 %6.0f us  p99 %6.0f us (goal %4.0f us)  "
-                "failures %d  %s\n",
-                what, rate, goalRate, p50, p99, goalP99Ms * 1000, p.failures,
-                rate >= goalRate && p99 <= goalP99Ms * 1000 && p.failures == 0 ? "met" : "MISSED");
+struct Goal {
+    double rate, p99Us;
+};
+
+void report(const char* what, std::vector<double>& micros, double seconds, int failures, Goal goal, Goal asSet) {
+    const double rate = static_cast<double>(micros.size()) / seconds;
+    const double p50 = percentile(micros, 0.50), p99 = percentile(micros, 0.99);
+    auto met = [&](Goal g) { return rate >= g.rate && p99 <= g.p99Us && failures == 0 ? "met" : "MISSED"; };
+    std::printf("%-7s %7.0f a second  p50 %6.0f us  p99 %6.0f us  failures %d   restated goal (%.0f a second, "
+                "p99 %.0f us): %s   goal as set (%.0f, %.0f us): %s\n",
+                what, rate, p50, p99, failures, goal.rate, goal.p99Us, met(goal), asSet.rate, asSet.p99Us,
+                met(asSet));
+}
+
+// redis-benchmark over one command: commands a second and the median latency in microseconds.
+struct RedisFigure {
+    double rate = 0, p50Us = 0;
+};
+RedisFigure redisBenchmark(int port, const std::string& options, const std::string& command) {
+    const std::string cmd = "redis-benchmark -h 127.0.0.1 -p " + std::to_string(port) + " " + options +
+                            " --csv " + command + " 2>/dev/null";
+    RedisFigure f;
+    if (FILE* out = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        while (std::fgets(buf, sizeof buf, out)) {
+            double rps = 0, avg = 0, min = 0, p50 = 0;
+            // "test","rps","avg_latency_ms","min_latency_ms","p50_latency_ms",...
+            if (std::sscanf(buf, "\"%*[^\"]\",\"%lf\",\"%lf\",\"%lf\",\"%lf\"", &rps, &avg, &min, &p50) == 4)
+                f = {rps, p50 * 1000};
+        }
+        ::pclose(out);
+    }
+    return f;
+}
+
+// What Redis alone needs for a post and a board as first counted (a post 2 round trips and 4
+// commands: the session, two ZADD, the session's last post; a board 3 round trips and 102: the
+// session, the top 100 with scores, a profile hash read per row), timed by redis-benchmark on
+// this machine: a round trip's median with one client and nothing queued, and each command's
+// own time from its rate in pipelines. Goals: ten times the latency, a fifth of the rate.
+std::pair<Goal, Goal> restatedGoals(int port, const std::string& someAccount) {
+    const std::string pipelined = "-c 16 -P 32 -n ";
+    const RedisFigure trip = redisBenchmark(port, "-c 1 -n 20000", "GET bench:session");
+    const double get = 1 / redisBenchmark(port, pipelined + "400000", "GET bench:session").rate;
+    const double zadd =
+        1 / redisBenchmark(port, pipelined + "400000 -r 1000000", "ZADD bench:board GT __rand_int__ m__rand_int__").rate;
+    const double set =
+        1 / redisBenchmark(port, pipelined + "400000", "SET bench:session 'M0PED|0123456789abcdef|install|0|9e9' KEEPTTL").rate;
+    const double top = 1 / redisBenchmark(port, pipelined + "20000", "ZREVRANGE M0PED:board:vantorix6:all 0 99 WITHSCORES").rate;
+    const double profile = 1 / redisBenchmark(port, pipelined + "400000",
+                                              "HMGET M0PED:acct:" + someAccount + " name lastLogin hasLoc continent country").rate;
+    const double postCost = get + 2 * zadd + set, boardCost = get + top + 100 * profile;
+    const double postUs = 2 * trip.p50Us + postCost * 1e6, boardUs = 3 * trip.p50Us + boardCost * 1e6;
+    std::printf("redis-benchmark: a round trip %.0f us; each command's own time: GET %.1f us, ZADD GT %.1f us, "
+                "SET KEEPTTL %.1f us, ZREVRANGE top 100 with scores %.1f us, HMGET of a profile %.1f us\n",
+                trip.p50Us, get * 1e6, zadd * 1e6, set * 1e6, top * 1e6, profile * 1e6);
+    std::printf("so Redis alone: a post %.0f us (%.0f a second), a board %.0f us (%.0f a second); goals, ten times "
+                "the latency and a fifth of the rate: posts p99 %.0f us and %.0f a second, boards p99 %.0f us and "
+                "%.0f a second\n",
+                postUs, 1 / postCost, boardUs, 1 / boardCost, 10 * postUs, 0.2 / postCost, 10 * boardUs,
+                0.2 / boardCost);
+    return {{0.2 / postCost, 10 * postUs}, {0.2 / boardCost, 10 * boardUs}};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
-    const std::string only = argc > 2 ? argv[2] : "";
-    if (!only.empty() && only != "posts" && only != "boards") {
-        std::fprintf(stderr, "backend_bench: the phase is posts or boards, not %s\n", only.c_str());
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+    const std::string only = argc > 2 ? argv[2] : "all";
+    const std::string client = argc > 3 ? argv[3] : "lean";
+    if ((only != "posts" && only != "boards" && only != "mixed" && only != "all") ||
+        (client != "lean" && client != "httplib")) {
+        std::fprintf(stderr, "backend_bench: [seconds] [posts | boards | mixed | all] [lean | httplib]\n");
         return 2;
     }
     servicetest::RedisProcess redis;
@@ -179,40 +275,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "backend_bench: cannot start redis-server\n");
         return 1;
     }
-    // The Redis underneath: a round trip's latency (no pipelining) and the commands a second it
-    // takes in pipelines, from redis-benchmark.
-    auto bench = [&](const char* extra) {
-        std::string cmd = "redis-benchmark -h 127.0.0.1 -p " + std::to_string(redis.port()) +
-                          " -c 16 -n 200000 -t zadd,hset --csv " + extra + " 2>/dev/null";
-        double rps = 0, p50 = 0;
-        int n = 0;
-        if (FILE* f = ::popen(cmd.c_str(), "r")) {
-            char buf[512];
-            while (std::fgets(buf, sizeof buf, f)) {
-                double r = 0, a = 0, m = 0;
-                // "test","rps","avg_latency_ms","min_latency_ms","p50_latency_ms",...
-                if (std::sscanf(buf, "\"%*[^\"]\",\"%lf\",\"%lf\",\"%*[^\"]\",\"%lf\"", &r, &a, &m) == 3) {
-                    rps += r;
-                    p50 += m;
-                    ++n;
-                }
-            }
-            ::pclose(f);
-        }
-        return std::make_pair(n ? rps / n : 0.0, n ? p50 / n : 0.0);
-    };
-    auto [rttRate, rttMs] = bench("");
-    auto [pipeRate, pipeMs] = bench("-P 64");
-    double postUs = 2 * rttMs * 1000 + 4 * 1e6 / std::max(1.0, pipeRate);
-    double boardUs = 3 * rttMs * 1000 + 102 * 1e6 / std::max(1.0, pipeRate);
-    std::printf("redis-benchmark: a round trip %.0f us (%.0f a second unpipelined), %.0f commands a "
-                "second pipelined\n", rttMs * 1000, rttRate, pipeRate);
-    std::printf("so Redis alone: a post %.0f us (%.0f a second), a board %.0f us (%.0f a second);\n"
-                "goals, ten times the latency and a fifth of the rate: posts p99 %.0f us, %.0f a "
-                "second; boards p99 %.0f us, %.0f a second\n",
-                postUs, pipeRate / 4, boardUs, pipeRate / 102, 10 * postUs, pipeRate / 20,
-                10 * boardUs, pipeRate / 510);
-    (void)pipeMs;
     services::server::ServerConfig c;
     c.port = 0;
     c.certFile = servicetest::pki().certFile.string();
@@ -223,20 +285,32 @@ int main(int argc, char** argv) {
     c.seed = services::backend::standardSeed();
     services::server::BackendServer server(c);
     std::string why;
-    int port = server.start(&why);
+    const int port = server.start(&why);
     if (port < 0) {
         std::fprintf(stderr, "backend_bench: %s\n", why.c_str());
         return 1;
     }
-    std::printf("moped-backend, 16 workers, 16 keep-alive TLS clients, %.0f s a phase:\n", seconds);
-    // The goals as first set (Redis at ~80,000 posts and ~7,500 boards a second), and as
-    // restated from this machine's Redis.
-    std::printf("goals as set: posts p99 1000 us, 15000 a second; boards p99 3000 us, 1500 a second\n");
+    const auto [postGoal, boardGoal] = restatedGoals(redis.port(), c.seed->players.front().publicId);
+    const Goal postAsSet{15000, 1000}, boardAsSet{1500, 3000};
+    std::printf("moped-backend, 16 workers, 16 keep-alive TLS clients (%s), %.0f s a phase:\n", client.c_str(), seconds);
     services::server::Redis info(c.redis, false);
-    if (only != "boards")
-        report("posts", measured(info, port, seconds, false), pipeRate / 20, 10 * postUs / 1000);
-    if (only != "posts")
-        report("boards", measured(info, port, seconds, true), pipeRate / 510, 10 * boardUs / 1000);
+    const bool lean = client == "lean";
+    if (only == "posts" || only == "all") {
+        Phase p = measured(info, port, lean, 16, 0, seconds);
+        report("posts", p.postMicros, p.seconds, p.failures, postGoal, postAsSet);
+    }
+    if (only == "boards" || only == "all") {
+        Phase p = measured(info, port, lean, 0, 16, seconds);
+        report("boards", p.boardMicros, p.seconds, p.failures, boardGoal, boardAsSet);
+    }
+    if (only == "mixed" || only == "all") {
+        std::printf("mixed: 8 clients posting and 8 reading the board the posts change (goals: the p99s, half the rates)\n");
+        Phase p = measured(info, port, lean, 8, 8, seconds);
+        report("posts", p.postMicros, p.seconds, p.failures, {postGoal.rate / 2, postGoal.p99Us},
+               {postAsSet.rate / 2, postAsSet.p99Us});
+        report("boards", p.boardMicros, p.seconds, 0, {boardGoal.rate / 2, boardGoal.p99Us},
+               {boardAsSet.rate / 2, boardAsSet.p99Us});
+    }
     server.stop();
     return 0;
 }
