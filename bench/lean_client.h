@@ -25,6 +25,8 @@ class LeanClient {
     LeanClient(int port, const std::string& caFile) {
         ctx_ = SSL_CTX_new(TLS_client_method());
         SSL_CTX_set_verify(ctx_, SSL_VERIFY_PEER, nullptr);
+        // Whole records in one read: this client blocks in SSL_read and never polls the socket.
+        SSL_CTX_set_read_ahead(ctx_, 1);
         if (SSL_CTX_load_verify_locations(ctx_, caFile.c_str(), nullptr) != 1) return;
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};

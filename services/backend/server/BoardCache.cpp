@@ -38,7 +38,11 @@ bool BoardCache::lookup(Redis& r, std::string& text) {
 }
 
 void BoardCache::store(Redis& r, const std::string& text) {
-    check(r.command({"SET", answerKey_, versions_ + text, "EX", kKeepSeconds}));
+    // The answer is already built: a store that fails only costs the next reader a rebuild.
+    try {
+        r.command({"SET", answerKey_, versions_ + text, "EX", kKeepSeconds});
+    } catch (const std::runtime_error&) {
+    }
 }
 
 RedisCommand BoardCache::boardChanged(const std::string& board) {

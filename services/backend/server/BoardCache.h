@@ -30,7 +30,7 @@ class BoardCache {
     // Reads the versions and the stored answer; true (and the answer in `text`) when it is
     // current.
     bool lookup(Redis& r, std::string& text);
-    // Stores an answer built from rows read after `lookup`.
+    // Stores an answer built from rows read after `lookup` (a store that fails is let go).
     void store(Redis& r, const std::string& text);
 
     static RedisCommand boardChanged(const std::string& board);
