@@ -222,4 +222,25 @@ TEST_F(ServerInput, AStoreFromBeforeTheProfileCopyAnswersAsItDid) {
     EXPECT_EQ(post("/v1/board", ask, reader).body, json({{"version", 0}, {"entries", entries}}).dump());
 }
 
+// A picture post carries the install ticket (the server counts a player's pictures by it) only
+// once the install session is logged in, and only to this backend's own server: before the
+// login it goes without one, which the picture server takes, counting it by address alone.
+TEST_F(ServerInput, PicturePostsCarryTheTicketOnlyToTheirOwnServerOnceLoggedIn) {
+    RedisProcess redis;
+    ASSERT_TRUE(redis.ok());
+    start(redis);
+    services::NetworkBackend backend(queue(), *http_, base());
+    EXPECT_EQ(backend.installTicketFor(base() + "/upload"), "") << "before the login";
+    BackendDriver driver(engine_, backend);
+    ASSERT_TRUE(driver.login("picture-secret").ok());
+    const std::string ticket = backend.installTicketFor(base() + "/upload");
+    ASSERT_FALSE(ticket.empty());
+    EXPECT_EQ(post("/v1/board", {{"statistic", "vantorix6"}, {"maxRows", 1}}, ticket).status, 200)
+        << "the ticket given is the live install session";
+    for (const std::string& elsewhere :
+         {base() + "0/upload", base(), std::string("https://pictures.example/upload"),
+          "http://127.0.0.1:" + std::to_string(server_->port()) + "/upload"})
+        EXPECT_EQ(backend.installTicketFor(elsewhere), "") << elsewhere;
+}
+
 }  // namespace
