@@ -28,9 +28,10 @@ bool WheelCollider::getGroundHit(WheelHit& hit) const {
 }
 
 void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
-    if (hasPose_) {
-        position = wheelCenter_;
-        rotation = wheelRotation_;
+    if (hasPose_ && body_) {
+        const GameObject& bo = body_->obj();
+        position = bo.position() + bo.rotation() * wheelCenter_;
+        rotation = (bo.rotation() * wheelRotation_).normalized();
         return;
     }
     position = obj().position() + obj().rotation() * center;

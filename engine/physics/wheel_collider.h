@@ -36,7 +36,8 @@ class WheelCollider : public Component {
     bool isGrounded() const { return grounded_; }
     bool getGroundHit(WheelHit& hit) const;
     float rpm() const { return rpm_; }  // signed: positive rolling forward
-    // World pose of the visible wheel: the suspension's current length, steer and spin.
+    // World pose of the visible wheel: the suspension's length, steer and spin of the last step,
+    // on the body where it is now (after that step, or wherever the game has put it since).
     void getWorldPose(Vec3& position, Quat& rotation) const;
     Rigidbody* attachedRigidbody() const;
     float sprungMass() const { return sprungMass_; }
@@ -64,6 +65,7 @@ class WheelCollider : public Component {
     float spinAngle_ = 0;
     float compression_ = 0;
     float sprungMass_ = 0;
+    // The visible wheel's pose of the last step in the axes of the body's object.
     Vec3 wheelCenter_;
     Quat wheelRotation_;
     bool hasPose_ = false;

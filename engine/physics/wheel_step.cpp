@@ -57,7 +57,10 @@ struct WheelStep {
     void suspend(const RayBatch& rays, BodyState& b, const btVector3& lin, const btVector3& ang,
                  float dt);
     void grip(BodyState& b, float dt);
-    void finish(float dt);
+    // Spin and the visible wheel's pose, kept in the axes of the body's object (`toBody`: world
+    // to those axes as the step found them) so the pose read after the step is where the body
+    // is now.
+    void finish(const btTransform& toBody, float dt);
 };
 
 void WheelStep::aim(PhysicsImpl& w) {
@@ -163,14 +166,14 @@ void WheelStep::grip(BodyState& b, float dt) {
     wc.hit_.collider = hit.collider;
 }
 
-void WheelStep::finish(float dt) {
+void WheelStep::finish(const btTransform& toBody, float dt) {
     float omega = wc.omega_;
     float drop = grounded && travel > 0 ? travel - c : (grounded ? 0 : travel);
     wc.rpm_ = omega * 60.0f / kTwoPi;
     wc.spinAngle_ = std::fmod(wc.spinAngle_ + omega * dt * SIMD_DEGS_PER_RAD, 360.0f);
     btQuaternion spin(btVector3(1, 0, 0), wc.spinAngle_ * SIMD_RADS_PER_DEG);
-    wc.wheelCenter_ = vec(top - up * drop);
-    wc.wheelRotation_ = quat(steer * pose.getRotation() * spin).normalized();
+    wc.wheelCenter_ = vec(toBody * (top - up * drop));
+    wc.wheelRotation_ = quat(toBody.getRotation() * steer * pose.getRotation() * spin).normalized();
     wc.hasPose_ = true;
 }
 
@@ -230,7 +233,8 @@ void PhysicsImpl::stepWheels(btScalar dtS) {
         btVector3 lin = b.body->getLinearVelocity(), ang = b.body->getAngularVelocity();
         for (WheelStep& s : steps) s.suspend(wheelRays, b, lin, ang, dt);
         for (WheelStep& s : steps) s.grip(b, dt);
-        for (WheelStep& s : steps) s.finish(dt);
+        const btTransform toBody = now.inverse();
+        for (WheelStep& s : steps) s.finish(toBody, dt);
     }
 }
 

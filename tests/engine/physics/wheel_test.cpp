@@ -170,6 +170,32 @@ TEST_F(WheelTest, SteeringYawsWithoutASlide) {
     EXPECT_LT(std::abs(h.sidewaysSlip), r.front->sidewaysFriction.extremumSlip);
 }
 
+// The visible wheel is read after the step: it must sit on its axle where the body is now, not
+// where the step found it (at 10 m/s that is 0.2 m behind), with its steer on the body's turn.
+TEST_F(WheelTest, TheVisibleWheelSitsOnItsAxleWhereTheBodyIsNow) {
+    DynoRig r = rig();
+    steps(40);
+    r.front->steerAngle = 10;
+    towAt(r, 10, 30);  // riding and turning
+    ASSERT_GT(r.rb->velocity().length(), 9);
+    ASSERT_GT(std::abs(r.rb->angularVelocity().y), 0.3f);
+    for (WheelCollider* w : {r.front, r.rear}) {
+        SCOPED_TRACE(w == r.front ? "front" : "rear");
+        ASSERT_TRUE(w->isGrounded());
+        const GameObject& o = w->obj();
+        const Vec3 axle = o.position() + o.rotation() * w->center -
+                          o.up() * (w->suspensionDistance - w->compression());
+        Vec3 p;
+        Quat q;
+        w->getWorldPose(p, q);
+        EXPECT_LT(distance(p, axle), 1e-3f);
+        // The spin leaves the axle's direction alone: the body's right, turned by the steer.
+        const float steer = w->steerAngle * 3.14159265f / 180;
+        EXPECT_NEAR(dot(q * Vec3::right(), o.right()), std::cos(steer), 1e-4f);
+        EXPECT_NEAR(dot(q * Vec3::right(), o.up()), 0, 1e-4f);
+    }
+}
+
 TEST_F(WheelTest, DroppedFromAMetreLandsAndSettles) {
     DynoRig r = rig(0.3f, 1.45f);
     steps(20);
