@@ -19,6 +19,11 @@ namespace {
 constexpr float kSearchFrom = 150;
 constexpr float kReachedWithin = 5;
 constexpr float kNextBeyond = 6;
+// A car waiting at its lane's end skips its look while it has turned less than this (the
+// change of its forward direction) and moved less than its slack; a look at least this often.
+constexpr float kWaitTurn = 0.01f;
+constexpr int kLookAgainSteps = 50;
+constexpr float kLookMargin = 0.01f;  // metres, for rounding in the distances and headings
 // The map whose cars all pull harder.
 constexpr int kStrongCarsMap = 13;
 constexpr int kStrongCarsPower = 1000;
@@ -90,7 +95,12 @@ void vehicleScript::fixedUpdate() {
     // straight rather than steered back at it, it stops on its lane instead of spinning off.
     if (powerBeforeStop_ >= 0) steering = 0;
     motorPower = powerAtSteering(standardMotorPower, steering);
-    if (engine::distance(target, obj().position()) < kReachedWithin) ScanForNextWP();
+    if (engine::distance(target, obj().position()) < kReachedWithin) {
+        if (nothingNewAhead())
+            waitAtLaneEnd();  // as the look would leave it
+        else
+            ScanForNextWP();
+    }
     const float toMoped = engine::distance(playerDriver->position(), obj().position());
     if (toMoped <= road::removeBeyond) reached_ = true;
     if (reached_ && toMoped > road::removeBeyond) destroy(gameObject());
@@ -101,13 +111,23 @@ void vehicleScript::ScanForNextWP() {
     collectLane();
     mostClosestGO = nullptr;
     const engine::Vec3 at = obj().position();
+    // How far (at most 1 m) the car may go, turning less than kWaitTurn, before a waypoint
+    // that does not count now could: one out of the distance band by its gap to the band, one
+    // behind by its depth behind the car less what the turn can swing it. Kept only when
+    // nothing counts.
+    float slack = 1;
     for (const auto& wp : targetsWPList) {
         const float d = engine::distance(wp->position(), at);
-        if (!(d > kNextBeyond && d < mostClosestDist)) continue;
+        if (!(d > kNextBeyond && d < mostClosestDist)) {
+            slack = std::min(slack, d <= kNextBeyond ? kNextBeyond - d : d - kSearchFrom);
+            continue;
+        }
         const float a = headingTo(wp->position());
         if (a > -90 && a < 90) {
             mostClosestGO = wp;
             mostClosestDist = d;
+        } else {
+            slack = std::min(slack, -dir.z - kWaitTurn * (d + 1));
         }
     }
     if (mostClosestGO) {
@@ -120,9 +140,28 @@ void vehicleScript::ScanForNextWP() {
         }
         return;
     }
+    lookedFrom_ = at;
+    lookedFacing_ = obj().forward();
+    lookSlack_ = slack - kLookMargin;
+    newestSeen_ = scene().find(nameWP_GO);
+    stepsSinceLook_ = 0;
+    waitAtLaneEnd();
+}
+
+void vehicleScript::waitAtLaneEnd() {
+    mostClosestDist = kSearchFrom;
+    mostClosestGO = nullptr;
     if (powerBeforeStop_ < 0) powerBeforeStop_ = standardMotorPower;
     standardMotorPower = 0;
     brakePower = standardBrakePower;
+}
+
+bool vehicleScript::nothingNewAhead() {
+    if (powerBeforeStop_ < 0 || ++stepsSinceLook_ >= kLookAgainSteps) return false;
+    if (!road::isLane(nameWP_GO) || scene().find(nameWP_GO).get() != newestSeen_.get())
+        return false;
+    return engine::distance(obj().forward(), lookedFacing_) < kWaitTurn &&
+           engine::distance(obj().position(), lookedFrom_) < lookSlack_;
 }
 
 void vehicleScript::ApplyLocalPositionToVisuals(engine::WheelCollider& collider) {

@@ -62,11 +62,23 @@ class vehicleScript : public engine::Component {
     void collectLane();
     // The heading of a point in the car's own axes, degrees, positive to the right.
     float headingTo(engine::Vec3 point);
+    // Out of road: the motor off and the brakes on until a waypoint shows ahead.
+    void waitAtLaneEnd();
+    // Waiting at its lane's end, the car's last look would find nothing again: the lane's
+    // newest waypoint is the one it saw, and it has moved and turned too little for any
+    // waypoint it saw to come within reach ahead. It looks again at least once a second.
+    bool nothingNewAhead();
     // The car was spawned far ahead of the moped: it goes only once the moped has been near.
     bool reached_ = false;
     // The full torque the car had before its lane ran out; it drives on with it when the road
     // has grown ahead.
     int powerBeforeStop_ = -1;
+    // Of the last look that found nothing: where the car stood and faced, how far it may move
+    // before a waypoint it saw could count, the lane's newest waypoint then, and the steps since.
+    engine::Vec3 lookedFrom_{}, lookedFacing_{};
+    float lookSlack_ = 0;
+    engine::Ref<engine::GameObject> newestSeen_;
+    int stepsSinceLook_ = 0;
 };
 
 }  // namespace game

@@ -155,6 +155,61 @@ TEST_F(TrafficCar, WithNoWaypointAheadItWaitsBrakedAndDrivesOnWhenTheRoadGrows) 
     EXPECT_EQ(v.brakePower, 0);
 }
 
+// A car waiting braked at its lane's end keeps its brakes on while nothing changes, and drives
+// on at the step something lets a waypoint count: a new tile's waypoint ahead, a turn that puts
+// one ahead, a roll that takes one past 6 m; one moved ahead it finds within a second.
+TEST_F(TrafficCar, AWaitingCarDrivesOnOnceAWaypointCounts) {
+    struct Case {
+        const char* what;
+        const char* lane;
+        Vec3 extra;  // a waypoint of the lane that does not count while it waits
+        int change;  // 0 a new waypoint 20 m ahead, 1 turned round, 2 rolled 0.5 m back,
+                     // 3 the extra waypoint moved 20 m ahead, 4 a new waypoint behind
+        int steps;   // after the change, until it drives on (0: it keeps waiting)
+    } cases[] = {
+        {"a new tile's waypoint", "laneR1", {0, 0, -20}, 0, 1},
+        {"turned round", "laneR2", {0, 0, -20}, 1, 1},
+        {"rolled back past 6 m", "laneL1", {0, 0, 5.8f}, 2, 1},
+        {"a waypoint moved ahead", "laneL2", {0, 0, -20}, 3, 50},
+        {"a new waypoint behind", "laneR1", {0, 0, -20}, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        waypoint({0, 0, 3}, c.lane);
+        engine::GameObject* extra = waypoint(c.extra, c.lane);
+        auto& v = car(c.lane);
+        started();
+        engine::GameObject& o = *v.gameObject();
+        o.setPosition({});  // held here: the test steps the car alone
+        o.setRotation(engine::Quat::identity());
+        for (int i = 0; i < 20; ++i) v.fixedUpdate();
+        ASSERT_EQ(v.brakePower, 1000) << "waits at the end of its lane";
+        engine::GameObject* next = nullptr;
+        switch (c.change) {
+            case 0: next = waypoint({0, 0, 20}, c.lane); break;
+            case 1: o.setRotation(engine::Quat::euler(0, 180, 0)); next = extra; break;
+            case 2: o.setPosition({0, 0, -0.5f}); next = extra; break;
+            case 3: extra->setPosition({0, 0, 20}); next = extra; break;
+            case 4: waypoint({0, 0, -30}, c.lane); break;
+        }
+        int ran = 0;
+        while (ran < (c.steps > 0 ? c.steps : 60) && v.brakePower != 0) {
+            v.fixedUpdate();
+            ++ran;
+        }
+        if (c.steps == 0) {
+            EXPECT_EQ(v.brakePower, 1000) << "still waiting";
+        } else {
+            EXPECT_EQ(v.targetWP.get(), next);
+            EXPECT_EQ(v.brakePower, 0) << "drove on within " << c.steps << " steps";
+            EXPECT_EQ(v.standardMotorPower, 500);
+        }
+        e.scene().destroy(&o);
+        for (auto* w : e.scene().findAll(c.lane)) e.scene().destroy(w);
+        e.frame();
+    }
+}
+
 TEST_F(TrafficCar, ABumpFromOneSideCostsPower) {
     struct Case {
         const char* lane;
