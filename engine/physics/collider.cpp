@@ -35,9 +35,7 @@ Rigidbody* Collider::attachedRigidbody() const {
     // In the world, the world knows: its body, or none for a static.
     if (auto* s = static_cast<ColliderState*>(state_); s && s->live)
         return s->owner ? s->owner->rb : nullptr;
-    for (const GameObject* p = gameObject(); p; p = p->parent())
-        if (Rigidbody* rb = p->getComponent<Rigidbody>()) return rb;
-    return nullptr;
+    return bodyAbove(obj());
 }
 
 }  // namespace engine

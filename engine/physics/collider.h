@@ -45,7 +45,8 @@ class Collider : public Component {
     Vec3 center() const { return center_; }
     void setCenter(Vec3 center);
 
-    // The body this collider belongs to (nearest in its parents), nullptr when static.
+    // The body this collider belongs to (the nearest enabled one on its object or above it),
+    // nullptr when static; before the collider is in the world, the one it will join.
     Rigidbody* attachedRigidbody() const;
     virtual ShapeDesc shape() const = 0;
 

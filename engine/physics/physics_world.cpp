@@ -65,6 +65,23 @@ btVector3 boxInertia(float m, Vec3 half) {
 
 }  // namespace
 
+namespace {
+// A body that owns the colliders and wheels below it: one of an active object, enabled and
+// not removed.
+bool owns(const Rigidbody& rb) {
+    return !rb.removed() && rb.isActiveAndEnabled();
+}
+}  // namespace
+
+Rigidbody* bodyAbove(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent()) {
+        if (p->destroyed()) continue;
+        for (auto& c : p->components())
+            if (auto* rb = detail::componentAs<Rigidbody>(c.get()); rb && owns(*rb)) return rb;
+    }
+    return nullptr;
+}
+
 BodyState* OwnerLink::get(const PhysicsImpl& w, const GameObject& o) {
     if (epoch == w.bodiesEpoch && holds(o)) return owner;
     owner = nullptr;
@@ -77,12 +94,11 @@ BodyState* OwnerLink::get(const PhysicsImpl& w, const GameObject& o) {
             fits = false;
         if (p->destroyed()) continue;
         for (auto& c : p->components())
-            if (auto* rb = detail::componentAs<Rigidbody>(c.get()))
-                if (!rb->removed() && rb->isActiveAndEnabled())
-                    if (BodyState* s = Rigidbody::stateOf(rb)) {
-                        owner = s;
-                        break;
-                    }
+            if (auto* rb = detail::componentAs<Rigidbody>(c.get()); rb && owns(*rb))
+                if (BodyState* s = Rigidbody::stateOf(rb)) {
+                    owner = s;
+                    break;
+                }
     }
     epoch = fits ? w.bodiesEpoch : 0;
     return owner;

@@ -5,6 +5,7 @@
 #include "engine/physics/physics_fields.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/world_impl.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
     if (body_) return body_;
-    return obj().getComponentInParent<Rigidbody>();
+    return bodyAbove(obj());
 }
 
 }  // namespace engine

@@ -63,6 +63,10 @@ struct OwnerLink {
     bool holds(const GameObject& o) const;
 };
 
+// The body OwnerLink finds, for a collider or wheel on `o` that is not in the world (yet):
+// the nearest enabled body on an active object at `o` or above it, skipping disabled ones.
+Rigidbody* bodyAbove(const GameObject& o);
+
 struct ColliderState {
     Collider* collider = nullptr;
     OwnerLink link;

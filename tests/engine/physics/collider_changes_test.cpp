@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/wheel_collider.h"
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -127,6 +128,42 @@ TEST_F(PhysicsTest, ACollidersBodyFollowsReparentingAndTheBodysRemoval) {
     EXPECT_EQ(crate->getComponent<BoxCollider>()->attachedRigidbody(), nullptr);
     EXPECT_NEAR(topAt(world(), 3, crate->position().z), 1.0f, 0.05f) << "a static box again";
     EXPECT_NEAR(crate->position().z, z, 0.3f);
+}
+
+// Outside the world (just made, before a step) a collider or wheel answers the body the world
+// will give it: a disabled body owns nothing, so it is static or belongs to the enabled body
+// further up; after the step the world's answer is the same.
+TEST_F(PhysicsTest, ABodyIsTheSameBeforeAndAfterTheStepThatTakesTheCollider) {
+    ground();
+    struct Case {
+        const char* what;
+        bool topBody, midBody, midEnabled;
+        int expect;  // 0 none, 1 the top's, 2 the middle's
+    } cases[] = {
+        {"under an enabled body", false, true, true, 2},
+        {"under a disabled body", false, true, false, 0},
+        {"a disabled body between it and an enabled one", true, true, false, 1},
+        {"no body at all", false, false, false, 0},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* top = scene().create("top");
+        top->setPosition({x += 4, 2, 0});
+        GameObject* mid = scene().create("mid", top);
+        Rigidbody* topRb = c.topBody ? top->addComponent<Rigidbody>() : nullptr;
+        Rigidbody* midRb = c.midBody ? mid->addComponent<Rigidbody>() : nullptr;
+        if (midRb) midRb->setEnabled(c.midEnabled);
+        Rigidbody* expected = c.expect == 1 ? topRb : c.expect == 2 ? midRb : nullptr;
+        GameObject* crate = scene().create("crate", mid);
+        auto* box = crate->addComponent<BoxCollider>();
+        auto* wheel = scene().create("wheel", mid)->addComponent<WheelCollider>();
+        EXPECT_EQ(box->attachedRigidbody(), expected) << "before the step";
+        EXPECT_EQ(wheel->attachedRigidbody(), expected) << "before the step";
+        steps(1);
+        EXPECT_EQ(box->attachedRigidbody(), expected) << "after the step";
+        EXPECT_EQ(wheel->attachedRigidbody(), expected) << "after the step";
+    }
 }
 
 }  // namespace
