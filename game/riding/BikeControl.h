@@ -45,7 +45,8 @@ class BikeCamera;
 class BikeControl : public engine::Component {
   public:
     // The rider's throttle, brake, steering, lean and buttons, as the input router last handed
-    // them over (once a frame, and at a button press); the steps only read it.
+    // them over (once a frame, and at a button press); the steps only read it (a stunt crash and
+    // the pause menu close the throttle in it).
     BikeInput input;
     void setInput(const BikeInput& in) { input = in; }
     // The throttle as the rider holds it, 0..1 (0 while paused), for effects that follow it.

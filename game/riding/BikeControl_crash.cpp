@@ -62,7 +62,7 @@ void BikeControl::kaatuustunt() {
 }
 
 void BikeControl::kaatuuuus() {
-    crashes.kaatui = 1;
+    crashes.fallen(true);
 }
 
 void BikeControl::stoppaa() {
@@ -96,16 +96,16 @@ void BikeControl::nollaa() {
 void BikeControl::palauta() {
     chassis.putRiderBack(*this);
     balance.dropWheelie(*this);
-    crashes.kaatui = 0;
+    crashes.fallen(false);
     if (auto place = find(names::spawnplace)) obj().setRotation(place->rotation());
 }
 
 void BikeControl::ekakertapaalle() {
-    crashes.kuolematon = 1;
+    crashes.protect(true);
 }
 
 void BikeControl::ekakertapaaltapois() {
-    crashes.kuolematon = 0;
+    crashes.protect(false);
 }
 
 void BikeControl::savetaodo() {

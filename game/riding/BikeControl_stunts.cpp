@@ -78,13 +78,13 @@ void BikeControl::createstuntnew(int numbersz) {
         stunt = 1;
     }
     randomstunt = numbersz;
-    if (stunts.howmanytrick <= 0) stunts.howmanytrick = 1;
+    stunts.trickStarted();
     if (auto* rider = playerr ? playerr->getComponent<BikeAnimation>() : nullptr)
         rider->onkostuntti = numbersz;
 }
 
 void BikeControl::lopettitemput() {
-    stunts.howmanytrick = 0;
+    stunts.comboOver();
 }
 
 engine::Sequence BikeControl::lopetastuntit() {

@@ -27,6 +27,10 @@ class BikeCrash {
     int kuolematon = 0;           // 1 protects from the over-rotation crash (the first ride)
     float paussitimer = 0;        // physics steps since the pause menu closed; 200 end the guard
 
+    // The rider lies crashed (or is back on the seat); the first ride's protection on or off.
+    void fallen(bool on) { kaatui = on ? 1 : 0; }
+    void protect(bool on) { kuolematon = on ? 1 : 0; }
+
     // The crash hand-over: the rider takes the crash speed (`keuliko` 1: an over-rotated
     // wheelie of `wheelie` degrees) and starts its fall; outside the full crash scenes and
     // network rides the ride ends.

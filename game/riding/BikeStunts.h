@@ -49,6 +49,11 @@ class BikeStunts {
         if (mytime > roundlongestmytime) roundlongestmytime = mytime;
         return forfeitWheelie();
     }
+    // A trick pose begins a combo of at least one trick; the combo ends with the trick menu.
+    void trickStarted() {
+        if (howmanytrick <= 0) howmanytrick = 1;
+    }
+    void comboOver() { howmanytrick = 0; }
     // The steering sum of a pivot or circle starts over.
     void resetSpin() { laskeekiekkaa = 0; }
 
