@@ -86,21 +86,22 @@ struct Rider {
 
 // The lobby's flow: from the garage of a first start (which also writes the moped's
 // statistics) to the lobby; the first rider makes a room, the second joins any room; both
-// mark ready and the first starts. The second then rides into the "este" obstacle 30 m ahead
-// and leaves for the lobby through the pause menu; the first stays on its spot.
+// mark ready and the first starts (each click leaves seconds for the room's answers, which a
+// busy machine can hold back). The second then rides into the "este" obstacle 30 m ahead and
+// leaves for the lobby through the pause menu; the first stays on its spot.
 constexpr const char* kFirst = R"({"events": [
     {"t": 2.0, "click": "gotoplay"},
     {"t": 2.3, "click": "launch311312"},
     {"t": 4.0, "click": "createroombutton"},
     {"t": 4.3, "click": "createbutton"},
-    {"t": 5.0, "click": "readybutton"},
-    {"t": 22.0, "click": "startbutton"},
+    {"t": 6.0, "click": "readybutton"},
+    {"t": 24.0, "click": "startbutton"},
     {"t": 60.0, "end": true}]})";
 constexpr const char* kSecond = R"({"events": [
     {"t": 2.0, "click": "gotoplay"},
     {"t": 2.3, "click": "launch311312"},
     {"t": 4.0, "click": "randomroombutton"},
-    {"t": 6.0, "click": "readybutton"},
+    {"t": 10.0, "click": "readybutton"},
     {"t": 30.0, "touch": "down", "id": 0, "x": 440, "y": -170},
     {"t": 38.0, "touch": "up", "id": 0, "x": 440, "y": -170},
     {"t": 40.0, "click": "settingsbutton"},
