@@ -23,7 +23,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "game/common/track.h"
+#include "game/riding/BikeCamera.h"
 #include "game/riding/BikeControl.h"
 
 namespace {
@@ -50,12 +53,14 @@ struct Ride {
         e.runSeconds(2.5);  // spawned, released and settled
         bike = e.scene().find("mopo")->getComponent<game::BikeControl>();
     }
-    // The throttle stick of the ride's canvas (at (-420, -120) from the centre of a 1280x720
-    // screen) held pulled down, as a player holds it.
+    // The ride camera's throttle stick held pulled fully, as a player holds it: found where the
+    // ride's canvas puts it, so the moped rides whatever the screen layout.
     void holdThrottle() {
         auto& in = e.system<engine::Input>().scripted();
-        in.touchDown(0, {220, 240});
-        in.after(1).touchMove(0, {220, 130});
+        auto* cam = e.scene().find("Main Camera")->getComponent<game::BikeCamera>();
+        const engine::Vec2 at = engine::screenRectOf(cam->variableJoystick->obj()).centre();
+        in.touchDown(0, at);
+        in.after(1).touchMove(0, at + engine::Vec2{0, -110});
         e.runFrames(3);
     }
     // Back to the start before the track's ramps, so every step is a ridden, grounded one.

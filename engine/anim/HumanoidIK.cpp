@@ -3,6 +3,7 @@
 #include "engine/anim/RiderRig.h"
 #include "engine/anim/two_bone_ik.h"
 #include "engine/assets/fields.h"
+#include "engine/core/scene.h"
 #include "engine/math/mathf.h"
 
 namespace engine {
@@ -32,6 +33,19 @@ GameObject* HumanoidIK::endBone(IKGoal g) const {
     return c.size() == 3 ? obj().findChild(c[2]) : nullptr;
 }
 
+const HumanoidIK::Bones& HumanoidIK::limbBones(size_t limb, const std::vector<std::string>& chain) {
+    Bones& b = bones_[limb];
+    const uint64_t shape = obj().scene().shapeStamp();
+    if (b.found && b.shape == shape && b.paths == chain) return b;
+    b.paths = chain;
+    b.shape = shape;
+    b.found = true;
+    b.upper = obj().findChild(chain[0]);
+    b.lower = obj().findChild(chain[1]);
+    b.end = obj().findChild(chain[2]);
+    return b;
+}
+
 void HumanoidIK::solve() {
     struct Limb {
         const std::vector<std::string>& chain;
@@ -51,9 +65,8 @@ void HumanoidIK::solve() {
             g.positionWeight = g.rotationWeight = mathf::clamp01(l.weight);
         }
         if ((g.positionWeight <= 0 && g.rotationWeight <= 0) || l.chain.size() != 3) continue;
-        GameObject* upper = obj().findChild(l.chain[0]);
-        GameObject* lower = obj().findChild(l.chain[1]);
-        GameObject* end = obj().findChild(l.chain[2]);
+        const Bones& b = limbBones(i, l.chain);
+        GameObject *upper = b.upper, *lower = b.lower, *end = b.end;
         if (!upper || !lower || !end) continue;
         if (g.positionWeight > 0) {
             Vec3 from = end->position();

@@ -49,8 +49,18 @@ class HumanoidIK : public Component {
         Quat rotation{};
         float positionWeight = 0, rotationWeight = 0;
     };
+    // A limb's bones as last found under this object, and the paths and scene shape they
+    // were found for: looked up again only when either changed.
+    struct Bones {
+        std::vector<std::string> paths;
+        uint64_t shape = 0;
+        bool found = false;
+        GameObject *upper = nullptr, *lower = nullptr, *end = nullptr;
+    };
     static size_t idx(IKGoal g) { return static_cast<size_t>(g); }
+    const Bones& limbBones(size_t limb, const std::vector<std::string>& chain);
     std::array<Goal, 4> goals_{};
+    std::array<Bones, 4> bones_{};
 };
 
 }  // namespace engine

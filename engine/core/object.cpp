@@ -133,6 +133,8 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         auto& sib = parent_->children_;
         sib.erase(std::find(sib.begin(), sib.end(), this));
     }
+    forgetPlacement();
+    if (scene_) scene_->reshaped();
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
@@ -160,12 +162,14 @@ void GameObject::setSiblingIndex(int index) {
     auto& sib = parent_->children_;
     sib.erase(std::find(sib.begin(), sib.end(), this));
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
+    if (scene_) scene_->reshaped();
     sib.insert(sib.begin() + index, this);
 }
 
 // --- transform ---
 
 void GameObject::touch() {
+    forgetPlacement();
     poseStamp_ = scene_ ? scene_->nextPoseStamp() : poseStamp_ + 1;
     if (poseWatchers_ && scene_) scene_->noteMoved(this);
 }
@@ -200,8 +204,25 @@ Vec3 GameObject::inverseTransformVector(Vec3 v) const {
     return {div(r.x, localScale_.x), div(r.y, localScale_.y), div(r.z, localScale_.z)};
 }
 
+void GameObject::forgetPlacement() {
+    if (!(placementKept_ & kPlacedBelow)) return;
+    placementKept_ = 0;
+    for (GameObject* c : children_) c->forgetPlacement();
+}
+
+void GameObject::rememberedBelow() const {
+    for (const GameObject* o = this; o && !(o->placementKept_ & kPlacedBelow); o = o->parent_)
+        o->placementKept_ |= kPlacedBelow;
+}
+
+// Both are worked out exactly as without the memory (the same operations in the same order),
+// so a remembered answer is the very value a fresh one would be.
 Vec3 GameObject::position() const {
-    return parent_ ? parent_->transformPoint(localPos_) : localPos_;
+    if (placementKept_ & kPositionKept) return worldPos_;
+    worldPos_ = parent_ ? parent_->transformPoint(localPos_) : localPos_;
+    placementKept_ |= kPositionKept;
+    rememberedBelow();
+    return worldPos_;
 }
 
 void GameObject::setPosition(Vec3 p) {
@@ -210,7 +231,11 @@ void GameObject::setPosition(Vec3 p) {
 }
 
 Quat GameObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRot_ : localRot_;
+    if (placementKept_ & kRotationKept) return worldRot_;
+    worldRot_ = parent_ ? parent_->rotation() * localRot_ : localRot_;
+    placementKept_ |= kRotationKept;
+    rememberedBelow();
+    return worldRot_;
 }
 
 void GameObject::setRotation(Quat q) {

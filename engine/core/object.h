@@ -206,6 +206,9 @@ class GameObject final : public Object {
     GameObject() = default;
 
     void touch();
+    // Drops the remembered world placement of this object and of everything below it.
+    void forgetPlacement();
+    void rememberedBelow() const;
     void attach(std::unique_ptr<Component> c, const ClassInfo* cls, uint8_t steps,
                 const void* typeKey);
     static bool isRemoved(const Component* c);
@@ -239,6 +242,13 @@ class GameObject final : public Object {
     Vec3 localPos_{};
     Quat localRot_{};
     Vec3 localScale_{1, 1, 1};
+    // World rotation and position as last worked out, each valid while its bit is set; every
+    // placement change here or above clears them. kPlacedBelow: this object or one below it
+    // may hold one (then so do all its ancestors), so clearing stops where nothing is kept.
+    enum : uint8_t { kRotationKept = 1, kPositionKept = 2, kPlacedBelow = 4 };
+    mutable uint8_t placementKept_ = 0;
+    mutable Quat worldRot_{};
+    mutable Vec3 worldPos_{};
 };
 
 }  // namespace engine

@@ -80,6 +80,7 @@ void Scene::registerObject(GameObject* o) {
     o->scene_ = this;
     o->serial_ = nextSerial_++;
     o->poseStamp_ = nextPoseStamp();
+    reshaped();
     bucketInsert(byName_, o->name_, o);
     bucketInsert(byTag_, o->tag_, o);
 }
@@ -109,6 +110,7 @@ GameObject* Scene::lastActive(const B& b) {
 }
 
 void Scene::renamed(GameObject* o, const std::string& oldName) {
+    reshaped();
     bucketErase(byName_, oldName, o);
     bucketInsert(byName_, o->name_, o);
 }
@@ -182,6 +184,7 @@ GameObject* Scene::cloneTree(const GameObject& src, GameObject* parent,
     o->localPos_ = src.localPos_;
     o->localRot_ = src.localRot_;
     o->localScale_ = src.localScale_;
+    o->forgetPlacement();
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
@@ -317,6 +320,7 @@ void Scene::freeMarked() {
     dropFinishedSequences();
     std::vector<GameObject*> objs;
     objs.swap(marked_);
+    if (!objs.empty()) reshaped();
     std::sort(objs.begin(), objs.end(),
               [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
     std::vector<Component*> going;
@@ -389,7 +393,10 @@ void Scene::freeMarked() {
         bucketErase(byTag_, g->tag_, g);
         // A child made under it during this pass's last words goes in the next pass.
         for (GameObject* ch : g->children_)
-            if (!ch->freeing_) ch->parent_ = nullptr;
+            if (!ch->freeing_) {
+                ch->forgetPlacement();
+                ch->parent_ = nullptr;
+            }
     }
     // Children are freed with the list, not by their parent: take them all out first.
     std::vector<std::unique_ptr<GameObject>> dying;

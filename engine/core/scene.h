@@ -161,6 +161,10 @@ class Scene {
     void cancelInvokes(const Component* owner, std::string_view method, bool all);
     bool hasInvoke(const Component* owner, std::string_view method) const;
     uint64_t nextPoseStamp() { return ++poseClock_; }
+    // Moves on whenever an object is made, freed, renamed, re-parented or moved among its
+    // siblings: code that remembers what a child path found looks again only when it changed.
+    uint64_t shapeStamp() const { return shapeClock_; }
+    void reshaped() { ++shapeClock_; }
 
     // Pose watching: a watcher (a collider, say) on `o` adds 1 here when it starts keeping a copy
     // of o's world pose and -1 when it stops; the count goes up the parent chain (the watcher
@@ -226,6 +230,7 @@ class Scene {
     bool prototypes_;
     uint64_t nextSerial_ = 0;
     uint64_t poseClock_ = 0;
+    uint64_t shapeClock_ = 0;
     uint64_t nextSequenceId_ = 0;
 
     SlotList<std::unique_ptr<GameObject>, &GameObject::objectSlot_> objects_;  // keyed by serial

@@ -126,6 +126,46 @@ TEST_F(AnimTest, HandsAndFeetGoToTheirTargetsAfterTheClips) {
     EXPECT_GT(engine::dot(toBar, arm), 0.9999f);
 }
 
+// The solver remembers where a limb's bones are; a rig rebuilt, renamed or pointed at other
+// bones between frames must be what it works on next.
+TEST_F(AnimTest, LimbsFollowTheirBonesAsTheRigChanges) {
+    auto* ik = rider->addComponent<engine::HumanoidIK>();
+    ik->leftHandWeight = ik->leftFootWeight = ik->rightFootWeight = 0;
+    auto* bar = e.scene().create("bar");
+    bar->setPosition({0.35f, 1.3f, 0.35f});
+    ik->rightHandTarget = bar;
+    auto reaches = [&](engine::GameObject* hand) {
+        return (hand->position() - bar->position()).length() < 0.01f;
+    };
+    e.runFrames(1);
+    ASSERT_TRUE(reaches(ik->endBone(engine::IKGoal::RightHand)));
+
+    // The arm torn off and grown again under the same names: the new bones are solved.
+    auto* chest = rider->findChild(" Pelvis/Spine/Chest");
+    e.scene().destroy(chest->findChild("UpperArm_R"));
+    e.runFrames(1);
+    auto* upper = e.scene().create("UpperArm_R", chest);
+    upper->setLocalPosition({0.2f, 0.15f, 0});
+    auto* fore = e.scene().create("Forearm_R", upper);
+    fore->setLocalPosition({0.3f, 0, 0});
+    auto* hand = e.scene().create("Hand_R", fore);
+    hand->setLocalPosition({0.27f, 0, 0});
+    e.runFrames(1);
+    EXPECT_TRUE(reaches(hand));
+
+    // A bone renamed out of its path: that limb is left as the animation put it.
+    fore->setName("Forearm_X");
+    bar->setPosition({0.3f, 1.4f, 0.3f});
+    e.runFrames(1);
+    EXPECT_FALSE(reaches(hand));
+
+    // The right arm's paths pointed at the left arm's bones: those go to the bar.
+    ik->rightArm = engine::riderrig::leftArm();
+    bar->setPosition({-0.1f, 1.4f, 0.3f});
+    e.runFrames(1);
+    EXPECT_TRUE(reaches(ik->endBone(engine::IKGoal::LeftHand)));
+}
+
 TEST_F(AnimTest, RagdollSwitchHandsTheBonesOverAndBack) {
     engine::logtail::setQuiet(true);
     auto* rag = rider->addComponent<engine::Ragdoll>();

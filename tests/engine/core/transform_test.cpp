@@ -1,6 +1,7 @@
 // Euler conventions (left-handed, y up, z forward; z then x then y), read-back ranges and
 // world/local round trips through parents.
 #include <cmath>
+#include <random>
 
 #include "tests/engine/core/core_fixture.h"
 
@@ -121,6 +122,79 @@ TEST_F(Transform, PoseStampChangesWhenTheObjectOrAnAncestorMoves) {
     auto s2 = parent->poseStamp();
     kid->setLocalPosition({1, 0, 0});
     EXPECT_EQ(parent->poseStamp(), s2);
+}
+
+// The world placement as the parent chain gives it, step by step from the local values.
+Vec3 chainedPosition(const engine::GameObject& o) {
+    Vec3 p = o.localPosition();
+    for (const engine::GameObject* up = o.parent(); up; up = up->parent())
+        p = up->localRotation() * engine::scale(up->localScale(), p) + up->localPosition();
+    return p;
+}
+Quat chainedRotation(const engine::GameObject& o) {
+    return o.parent() ? chainedRotation(*o.parent()) * o.localRotation() : o.localRotation();
+}
+
+// Objects remember their world placement between changes; every kind of change, here or in
+// any ancestor, must show at once, to the last bit, whatever was read before.
+TEST_F(Transform, RememberedWorldPlacementFollowsEveryChangeToTheBit) {
+    std::mt19937 rng(7);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto value = [&] { return static_cast<float>(pick(2001) - 1000) / 250.0f; };
+    auto vec = [&] { return Vec3{value(), value(), value()}; };
+    std::vector<engine::Ref<engine::GameObject>> objs;
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* parent = i ? objs[static_cast<size_t>(pick(i))].get() : nullptr;
+        auto* o = scene().create("o" + std::to_string(i), parent);
+        o->setLocalPosition(vec());
+        o->setLocalEulerAngles(vec() * 40.0f);
+        objs.emplace_back(o);
+    }
+    auto live = [&] {
+        std::vector<engine::GameObject*> out;
+        for (auto& r : objs)
+            if (r) out.push_back(r.get());
+        return out;
+    };
+    for (int round = 0; round < 400; ++round) {
+        auto all = live();
+        // Read some placements first, deep ones without their parents at times, so the change
+        // below meets objects that remember and ancestors that do not.
+        for (int k = 0; k < 3; ++k) {
+            auto* r = all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
+            (void)(pick(2) ? r->position() : Vec3{});
+            (void)r->rotation();
+        }
+        auto* o = all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
+        auto* other = all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
+        const int change = pick(11);
+        SCOPED_TRACE(testing::Message() << "round " << round << ", change " << change);
+        switch (change) {
+            case 0: o->setLocalPosition(vec()); break;
+            case 1: o->setLocalEulerAngles(vec() * 40.0f); break;
+            case 2: o->setLocalScale(Vec3{1, 1, 1} + vec() * 0.1f); break;
+            case 3: o->setPosition(vec()); break;
+            case 4: o->setRotation(Quat::euler(vec() * 40.0f)); break;
+            case 5: o->setParent(other, pick(2) == 0); break;  // refused onto its own subtree
+            case 6: o->setParent(nullptr, pick(2) == 0); break;
+            case 7: o->translate(vec(), pick(2) ? engine::Space::Self : engine::Space::World); break;
+            case 8: o->rotate(vec() * 30.0f, pick(2) ? engine::Space::Self : engine::Space::World); break;
+            case 9: o->lookAt(other->position() + vec()); break;
+            case 10:
+                if (all.size() > 4 && !o->parent()) {
+                    scene().destroy(o);
+                    scene().freeDestroyed();
+                } else {
+                    o->setSiblingIndex(0);
+                }
+                break;
+        }
+        for (auto* x : live()) {
+            ASSERT_EQ(x->position(), chainedPosition(*x)) << x->name();
+            ASSERT_EQ(x->rotation(), chainedRotation(*x)) << x->name();
+        }
+        if (auto now = live(); now.size() < 5) objs.emplace_back(scene().create("fresh", now.back()));
+    }
 }
 
 }  // namespace
