@@ -69,9 +69,10 @@ void HumanoidIK::solve() {
         GameObject *upper = b.upper, *lower = b.lower, *end = b.end;
         if (!upper || !lower || !end) continue;
         if (g.positionWeight > 0) {
-            Vec3 from = end->position();
+            const TwoBoneChain joints = chainPositions(*upper, *lower, *end);
+            Vec3 from = joints.end;
             Vec3 target = from + (g.position - from) * g.positionWeight;
-            applyTwoBone(*upper, *lower, *end, target, obj().transformDirection(l.hint));
+            applyTwoBone(*upper, *lower, joints, target, obj().transformDirection(l.hint));
         }
         if (g.rotationWeight > 0)
             end->setRotation(slerp(end->rotation(), g.rotation, g.rotationWeight));

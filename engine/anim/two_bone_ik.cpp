@@ -39,8 +39,35 @@ TwoBoneResult solveTwoBone(const TwoBoneChain& c, Vec3 target, Vec3 hint) {
     return r;
 }
 
+namespace {
+// A point in o's frame into o's parent's, with the very operations GameObject uses.
+Vec3 upOne(const GameObject& o, Vec3 p) {
+    return o.localRotation() * scale(o.localScale(), p) + o.localPosition();
+}
+}  // namespace
+
+TwoBoneChain chainPositions(const GameObject& upper, const GameObject& lower,
+                            const GameObject& end) {
+    if (lower.parent() != &upper || end.parent() != &lower)
+        return {upper.position(), lower.position(), end.position()};
+    // The three walks side by side: independent, so they overlap instead of queueing.
+    Vec3 root = upper.localPosition();
+    Vec3 endInUpper = upOne(upper, upOne(lower, end.localPosition()));
+    Vec3 mid = upOne(upper, lower.localPosition());
+    for (const GameObject* o = upper.parent(); o; o = o->parent()) {
+        root = upOne(*o, root);
+        mid = upOne(*o, mid);
+        endInUpper = upOne(*o, endInUpper);
+    }
+    return {root, mid, endInUpper};
+}
+
 void applyTwoBone(GameObject& upper, GameObject& lower, GameObject& end, Vec3 target, Vec3 hint) {
-    TwoBoneChain c{upper.position(), lower.position(), end.position()};
+    applyTwoBone(upper, lower, chainPositions(upper, lower, end), target, hint);
+}
+
+void applyTwoBone(GameObject& upper, GameObject& lower, const TwoBoneChain& c, Vec3 target,
+                  Vec3 hint) {
     if ((c.mid - c.root).sqrLength() < 1e-12f || (c.end - c.mid).sqrLength() < 1e-12f) return;
     TwoBoneResult r = solveTwoBone(c, target, hint);
     upper.setRotation(r.rootTurn * upper.rotation());

@@ -24,8 +24,16 @@ struct TwoBoneResult {
 // zero keeps the chain's present bend.
 TwoBoneResult solveTwoBone(const TwoBoneChain& c, Vec3 target, Vec3 hint = {});
 
+// The world positions of three bone objects, each exactly as its position() gives it; when
+// each is the parent of the next, the ancestors they share are walked once for all three.
+TwoBoneChain chainPositions(const GameObject& upper, const GameObject& lower,
+                            const GameObject& end);
+
 // Applies the solution to three bone objects (upper, lower, end): each bone turns in world space.
 void applyTwoBone(GameObject& upper, GameObject& lower, GameObject& end, Vec3 target,
+                  Vec3 hint = {});
+// The same with the joints' world positions already known (chainPositions).
+void applyTwoBone(GameObject& upper, GameObject& lower, const TwoBoneChain& joints, Vec3 target,
                   Vec3 hint = {});
 
 }  // namespace engine

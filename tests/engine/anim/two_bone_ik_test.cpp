@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+
 namespace {
 
 using engine::Vec3;
@@ -43,6 +46,37 @@ TEST(TwoBoneIK, OutOfReachStraightensTheChainTowardsTheTarget) {
         Vec3 dir = t.normalized();
         EXPECT_LT(dist(r.end, dir * 0.57f), 1e-3f);
         EXPECT_LT(dist(r.mid, dir * 0.3f), 1e-3f);
+    }
+}
+
+// The joints' positions found together are, to the bit, what each bone's own position()
+// says: the solver's answer must not depend on how the walk was done.
+TEST(TwoBoneIK, ChainPositionsAreEachBonesOwnPositionToTheBit) {
+    engine::Engine e{engine::EngineConfig{}};
+    engine::Scene& s = e.scene();
+    auto* body = s.create("body");
+    body->setPosition({3.1f, -0.7f, 12.9f});
+    body->setEulerAngles({13, 201, -7});
+    body->setLocalScale({1.1f, 0.9f, 1.3f});
+    auto* chest = s.create("chest", body);
+    chest->setLocalPosition({0.02f, 1.45f, -0.1f});
+    chest->setLocalEulerAngles({-21, 4, 33});
+    auto* upper = s.create("upper", chest);
+    upper->setLocalPosition({0.2f, 0.15f, 0});
+    upper->setLocalEulerAngles({40, -10, 75});
+    auto* lower = s.create("lower", upper);
+    lower->setLocalPosition({0.3f, 0, 0});
+    lower->setLocalEulerAngles({0, 55, 0});
+    lower->setLocalScale({0.8f, 1, 1});
+    auto* end = s.create("end", lower);
+    end->setLocalPosition({0.27f, 0.01f, 0});
+    auto* loose = s.create("loose", chest);  // not under the lower bone: walked one by one
+    loose->setLocalPosition({-0.4f, 0.2f, 0.1f});
+    for (engine::GameObject* last : {end, loose}) {
+        const engine::TwoBoneChain c = engine::chainPositions(*upper, *lower, *last);
+        EXPECT_EQ(c.root, upper->position());
+        EXPECT_EQ(c.mid, lower->position());
+        EXPECT_EQ(c.end, last->position());
     }
 }
 

@@ -158,12 +158,15 @@ TEST_F(Transform, RememberedWorldPlacementFollowsEveryChangeToTheBit) {
     };
     for (int round = 0; round < 400; ++round) {
         auto all = live();
+        for (auto* r : all)  // nothing remembered: the checks below read everything
+            if (!r->parent()) r->setLocalPosition(r->localPosition());
         // Read some placements first, deep ones without their parents at times, so the change
         // below meets objects that remember and ancestors that do not.
         for (int k = 0; k < 3; ++k) {
             auto* r = all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
-            (void)(pick(2) ? r->position() : Vec3{});
-            (void)r->rotation();
+            const int what = pick(3);  // a position alone reads no ancestor's own placement
+            if (what != 1) (void)r->position();
+            if (what != 0) (void)r->rotation();
         }
         auto* o = all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
         auto* other = all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
