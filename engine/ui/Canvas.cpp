@@ -14,10 +14,23 @@ namespace engine {
 void Canvas::setup() {
     ui_ = &scene().system<UiSystem>();
     fittedGeneration_ = -1;
-    fit();
+    if (!outer()) fit();
+}
+
+const Canvas* Canvas::outer() const {
+    const Canvas* root = nullptr;
+    for (GameObject* p = gameObject()->parent(); p; p = p->parent())
+        if (auto* c = p->getComponent<Canvas>()) root = c;
+    return root;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = outer();
+    return root ? root->scale_ : scale_;
 }
 
 void Canvas::fit() {
+    if (outer()) return;  // the canvas it is inside lays it out
     Screen& screen = engine().system<Screen>();
     const int64_t made = ui_ ? ui_->widgetsMade() : 0;
     if (fittedGeneration_ == screen.generation() && fittedReference_ == referenceResolution &&
@@ -52,9 +65,9 @@ void Canvas::fit() {
 // shortfall inwards), and on an upright screen by its upright offset as well, as a change of
 // its local position, so a widget the game moves later keeps the move. A widget made later
 // (from a template: it has not been moved yet) is moved the first time the canvas fits after
-// it; a copy of a placed widget carries its move along. Nested canvases place their own.
+// it; a copy of a placed widget carries its move along. A canvas inside this one is laid out
+// with its widgets.
 void Canvas::placeAnchored(GameObject& o, Vec2 spare, Vec3 parentScale) {
-    if (o.getComponent<Canvas>()) return;
     if (auto* r = o.getComponent<RectTransform>()) {
         Vec2 want{(r->anchor.x - 0.5f) * spare.x, (r->anchor.y - 0.5f) * spare.y};
         if (upright_) want = want + r->portraitOffset;
@@ -72,6 +85,7 @@ void Canvas::placeAnchored(GameObject& o, Vec2 spare, Vec3 parentScale) {
 }
 
 Vec2 Canvas::size() const {
+    if (const Canvas* root = outer()) return root->size();
     Screen& screen = engine().system<Screen>();
     return Vec2{static_cast<float>(screen.width()), static_cast<float>(screen.height())} / scale_;
 }

@@ -28,17 +28,22 @@ class Canvas : public Component {
     // RectTransform::portraitOffset. 0: upright screens fit the reference like any other.
     float portraitWidth = 0;
     float portraitFrom = 1.5f;
-    int sortOrder = 0;  // higher canvases draw on top and are hit first
+    // Higher canvases draw on top and are hit first. A canvas inside another (an open menu or
+    // window over the HUD) takes its turn by its own order among the scene's canvases, after
+    // the canvas it is in at the same order, while the canvas it is in lays out its widgets;
+    // it covers what is under it and takes the touches there.
+    int sortOrder = 0;
 
     void setup() override;
     // Places the canvas for the current screen, and widgets made since the last fit for it;
     // the UI system calls it each frame.
     void fit();
-    float scaleFactor() const { return scale_; }
+    float scaleFactor() const;
     bool upright() const { return upright_; }
     Vec2 size() const;  // the screen in canvas units
 
   private:
+    const Canvas* outer() const;  // the root canvas this one is inside, or nullptr
     void placeAnchored(GameObject& o, Vec2 spare, Vec3 parentScale);
 
     UiSystem* ui_ = nullptr;

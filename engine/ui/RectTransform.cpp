@@ -16,8 +16,9 @@ void RectTransform::setup() {
 Vec2 RectTransform::resolvedSize() const {
     if (!stretch || !gameObject()->parent()) return size;
     GameObject* p = gameObject()->parent();
-    if (auto* r = p->getComponent<RectTransform>()) return r->resolvedSize();
+    // A canvas's rectangle is the screen, whatever its shape.
     if (auto* c = p->getComponent<Canvas>()) return c->size();
+    if (auto* r = p->getComponent<RectTransform>()) return r->resolvedSize();
     return size;
 }
 

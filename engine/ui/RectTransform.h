@@ -1,7 +1,8 @@
 #pragma once
 // The rectangle of a UI object in its own local units (canvas units under an unscaled parent):
 // `size` around the object's position, the pivot marking where the position sits inside it.
-// With `stretch` the rectangle takes its parent's size (full-screen backgrounds, overlays).
+// With `stretch` the rectangle takes its parent's size, the whole screen under a canvas
+// (full-screen backgrounds, overlays, menus).
 #include "engine/core/component.h"
 #include "engine/math/vec.h"
 #include "engine/ui/ui_types.h"

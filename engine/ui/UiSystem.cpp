@@ -52,8 +52,8 @@ bool isRootCanvas(const Canvas* c) {
 // The nearest object at or above the hit that takes presses (or drags), below the canvas.
 GameObject* handlerObject(GameObject* hit, bool drag) {
     for (GameObject* o = hit; o; o = o->parent()) {
-        if (o->getComponent<Canvas>()) return nullptr;
         if (hasHandler(o, drag)) return o;
+        if (o->getComponent<Canvas>()) return nullptr;
     }
     return nullptr;
 }
@@ -73,9 +73,10 @@ void UiSystem::beginFrame() {
     route();
 }
 
-void UiSystem::walk(GameObject* o, bool clipped, ScreenRect clip, std::vector<Node>& out) {
+void UiSystem::walk(GameObject* o, bool clipped, ScreenRect clip, std::vector<Node>& out,
+                    std::vector<Layer>& later) {
     if (!o->activeInHierarchy() || o->destroyed()) return;
-    if (!o->getComponent<Canvas>()) {
+    if (Canvas* own = o->getComponent<Canvas>(); !own || !isRootCanvas(own)) {
         Graphic* g = o->getComponent<Graphic>();
         if (g && !g->enabled()) g = nullptr;
         bool catches = (g && g->raycastTarget) || (o->getComponent<RectTransform>() &&
@@ -87,16 +88,36 @@ void UiSystem::walk(GameObject* o, bool clipped, ScreenRect clip, std::vector<No
             clipped = true;
         }
     }
-    for (GameObject* c : o->children()) walk(c, clipped, clip, out);
+    for (GameObject* c : o->children()) {
+        if (Canvas* inner = c->getComponent<Canvas>()) {
+            // Switched off, a canvas shows nothing, as a root one does.
+            if (inner->enabled()) later.push_back({c, inner->sortOrder, clipped, clip});
+            continue;
+        }
+        walk(c, clipped, clip, out, later);
+    }
 }
 
+// Root canvases by their order; a canvas met inside one takes its turn after the canvases still
+// to come of its order or lower, so among equal orders the scene's order stays.
 void UiSystem::collect(std::vector<Node>& out) {
-    std::vector<Canvas*> canvases;
+    std::vector<Layer> layers;
     for (Canvas* c : scene_.findComponents<Canvas>())
-        if (c->enabled() && isRootCanvas(c)) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    for (Canvas* c : canvases) walk(c->gameObject(), false, {}, out);
+        if (c->enabled() && isRootCanvas(c))
+            layers.push_back({c->gameObject(), c->sortOrder, false, {}});
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Layer& a, const Layer& b) { return a.order < b.order; });
+    std::vector<Layer> later;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const Layer layer = layers[i];
+        later.clear();
+        walk(layer.object, layer.clipped, layer.clip, out, later);
+        for (const Layer& inner : later)
+            layers.insert(std::upper_bound(layers.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                           layers.end(), inner.order,
+                                           [](int v, const Layer& l) { return v < l.order; }),
+                          inner);
+    }
 }
 
 GameObject* UiSystem::raycast(Vec2 p) {

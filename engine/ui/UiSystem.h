@@ -89,9 +89,18 @@ class UiSystem : public SceneSystem {
         Vec2 start;
         bool dragging = false;
     };
+    // A canvas's turn in the drawing: its object, its order, and the clip it is drawn in.
+    struct Layer {
+        GameObject* object;
+        int order;
+        bool clipped;
+        ScreenRect clip;
+    };
     void fitCanvases();
     void collect(std::vector<Node>& out);
-    void walk(GameObject* o, bool clipped, ScreenRect clip, std::vector<Node>& out);
+    // Adds the nodes of o's tree; a canvas inside it goes to `later` for a turn of its own.
+    void walk(GameObject* o, bool clipped, ScreenRect clip, std::vector<Node>& out,
+              std::vector<Layer>& later);
     void route();
     Dropdown* openDropdown() const;
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/assets/fields.h"
 #include "engine/assets/loader.h"
 #include "engine/ui/Button.h"
@@ -99,3 +102,52 @@ TEST_F(Buttons, CanvasScalesToTheScreen) {
     EXPECT_FLOAT_EQ(engine::screenRectOf(*o).centre().x, 2304);
 }
 }  // namespace
+
+// An open menu (a canvas inside the screen's canvas) covers the HUD buttons that come after it
+// among the canvas's children, and those made later: it draws over them and takes the presses
+// there, while its own buttons work. Parked off the screen it leaves them their presses; its
+// stretched backdrop fills the screen's canvas, and the screen's canvas lays out its widgets.
+TEST_F(Buttons, AnOpenMenuCoversAndTakesThePressesOfWhatIsUnderIt) {
+    canvas->getComponent<engine::Canvas>()->expand = true;
+    auto* menu = widget("menu", {0, 0, 0}, {400, 300});
+    menu->addComponent<engine::Canvas>()->sortOrder = 1;
+    auto* back = widget("back", {0, 0, 0}, {100, 100}, menu);
+    back->getComponent<engine::RectTransform>()->stretch = true;
+    back->addComponent<engine::Image>();
+    auto* resume = widget("resume", {0, 100, 0}, {200, 60}, menu);
+    resume->getComponent<engine::RectTransform>()->anchor = {0.5f, 1};
+    resume->addComponent<engine::Image>();
+    int resumed = 0, hud = 0;
+    resume->addComponent<engine::Button>()->onClick.addListener([&] { ++resumed; });
+    auto* gas = widget("gas", {0, -50, 0}, {100, 100});
+    gas->addComponent<engine::Image>();
+    gas->addComponent<engine::Button>()->onClick.addListener([&] { ++hud; });
+    e.system<engine::Screen>().setSize(1280, 960);  // 4:3: 120 units spare above and below
+    e.runFrames(1);
+    // Made after the menu opened, letting presses through as the ride's notes do.
+    auto* note = widget("note", {0, -50, 0}, {300, 40});
+    note->addComponent<engine::Image>()->raycastTarget = false;
+    e.runFrames(1);
+
+    std::vector<std::string> order;
+    for (const engine::DrawItem& it : e.scene().system<engine::UiSystem>().drawList())
+        order.push_back(it.object->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"gas", "note", "back", "resume"}));
+    EXPECT_FLOAT_EQ(back->getComponent<engine::RectTransform>()->resolvedSize().x, 1280);
+    EXPECT_FLOAT_EQ(back->getComponent<engine::RectTransform>()->resolvedSize().y, 960);
+    EXPECT_NEAR(engine::screenRectOf(*resume).centre().y, 480 + 100 + 120, 0.01f);
+
+    const engine::Vec2 onGas{640, 480 - 50}, onResume{640, 480 + 220};
+    input.now().tap(onGas);
+    e.runFrames(2);
+    input.now().tap(onResume);
+    e.runFrames(2);
+    EXPECT_EQ(hud, 0);
+    EXPECT_EQ(resumed, 1);
+
+    menu->setLocalPosition({9990, 0, 0});  // parked
+    e.runFrames(1);
+    input.now().tap(onGas);
+    e.runFrames(2);
+    EXPECT_EQ(hud, 1);
+}

@@ -11,9 +11,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/input/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/game/asset_engine.h"
 
 namespace {
@@ -66,6 +69,44 @@ TEST_P(TouchControls, SitUnderTheirThumbsAndClearOfEachOther) {
             EXPECT_FALSE(controls[i].rect.overlaps(controls[j].rect))
                 << controls[i].name << " covers " << controls[j].name;
     EXPECT_LT(gap(controls[0].rect, controls[1].rect), w * 0.06f) << "Rear is far from the stick";
+}
+
+// Once the pause menu is open it covers the HUD on every screen shape, the first ride's notes
+// made during the ride included: each HUD button's middle, under the menu's sheet, reaches the
+// menu and not the button, and the menu's widgets are drawn after every HUD widget (Rear, Lean,
+// the task button and the notes once drew over it).
+TEST_P(TouchControls, AnOpenPauseMenuCoversThemAndTakesTheirTouches) {
+    const Shape s = GetParam();
+    engine::Engine e(game_test::assetConfig());
+    e.system<engine::Screen>().setSize(s.width, s.height);
+    e.prefs().setInt("nappikaasu", 1);
+    e.loadSceneNow(1);
+    e.runSeconds(3);
+    auto pause = e.scene().find("settingsbutton");
+    ASSERT_TRUE(pause);
+    e.system<engine::Input>().scripted().click(engine::screenRectOf(*pause).centre());
+    e.runFrames(3);
+    auto menu = e.scene().find("gamemenu");
+    ASSERT_TRUE(menu);
+    ASSERT_NEAR(menu->localPosition().x, 0, 0.5f) << "the pause menu did not open";
+    auto under = [&](const engine::GameObject* o) {
+        for (; o; o = o->parent())
+            if (o == menu.get()) return true;
+        return false;
+    };
+    auto& ui = e.scene().system<engine::UiSystem>();
+    for (const char* name : {"control3", "Brake", "control1", "leanback", "taskmanager",
+                             "steernote", "throttlenote", "helptext1"}) {
+        SCOPED_TRACE(name);
+        auto o = e.scene().find(name);
+        ASSERT_TRUE(o && o->activeInHierarchy());
+        EXPECT_TRUE(under(ui.raycast(engine::screenRectOf(*o).centre())));
+    }
+    bool inMenu = false;
+    for (const engine::DrawItem& it : ui.drawList()) {
+        if (under(it.object.get())) inMenu = true;
+        else EXPECT_FALSE(inMenu) << it.object->name() << " draws over the open pause menu";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TouchControls,

@@ -1,6 +1,7 @@
 """Where the ride screens' panels sit so that they cover neither each other nor the HUD: the
 crash summary beside the day's board, and the network rides' chat, player list and best
-wheelie clear of the speed, the gear and the task button; and the speed read-out's first 0.
+wheelie clear of the speed, the gear and the task button; the pause menu and the crash panels
+over the HUD when they are open; and the speed read-out's first 0.
 
 Runs after the modules that build these panels (online_ads, online_backend, network_rides) and
 before ui_theme styles them; it moves and sizes only, keeping names, child order and the fields
@@ -100,7 +101,41 @@ def speed_at_rest(doc):
         t["fields"]["text"] = "0"
 
 
+# The ride's menus and crash panels: open, each covers the HUD under it and takes its touches,
+# whatever comes after it among the canvas's children or is made later (notes, popups).
+MENUS = ("gamemenu", "playcontinueparent", "crashmenu", "winnerscreen")
+MENU_ORDER = 1
+
+
+def menus_on_top(doc, names):
+    for name in names:
+        panel = find(doc, name)
+        if panel is not None and component(panel, "Canvas") is None:
+            panel["components"].append({"class": "Canvas", "fields": {"sortOrder": MENU_ORDER}})
+
+
+# The pause menu's gears, gamepad and physics buttons: one column under the sound button, in
+# the middle between the map and the menu's own column (in a row they ran under its buttons).
+PAUSE_CYCLES = ("ridegearbutton", "ridegamepadbutton", "ridephysicsbutton")
+PAUSE_CYCLE_TOP, PAUSE_CYCLE_STEP = -100, 70
+
+
+def pause_menu(doc):
+    """The pause menu's own buttons clear of each other, and its dark sheet over the whole
+    screen whatever its shape."""
+    menu = find(doc, "gamemenu")
+    if menu is None:
+        return
+    _rect(menu)["stretch"] = True
+    for k, name in enumerate(PAUSE_CYCLES):
+        b = find(menu, name)
+        if b is not None:
+            b["position"] = [0, PAUSE_CYCLE_TOP - PAUSE_CYCLE_STEP * k, 0]
+
+
 def dress_ride(doc, index):
     speed_at_rest(doc)
     crash_panel(doc)
     network_panels(doc)
+    pause_menu(doc)
+    menus_on_top(doc, MENUS)
