@@ -25,11 +25,9 @@ float follow(float value, float target, float dt, float seconds) {
 }  // namespace
 
 void ExhaustSmoke::start() {
-    for (engine::GameObject* o = &obj(); o; o = o->parent()) {
-        if (!bike_) bike_ = o->getComponent<BikeControl>();
-        if (!remote_) remote_ = o->getComponent<rigidnakyma>();
-        if (!view_) view_ = o->getComponent<verkkonakyma>();
-    }
+    bike_ = obj().getComponentInParent<BikeControl>();
+    remote_ = obj().getComponentInParent<rigidnakyma>();
+    view_ = obj().getComponentInParent<verkkonakyma>();
     share_ = prefs().getInt(keys::shadow2) <= 0 ? lowDetailShare : 1.0f;
     if (smoke) {
         smoke->emissionEnabled = false;
