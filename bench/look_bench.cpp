@@ -5,8 +5,13 @@
 // 0 and 400 at level 3 in the busiest scene); "overBudget" is 1 where a scene draws more, and
 // "worldDraws" the share of the 3D world (the rest are the screen's widgets and texts). Args:
 // build index, graphics level.
+// BM_GarageToRide: the switch from a settled garage to the main ride, as the Play button makes
+// it: the ride scene replaces the garage and runs its first frame (time per switch; the way
+// back to the garage between switches is not counted). Goal: at most 3 times the same switch in
+// a build of the game before its look (bench/look_against.sh builds one and runs both).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -54,6 +59,29 @@ void BM_SceneFrame(benchmark::State& state) {
 BENCHMARK(BM_SceneFrame)
     ->ArgsProduct({{0, 1, 3, 4, 7, 10, 17, 18}, {0, 3}})
     ->Unit(benchmark::kMicrosecond);
+
+void BM_GarageToRide(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    auto e = sceneAt(0, level);
+    double first = -1;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        e->loadSceneNow(1);
+        e->runFrames(1);
+        if (first < 0) state.SetLabel(e->scene().name());
+        if (first < 0)
+            first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count();
+        state.PauseTiming();
+        e->loadSceneNow(0);
+        e->runSeconds(1.5);  // the garage settled again: its moped on the stand
+        state.ResumeTiming();
+    }
+    state.counters["firstSwitchMs"] = first;  // the first switch, with nothing of the ride kept
+}
+
+// Each switch is followed by a garage settling untimed: a fixed count keeps the run short.
+BENCHMARK(BM_GarageToRide)->Arg(0)->Arg(3)->Iterations(25)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
