@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "tests/game/garage/garage_fixture.h"
@@ -95,7 +97,7 @@ TEST_F(Orbit, PinchZoomsEvenWithTouchOffAndStaysOnTheRig) {
     in().after(1).touchMove(0, {450, 400}).touchMove(1, {750, 400});
     in().after(2).touchUp(0, {450, 400}).touchUp(1, {750, 400});
     g.engine.runFrames(4);
-    EXPECT_NEAR(cam().localPosition().z, z0 + 1.0f, 1e-3);
+    EXPECT_NEAR(std::abs(cam().localPosition().z), std::abs(z0) - 1.0f, 1e-3);
 
     cam().setLocalPosition({0.5f, 5, -9});
     g.engine.runFrames(1);

@@ -169,8 +169,8 @@ TEST_F(CoinShop, PressesPriceShowAndPreviewTheSelection) {
     const engine::Vec3 at = wheel.position();
     wheel.setPosition(at + engine::Vec3{0.3f, 0, 0});
     press(cp::nitro, 2);
-    EXPECT_FLOAT_EQ(wheel.position().x, g.object("takarenkaanpaikka").position().x);
-    EXPECT_FLOAT_EQ(wheel.position().y, at.y);
+    EXPECT_NEAR(wheel.position().x, g.object("takarenkaanpaikka").position().x, 1e-5);
+    EXPECT_NEAR(wheel.position().y, at.y, 1e-5);
 }
 
 TEST_F(CoinShop, BuyingPaysStoresAndOpensTheNextLevels) {

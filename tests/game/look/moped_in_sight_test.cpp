@@ -24,6 +24,11 @@ namespace {
 struct Window {
     const char* opener;  // the garage button that opens it
     const char* root;    // the window's object: its images are the ones that may cover
+    // What shows the moped: nullptr for the garage's one moped (tagged "rendermopo"), else the
+    // object its shown pieces hang under.
+    const char* moped = nullptr;
+    double wait = 1.5;  // seconds from the press to the look
+    float least = 8;    // the moped is at least 1/least of the screen's width and height
 };
 
 struct Screen {
@@ -90,7 +95,11 @@ double covered(engine::UiSystem& ui, const engine::GameObject* window, engine::S
 }
 
 TEST(MopedInSight, TheCoinShopAndThePartsPageLeaveTheirMopedInSight) {
-    const Window windows[] = {{"alamenu1", "partsmenu"}, {"openupgradesmenu", "partspage"}};
+    // The paint shop lays the moped's pieces out under the paint place and must show them
+    // within a second of opening (it once looked away from them for good).
+    const Window windows[] = {{"alamenu1", "partsmenu"},
+                              {"openupgradesmenu", "partspage"},
+                              {"paintbutton", "paintmenu", "maalauspaikka", 1.0, 60}};
     const Screen screens[] = {{1280, 720}, {1024, 768}};
     for (const Screen s : screens)
         for (const Window& w : windows) {
@@ -105,13 +114,26 @@ TEST(MopedInSight, TheCoinShopAndThePartsPageLeaveTheirMopedInSight) {
             auto opener = e.scene().find(w.opener);
             ASSERT_TRUE(opener) << where;
             opener->getComponent<engine::Button>()->click();
-            e.runSeconds(1.5);
-            // The garage's one moped now: the shop's preview, or the moped in use on the stand.
-            std::vector<engine::GameObject*> mopeds = e.scene().findAllWithTag("rendermopo");
-            ASSERT_EQ(mopeds.size(), 1u) << where;
-            const engine::ScreenRect moped = onScreen(e.scene(), *mopeds[0], s);
-            ASSERT_GT(moped.size().x, s.width / 8.0f) << where;
-            ASSERT_GT(moped.size().y, s.height / 8.0f) << where;
+            e.runSeconds(w.wait);
+            // The garage's one moped now: the shop's preview, or the moped in use on the stand;
+            // or the pieces the paint shop shows.
+            engine::GameObject* shown = nullptr;
+            if (w.moped) {
+                auto place = e.scene().find(w.moped);
+                ASSERT_TRUE(place) << where;
+                shown = place.get();
+            } else {
+                std::vector<engine::GameObject*> mopeds = e.scene().findAllWithTag("rendermopo");
+                ASSERT_EQ(mopeds.size(), 1u) << where;
+                shown = mopeds[0];
+            }
+            const engine::ScreenRect moped = onScreen(e.scene(), *shown, s);
+            ASSERT_GT(moped.size().x, s.width / w.least) << where;
+            ASSERT_GT(moped.size().y, s.height / w.least) << where;
+            ASSERT_GT(moped.min.x, 0) << where;
+            ASSERT_GT(moped.min.y, 0) << where;
+            ASSERT_LT(moped.max.x, s.width) << where;
+            ASSERT_LT(moped.max.y, s.height) << where;
             auto window = e.scene().find(w.root);
             ASSERT_TRUE(window) << where;
             auto* ui = e.scene().findSystem<engine::UiSystem>();

@@ -18,13 +18,16 @@ def garage_scene():
             obj('Main Camera',
                 obj('paintview',
                     active=False),
-                pos=(0, 0.3, -3.6),
+                # Facing back toward the pivot from its far side: the paint screen's camera
+                # place (straight out along the pivot's forward axis) then looks at the stand.
+                pos=(0, 0.3, 3.6),
+                rot=(0, 180, 0),
                 id='maincamera',
                 tag='MainCamera',
                 comps=[comp('Camera', fieldOfView=50),
                    comp('AudioListener')]),
             pos=(0, 0.7, 0),
-            rot=(6, 55, 0),
+            rot=(354, 235, 0),
             id='camerapivot'),
         pos=(0, 0.0, 0),
         id='renderplace',

@@ -383,6 +383,10 @@ def dress_moped_list(doc):
     child(shop,
           option("buybikebutton", "Buy", (0, -260),
                  press("renderplace", "rendercamera", "buybike"), size=(240, 60)),
+          # Leaving the shop: the dispatcher's closing code puts the garage back as it was.
+          option("bikeshopwindowclose", "Close", (300, -260),
+                 press("bikeshopwindowclose", "showoptions2", "hideoptions"),
+                 [comp("showoptions2", shownumber=22)], size=(240, 60)),
           *[option("categorybutton%d" % i, label, (-300 + 300 * i, 260),
                    press("renderplace", "rendercamera", method), size=(240, 56))
             for i, (label, method) in enumerate((("Mopeds", "mopoiksi"),
