@@ -92,8 +92,8 @@ struct Layout {
 struct LayoutKey {
     const Font* font;
     std::string text;
-    float size, width;  // width only counts for wrapped texts
-    bool wrap;
+    float size, width;  // width only counts for wrapped or cut texts
+    bool wrap, ellipsis;
     bool operator==(const LayoutKey&) const = default;
 };
 
@@ -101,7 +101,8 @@ struct LayoutKeyHash {
     size_t operator()(const LayoutKey& k) const {
         size_t h = std::hash<std::string>{}(k.text);
         for (size_t part : {std::hash<const void*>{}(k.font), std::hash<float>{}(k.size),
-                            std::hash<float>{}(k.width), size_t{k.wrap}})
+                            std::hash<float>{}(k.width), size_t{k.wrap},
+                            size_t{k.ellipsis}})
             h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
         return h;
     }
@@ -114,15 +115,16 @@ size_t g_layoutsMade = 0;
 // when one of those changes. Texts that change every frame (clocks, speed) fill the store
 // until it is emptied and starts over.
 const Layout& layoutOf(const Font& font, const std::string& text, float size, float width,
-                       bool wrap) {
+                       bool wrap, bool ellipsis) {
     static constexpr size_t kMaxLayouts = 1024;
     static std::unordered_map<LayoutKey, Layout, LayoutKeyHash> cache;
-    LayoutKey key{&font, text, size, wrap ? width : 0.0f, wrap};
+    LayoutKey key{&font, text, size, wrap || ellipsis ? width : 0.0f, wrap, ellipsis};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() >= kMaxLayouts) cache.clear();
     ++g_layoutsMade;
     Layout l;
-    for (const std::string& line : breakLines(font, text, size, width, wrap)) {
+    for (std::string line : breakLines(font, text, size, width, wrap)) {
+        if (ellipsis) line = cutToWidth(font, line, size, width);
         float w = 0;
         font.layout(line, size, l.lines.emplace_back(), &w);
         l.widths.push_back(w);
@@ -187,7 +189,8 @@ void plate(Overlay& o, const DrawItem& it, size_t first, Color color) {
 void text(Overlay& o, const DrawItem& it, Color color) {
     if (it.text.empty() || it.fontSize <= 0) return;
     auto font = fontFor(it.font);
-    const Layout& lay = layoutOf(*font, it.text, it.fontSize, it.rect.size().x, it.wrap);
+    const Layout& lay =
+        layoutOf(*font, it.text, it.fontSize, it.rect.size().x, it.wrap, it.ellipsis);
     const size_t first = o.quads().size();
     // The shadow and the outline fade with the text (a popup fading out takes them along).
     if (it.shadow.x != 0 || it.shadow.y != 0)
@@ -239,16 +242,20 @@ void drawItem(Overlay& o, const DrawItem& it, const ScenePictures* held) {
 
 }  // namespace
 
+namespace {
+float lineWidth(const Font& font, const std::string& t, float size, std::vector<GlyphQuad>& scratch) {
+    float w = 0;
+    scratch.clear();
+    font.layout(t, size, scratch, &w);
+    return w;
+}
+}  // namespace
+
 std::vector<std::string> breakLines(const Font& font, const std::string& s, float size, float width,
                                     bool wrap) {
     std::vector<std::string> out;
     std::vector<GlyphQuad> scratch;
-    auto measure = [&](const std::string& t) {
-        float w = 0;
-        scratch.clear();
-        font.layout(t, size, scratch, &w);
-        return w;
-    };
+    auto measure = [&](const std::string& t) { return lineWidth(font, t, size, scratch); };
     size_t start = 0;
     while (true) {
         size_t nl = s.find('\n', start);
@@ -279,6 +286,23 @@ std::vector<std::string> breakLines(const Font& font, const std::string& s, floa
         start = nl + 1;
     }
     return out;
+}
+
+std::string cutToWidth(const Font& font, const std::string& line, float size, float width) {
+    std::vector<GlyphQuad> scratch;
+    auto measure = [&](const std::string& t) { return lineWidth(font, t, size, scratch); };
+    if (width <= 0 || measure(line) <= width) return line;
+    static const std::string kEllipsis = "\u2026";
+    std::string cut = line;
+    while (!cut.empty()) {
+        // Back one whole character (a UTF-8 lead byte and what follows it).
+        size_t end = cut.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(cut[end]) & 0xC0) == 0x80) --end;
+        cut.resize(end);
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        if (measure(cut + kEllipsis) <= width) break;
+    }
+    return cut + kEllipsis;
 }
 
 size_t uiTextLayoutsMade() {

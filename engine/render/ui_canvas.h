@@ -21,6 +21,9 @@ std::optional<ScreenRect> drawnBounds(const DrawItem& item);
 // when its text, font, size or wrapping width changes).
 size_t uiTextLayoutsMade();
 
+// A line cut short to fit `width`, ending in "…" (the line as it is when it fits).
+std::string cutToWidth(const Font& font, const std::string& line, float size, float width);
+
 // Lines of a text laid into a rectangle: breaks at "\n" and, with wrap, between words that
 // would pass `width`. Returns the lines.
 std::vector<std::string> breakLines(const Font& font, const std::string& text, float size,

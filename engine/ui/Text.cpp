@@ -11,6 +11,7 @@ REGISTER_COMPONENT(Text) {
     REGISTER_FIELD(font);
     REGISTER_FIELD(alignment);
     REGISTER_FIELD(wrap);
+    REGISTER_FIELD(ellipsis);
     REGISTER_FIELD(lineSpacing);
     REGISTER_FIELD(outline);
     REGISTER_FIELD(outlineColor);

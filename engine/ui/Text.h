@@ -18,6 +18,9 @@ class Text : public Graphic {
     FontRef font;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    // A one-line text (a player's name) that would pass its rectangle's width is drawn cut
+    // short, ending in "…", instead of running out of it; the text itself stays whole.
+    bool ellipsis = false;
     float lineSpacing = 1;
     // Readability over a busy picture: an outline of `outline` canvas units round every glyph
     // and a drop shadow `shadow` canvas units away (x right, y down); 0 draws neither.

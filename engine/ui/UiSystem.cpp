@@ -250,6 +250,7 @@ const std::vector<DrawItem>& UiSystem::drawList() {
             item.font = txt->font.name;
             item.alignment = txt->alignment;
             item.wrap = txt->wrap;
+            item.ellipsis = txt->ellipsis;
             item.lineSpacing = txt->lineSpacing;
             const float scale = n.object->lossyScale().y;
             item.outline = txt->outline * scale;

@@ -39,6 +39,7 @@ struct DrawItem {
     std::string font;    // empty: the default face
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = false;
+    bool ellipsis = false;  // lines wider than the rectangle are cut short with "…"
     float lineSpacing = 1;
     float outline = 0;  // pixels
     Color outlineColor;

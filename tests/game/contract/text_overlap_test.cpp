@@ -4,8 +4,14 @@
 // line of help once ran over the settings buttons), nor the first ride's notes and tutorial
 // line at 16:9, on a 4:3 tablet (where the line once ran over the steering note) and upright
 // (where the notes, made during the ride, once kept the wide places and the gas note ran over
-// the Watch button): no two texts that draw share more than a sliver of screen. Texts of the same widget (an icon and its caption, a
-// value and its unit inside one button) may sit together.
+// the Watch button), the police ride (its survival clock once had no caption and ran under the
+// settings buttons) and the lobby (whose track buttons once lay over its room buttons): no two
+// texts that draw share more than a sliver of screen. Texts of the same widget (an icon and its
+// caption, a value and its unit inside one button) may sit together.
+//
+// The player's name is a fixed one wider than any that can be typed (a name saved before the
+// entry had its limit, or a sign-in's user name), so the garage's top row and the ride's HUD are
+// read with the worst name, not with whatever the first start happened to make up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +31,7 @@
 namespace {
 
 constexpr float kSliver = 2;  // pixels two texts' drawn boxes may share either way
+constexpr const char* kLongestName = "MWMWMWMWMWMWMWMWMWMWMWMW";
 
 struct Drawn {
     std::string where;
@@ -51,18 +58,31 @@ class TextOverlap : public ::testing::TestWithParam<Shot> {
     ~TextOverlap() override { engine::logtail::setQuiet(false); }
 };
 
-TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
-    engine::Engine e(game_test::assetConfig());
-    const Shot shot = GetParam();
-    const float w = static_cast<float>(shot.width), h = static_cast<float>(shot.height);
+// The shot's scene on its screen, run until its HUD is up.
+void start(engine::Engine& e, const Shot& shot) {
     e.system<engine::Screen>().setSize(shot.width, shot.height);
     e.prefs().setInt("graffat", 1);
     // Past the first ride's notes, unless the shot is of them: then with the gas and brake
     // buttons the garage's first start chooses, whose brake button carries the tutorial line.
     if (!shot.firstRide) e.prefs().setInt("controlinfo", 1);
     else e.prefs().setInt("nappikaasu", 1);
+    if (shot.scene == 0) {
+        // The garage's first start makes a name up; the name is given after it.
+        e.loadSceneNow(0);
+        e.runFrames(2);
+    }
+    // Signed in before: the sign-in does not put its user name in place of the one given.
+    e.prefs().setInt("ekakerta", 1);
+    e.prefs().setString("myname", kLongestName);
     e.loadSceneNow(shot.scene);
     e.runSeconds(shot.firstRide ? 6 : 4);
+}
+
+TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
+    engine::Engine e(game_test::assetConfig());
+    const Shot shot = GetParam();
+    const float w = static_cast<float>(shot.width), h = static_cast<float>(shot.height);
+    start(e, shot);
     auto* ui = e.scene().findSystem<engine::UiSystem>();
     ASSERT_TRUE(ui);
     std::vector<Drawn> texts;
@@ -88,17 +108,61 @@ TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
         }
 }
 
+// Buttons neither: two buttons that draw on the screen do not share more than a sliver (the
+// lobby's track buttons once lay over its room buttons, the pause menu's settings over its
+// own column), a button inside another's rectangle (a part of it) aside.
+TEST_P(TextOverlap, NoTwoButtonsCoverEachOther) {
+    engine::Engine e(game_test::assetConfig());
+    const Shot shot = GetParam();
+    const float w = static_cast<float>(shot.width), h = static_cast<float>(shot.height);
+    start(e, shot);
+    auto* ui = e.scene().findSystem<engine::UiSystem>();
+    ASSERT_TRUE(ui);
+    std::vector<Drawn> buttons;
+    for (const engine::DrawItem& it : ui->drawList()) {
+        if (it.kind != engine::DrawItem::Kind::Image || !it.object ||
+            !it.object->getComponent<engine::Button>())
+            continue;
+        const engine::ScreenRect& r = it.rect;
+        if (r.max.x < 0 || r.max.y < 0 || r.min.x > w || r.min.y > h) continue;
+        buttons.push_back({it.object->name(), it.object.get(), r.min.x, r.min.y, r.max.x, r.max.y});
+    }
+    ASSERT_FALSE(buttons.empty());
+    auto inside = [](const engine::GameObject* o, const engine::GameObject* in) {
+        for (const engine::GameObject* p = o->parent(); p; p = p->parent())
+            if (p == in) return true;
+        return false;
+    };
+    for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            const Drawn &a = buttons[i], &b = buttons[j];
+            if (inside(a.object, b.object) || inside(b.object, a.object)) continue;
+            const float ow = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            const float oh = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            if (ow > kSliver && oh > kSliver)
+                ADD_FAILURE() << "scene " << shot.scene << " at " << shot.width << "x"
+                              << shot.height << ": buttons " << a.where << " and " << b.where
+                              << " share " << ow << "x" << oh << " px";
+        }
+}
+
 std::string shotName(const ::testing::TestParamInfo<Shot>& i) {
     return "Scene" + std::to_string(i.param.scene) + (i.param.firstRide ? "FirstRide" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(MainScreens, TextOverlap,
                          ::testing::Values(Shot{0, 1280, 720}, Shot{1, 1280, 720},
-                                           Shot{4, 1280, 720}, Shot{7, 1280, 720}),
+                                           Shot{2, 1280, 720}, Shot{4, 1280, 720},
+                                           Shot{7, 1280, 720}, Shot{17, 1280, 720}),
+                         shotName);
+INSTANTIATE_TEST_SUITE_P(TabletScreens, TextOverlap,
+                         ::testing::Values(Shot{0, 1024, 768}, Shot{2, 1024, 768},
+                                           Shot{17, 1024, 768}),
                          shotName);
 INSTANTIATE_TEST_SUITE_P(UprightScreens, TextOverlap,
                          ::testing::Values(Shot{0, 1080, 1920}, Shot{1, 1080, 1920},
-                                           Shot{4, 1080, 1920}, Shot{7, 1080, 1920},
+                                           Shot{2, 1080, 1920}, Shot{4, 1080, 1920},
+                                           Shot{7, 1080, 1920}, Shot{17, 1080, 1920},
                                            Shot{1, 1080, 1920, true}),
                          shotName);
 INSTANTIATE_TEST_SUITE_P(FirstRide, TextOverlap,

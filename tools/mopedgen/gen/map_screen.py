@@ -157,6 +157,12 @@ def dress_garage(doc):
     child(canvas, map_screen(), challenge_list(), *loading_progress())
 
 
+# The lobby's track choice: one row along the top of the screen, above the lobby's panels
+# (which take the middle) and right of the garage button, each button naming its track.
+TRACK_ROW_Y = 312
+TRACK_PICK_X, TRACK_PICK_STEP, TRACK_PICK_SIZE = -180, 200, (190, 56)
+
+
 def dress_ride(doc, index):
     """The lobby's choice of the network ride's track."""
     if index != 2:
@@ -164,13 +170,13 @@ def dress_ride(doc, index):
     canvas = find(doc, "Canvas")
     if not canvas:
         return
-    picks = [obj("networktrack%d" % k, label("label", "Network\ntrack %d" % (k + 1), 180, 50),
-                 pos=(-220 + 220 * k, 0, 0),
-                 comps=[rect(200, 90), comp("Image", color=[0.15, 0.35, 0.6, 0.9]),
+    w, h = TRACK_PICK_SIZE
+    picks = [obj("networktrack%d" % k, label("label", "Network track %d" % (k + 1), w - 10, h - 6, 18),
+                 pos=(TRACK_PICK_X + TRACK_PICK_STEP * k, 0, 0),
+                 comps=[rect(w, h), comp("Image", color=[0.15, 0.35, 0.6, 0.9]),
                         comp("Button", onClick=[{"target": ref("trackchoice"),
                                                  "component": "trackselectia",
                                                  "method": "selectrack", "arg": k}])])
              for k in range(3)]
-    child(canvas, obj("trackchoice", label("title", "Track of the network ride", 400, 50, 24,
-                                           pos=(0, 100, 0)),
-                      *picks, id="trackchoice", comps=[rect(800, 300), comp("trackselectia")]))
+    child(canvas, obj("trackchoice", *picks, id="trackchoice", pos=(0, TRACK_ROW_Y, 0),
+                      comps=[rect(800, 60), comp("trackselectia")]))

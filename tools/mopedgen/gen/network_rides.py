@@ -19,13 +19,14 @@ def rect(w, h):
     return comp("RectTransform", size=[w, h])
 
 
-def text(name, caption, w=300, h=50, size=22, pos=None, id=None):
-    return obj(name, pos=pos, id=id, comps=[rect(w, h), comp("Text", text=caption, fontSize=size)])
+def text(name, caption, w=300, h=50, size=22, pos=None, id=None, align="MiddleCenter"):
+    return obj(name, pos=pos, id=id, comps=[rect(w, h), comp("Text", text=caption, fontSize=size,
+                                                             alignment=align)])
 
 
 def field(name, id, pos, w=300, default=""):
     pos = (pos[0], pos[1], 0)
-    return obj(name, obj("text", id=id + "text", comps=[rect(w - 20, 50), comp("Text", text=default, fontSize=22)]),
+    return obj(name, obj("text", id=id + "text", comps=[rect(w - 20, 50), comp("Text", text=default, fontSize=22, alignment="MiddleLeft")]),
                pos=pos, id=id,
                comps=[rect(w, 60), comp("Image", color=[1, 1, 1, 0.25]),
                       comp("InputField", characterLimit=24, textComponent=ref(id + "text"))])
@@ -51,9 +52,9 @@ def lobby_scene():
                       id="selectionpanel")
     create = panel("createroompanel",
                    text("title", "Create a room", 400, 60, 30, pos=(0, 200, 0)),
-                   text("namecaption", "Room name", 200, 50, pos=(-250, 100, 0)),
+                   text("namecaption", "Room name", 200, 50, pos=(-250, 100, 0), align="MiddleRight"),
                    field("roomnamefield", "roomnamefield", (100, 100)),
-                   text("maxcaption", "Players (2-16)", 200, 50, pos=(-250, 20, 0)),
+                   text("maxcaption", "Players (2-16)", 200, 50, pos=(-250, 20, 0), align="MiddleRight"),
                    field("maxplayersfield", "maxplayersfield", (100, 20), default="8"),
                    lobby_button("createbutton", "Create", "luohuone", (-150, -120)),
                    lobby_button("createback", "Back", "takaisin", (150, -120)),
@@ -92,7 +93,7 @@ def lobby_scene():
                     rata2={"sprite": "roompicture1"}, rata3={"sprite": "roompicture2"},
                     loadingicon2={"template": "loadingicon2"})])
     canvas = obj("Canvas", lobby,
-                 text("namecaption", "Your name", 200, 50, pos=(-525, -300, 0)),
+                 text("namecaption", "Your name", 170, 50, pos=(-545, -300, 0), align="MiddleRight"),
                  field("playername", "playername", (-305, -300)),
                  police,
                  garage_button(),
@@ -106,7 +107,7 @@ def lobby_scene():
 def chat_scripts():
     """The chat panel on "chatScripts": the received lines, the typing field and its send button,
     and the name picker that starts the chat."""
-    lines = text("chatlines", "", 420, 200, 18, id="chatlines")
+    lines = text("chatlines", "", 420, 200, 18, id="chatlines", align="UpperLeft")
     typing = field("chatfield", "chatfield", (-60, -120), w=320)
     send = button("chatsend", text("label", "Send", 80, 40), pos=(170, -120), size=(100, 60),
                   click=[bind("chatScripts", "lahetakirjoitettu", component="chattii")])
@@ -161,15 +162,15 @@ def templates():
         # A room of the lobby's list: its track picture, its name and its players.
         "roomentry": entry("roomentry",
                            obj("picture", pos=(-300, 0, 0), comps=[rect(80, 50), comp("Image", sprite={"sprite": "roompicture0"})]),
-                           text("roomname", "", 360, 50, pos=(-40, 0, 0)),
+                           text("roomname", "", 360, 50, pos=(-40, 0, 0), align="MiddleLeft"),
                            text("roomplayers", "", 140, 50, pos=(250, 0, 0)),
                            extra=[comp("Button", onClick=[{"target": ref("roomentry"), "component": "huonerivi",
                                                           "method": "liity"}]), comp("huonerivi")],
                            id="roomentry"),
-        "lobbyplayerentry": entry("lobbyplayerentry", text("playername", "", 420, 50, pos=(-120, 0, 0)),
+        "lobbyplayerentry": entry("lobbyplayerentry", text("playername", "", 420, 50, pos=(-120, 0, 0), align="MiddleLeft"),
                                   text("ready", "", 160, 50, pos=(250, 0, 0))),
         # A player of the ride's overview: name and score, and the lives under child 1.
-        "playerlistentry": entry("playerlistentry", text("namescore", "", 200, 50, 18),
+        "playerlistentry": entry("playerlistentry", text("namescore", "", 200, 50, 18, align="MiddleLeft"),
                                  obj("lives", text("livestext", "1", 40, 40, 18), pos=(110, 0, 0)),
                                  w=260, h=60, tag="playerlist"),
     }

@@ -112,14 +112,23 @@ def road_block(k, at, heading):
                comps=[obstacle, comp("tiesulkuparent")])
 
 
+# The star row: at the top middle, under the settings buttons and clear of the coins, the
+# daily meter and the name on the right.
+STAR_ROW_AT = (0, 262)
+STAR_SIDE, STAR_STEP = 44, 50
+
+
 def star_row():
-    """The five wanted-level stars along the top right, unlit until a chase starts them."""
-    stars = [obj("tahti%d" % k, pos=(330 + 52 * k, 300, 0), id="tahti%d" % k,
-                 comps=[comp("RectTransform", size=[46, 46]), comp("Image", sprite={"sprite": "star2"})])
+    """The five wanted-level stars, unlit ("star2") until a chase lights them ("star")."""
+    first = -STAR_STEP * 2
+    stars = [obj("tahti%d" % k, pos=(first + STAR_STEP * k, 0, 0), id="tahti%d" % k,
+                 comps=[comp("RectTransform", size=[STAR_SIDE, STAR_SIDE]),
+                        comp("Image", sprite={"sprite": "star2"}, raycastTarget=False)])
              for k in range(5)]
     fields = {"tahti%d" % k: ref("tahti%d" % k, "Image") for k in range(5)}
     return obj("tahtiparent", *stars, id="tahtiparent",
-               comps=[comp("RectTransform", size=[300, 60]),
+               pos=(STAR_ROW_AT[0], STAR_ROW_AT[1], 0),
+               comps=[comp("RectTransform", size=[STAR_STEP * 5, STAR_SIDE + 8]),
                       comp("tahtiparent", tahti={"sprite": "star"}, policeparent=ref("policeparent"),
                            **fields)])
 

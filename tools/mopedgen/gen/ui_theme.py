@@ -497,7 +497,7 @@ def left_column(doc):
                         ("nudgedown", (0, -60))):
         b = find(doc, n)
         if b is not None:
-            b["position"] = [-330 + dx, -120 + dy, 0]
+            b["position"] = [-315 + dx, -120 + dy, 0]
 
 
 def garage_layout(doc):

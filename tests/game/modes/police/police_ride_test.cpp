@@ -1,12 +1,15 @@
 // The town ride with police, as generated: its streets on a navigation mesh, the police group
 // with child 0 on and the others off, waiting cars with their agents on, kinematic bodies, the
-// looping siren, the star row and the road blocks shut off; the streets' surface added at the
+// looping siren, the star row (its lit and unlit pictures) and the road blocks shut off; the streets' surface added at the
 // start by its lisaaja, sized for a car; the world props along its pavements; a free car finds
 // its way through the streets to a moped standing still.
+#include <filesystem>
+
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/Image.h"
 #include "game/modes/props/enemymopoa.h"
 #include "game/modes/props/jalankulkija.h"
 #include "game/modes/props/kustomointi.h"
@@ -67,6 +70,17 @@ TEST_F(PoliceRide, TheTownHoldsThePoliceTheStarsAndTheBlocks) {
     ASSERT_NE(stars, nullptr);
     EXPECT_TRUE(stars->tahti0 && stars->tahti4);
     EXPECT_EQ(stars->tahti.name, "star");
+    // Both looks of a star are pictures the game holds (a sprite it lacks draws a blank white
+    // square): the lit one and each unlit star as the ride starts.
+    const std::filesystem::path textures = std::filesystem::path(GAME_ASSET_DIR) / "textures";
+    EXPECT_TRUE(std::filesystem::exists(textures / (stars->tahti.name + ".png")));
+    for (int k = 0; k < 5; ++k) {
+        auto star = e.scene().find("tahti" + std::to_string(k));
+        ASSERT_TRUE(star);
+        const std::string& unlit = star->getComponent<engine::Image>()->sprite.name;
+        EXPECT_NE(unlit, stars->tahti.name);
+        EXPECT_TRUE(std::filesystem::exists(textures / (unlit + ".png"))) << unlit;
+    }
     EXPECT_EQ(stars->policeparent.get(), &group());
     auto blocks = e.scene().findComponents<game::tiesulkuparent>();
     ASSERT_GE(blocks.size(), 2u);
