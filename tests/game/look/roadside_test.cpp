@@ -1,8 +1,9 @@
 // The props beside the endless road, on every real tile: they come as a child "roadside" after
 // what the road reads (its first children stay the decorations and the end marker),
 // carry no collider, and no part of them stands on the asphalt a car or the moped rides on.
-// The main ride's tracks get marker posts beside their shoulders the same way: never on the
-// road, its ramps and their run-up, the shoulders or the stunt pads.
+// The main ride's tracks get marker posts beside their shoulders the same way, and the
+// low-detail ones trees over the fields: never on the road, its ramps and their run-up, the
+// shoulders or the stunt pads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,30 +81,39 @@ void boxesNamed(engine::GameObject& o, const std::vector<std::string>& names,
     }
 }
 
-TEST(Roadside, MarkerPostsStandBesideTheMainRideTracksNeverOnWhatIsRidden) {
+// The marker posts of every track, and the low-detail tracks' trees over the fields (the
+// detailed ones draw each tree on its own), in one mesh each.
+TEST(Roadside, MarkerPostsAndFieldTreesStandBesideTheMainRideTracksNeverOnWhatIsRidden) {
     engine::Engine e{game_test::assetConfig()};
     std::vector<std::string> tracks = templatesStarting(e, "rata");
     ASSERT_GE(tracks.size(), 30u);
     for (const std::string& name : tracks) {
         engine::GameObject* track = e.scene().instantiate(name);
         ASSERT_NE(track, nullptr) << name;
-        engine::GameObject* posts = track->findChild("roadmarkers");
-        ASSERT_NE(posts, nullptr) << name;
-        EXPECT_EQ(posts->getComponentInChildren<engine::Collider>(), nullptr) << name;
-        auto* filter = posts->getComponent<engine::MeshFilter>();
-        ASSERT_TRUE(filter && filter->get()) << name;
-        EXPECT_GT(filter->get()->vertexCount(), 1000u) << name << ": posts the road's length";
         // The road's box reaches over the ramps and the stretch before each one.
         std::vector<engine::GameObject*> ridden;
         boxesNamed(*track, {"road", "ramp", "shoulder", "pad"}, ridden);
         ASSERT_GE(ridden.size(), 7u) << name;
-        int on = 0;
-        for (engine::GameObject* piece : ridden)
-            for (const engine::Vec3& v : filter->get()->positions) {
-                const engine::Vec3 p = piece->inverseTransformPoint(posts->transformPoint(v));
-                on += std::fabs(p.x) < 0.5f && std::fabs(p.z) < 0.5f;
+        const bool detailed = name.rfind("ratahd", 0) == 0;
+        for (const char* what : {"roadmarkers", "fieldtrees"}) {
+            engine::GameObject* props = track->findChild(what);
+            if (detailed && std::string(what) == "fieldtrees") {
+                EXPECT_EQ(props, nullptr) << name;
+                continue;
             }
-        EXPECT_EQ(on, 0) << name;
+            ASSERT_NE(props, nullptr) << name << " " << what;
+            EXPECT_EQ(props->getComponentInChildren<engine::Collider>(), nullptr) << name;
+            auto* filter = props->getComponent<engine::MeshFilter>();
+            ASSERT_TRUE(filter && filter->get()) << name << " " << what;
+            EXPECT_GT(filter->get()->vertexCount(), 1000u) << name << " " << what;
+            int on = 0;
+            for (engine::GameObject* piece : ridden)
+                for (const engine::Vec3& v : filter->get()->positions) {
+                    const engine::Vec3 p = piece->inverseTransformPoint(props->transformPoint(v));
+                    on += std::fabs(p.x) < 0.5f && std::fabs(p.z) < 0.5f;
+                }
+            EXPECT_EQ(on, 0) << name << " " << what;
+        }
         e.scene().destroy(track);
     }
 }

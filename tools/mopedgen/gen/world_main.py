@@ -91,9 +91,11 @@ def meshes():
                for side in (-1, 1)
                for part in roadside.marker(road, side, -LENGTH / 2 + MARKER_STEP * (k + 0.5),
                                            out=SHOULDER + 0.4, drop=0.01)]
-    return {"worldmarkers": model(markers), "worldtree": tree, "worldcrown": crown, "worldpine": pine, "worldpost": post,
+    out = {"worldmarkers": model(markers), "worldtree": tree, "worldcrown": crown, "worldpine": pine, "worldpost": post,
             "worldlamp": lamp, "worldrailpost": rail_post, "worldrail": rail,
             "worldkicker": kicker, "worldhouse": house, "worldhills": hills()}
+    out.update(_field_trees)  # made as the low-detail tracks are dressed
+    return out
 
 
 def hills():
@@ -204,6 +206,28 @@ def horizon():
     return obj("horizon", *hills)
 
 
+def low_detail_trees(map_id):
+    """Trees and firs over the fields for the low-detail track, as one tinted mesh: one draw
+    where the detailed track draws each tree (its level's far clip shows them to 150 m)."""
+    return obj("fieldtrees", comps=[comp("MeshFilter", mesh={"mesh": "worldfieldtrees%d" % map_id}),
+                                    comp("MeshRenderer", material={"material": roadside.MATERIAL},
+                                         castShadows=False)])
+
+
+def field_tree_mesh(map_id):
+    road = ((0, -0.49, 0), (0, 0, 0), ROAD_HALF, LENGTH, 0.5)  # as tracks.track lays it
+    rng = random.Random(300 + map_id)
+    parts = []
+    for x, z, _, _ in scatter(200 + map_id, 70, 16, 110, 180):
+        if _on_pad(x, z):
+            continue
+        parts += roadside.tree(road, 1 if x > 0 else -1, z, abs(x) - ROAD_HALF, rng)
+    return model(parts)
+
+
+_field_trees = {}
+
+
 def _on_pad(x, z):
     return any(abs(x - px) < 20 and abs(z - pz) < 20 for px, pz in ((-34, -120), (34, -20), (-34, 80)))
 
@@ -219,4 +243,7 @@ def dress_templates(templates):
                 kids.extend(near_things(map_id) + stunt_areas(map_id) + [horizon()])
                 if detailed:
                     kids.extend(far_things(map_id))
+                else:
+                    _field_trees["worldfieldtrees%d" % map_id] = field_tree_mesh(map_id)
+                    kids.append(low_detail_trees(map_id))
                 break
