@@ -6,8 +6,8 @@
 #   1.5 times the old render_bench frame of the same level;
 # - the garage-to-ride switch (look_bench BM_GarageToRide) at most 3 times the old one.
 # The old tree is exported from git (not a worktree) into $LOOK_OLD_DIR (default
-# /tmp/look_old_<commit>), given today's bench/look_bench.cpp, and its two benchmarks built once;
-# later runs reuse it. Old and new programs then run in turns, $LOOK_ROUNDS rounds (default 2),
+# /tmp/look_old_<commit>) and built once; each run gives it today's bench/look_bench.cpp and
+# brings its two benchmarks up to date. Old and new programs then run in turns, $LOOK_ROUNDS rounds (default 2),
 # so a busy machine weighs on both alike; the figures are the medians.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,16 +20,18 @@ for b in look_bench render_bench; do
   [ -x "$new/$b" ] || { echo "look_against: no $new/$b (build with GAME_BENCH on)" >&2; exit 1; }
 done
 
-if [ ! -x "$dir/build/bench/look_bench" ] || [ ! -x "$dir/build/bench/render_bench" ]; then
-  echo "look_against: building $short in $dir" >&2
+if [ ! -f "$dir/build/build.ninja" ]; then
+  echo "look_against: exporting $short to $dir" >&2
   mkdir -p "$dir"
   git -C "$root" archive "$short" | tar -x -C "$dir"
-  cp "$root/bench/look_bench.cpp" "$dir/bench/"
   launch=()
   command -v ccache >/dev/null && launch=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   cmake -S "$dir" -B "$dir/build" -G Ninja "${launch[@]}" >"$dir/configure.log"
-  cmake --build "$dir/build" -j5 --target look_bench render_bench >"$dir/build.log"
 fi
+cmp -s "$root/bench/look_bench.cpp" "$dir/bench/look_bench.cpp" ||
+  cp "$root/bench/look_bench.cpp" "$dir/bench/look_bench.cpp"
+echo "look_against: building $short's benchmarks in $dir" >&2
+cmake --build "$dir/build" -j5 --target look_bench render_bench >"$dir/build.log"
 
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
@@ -86,6 +88,16 @@ for level, budget in ((0, 150), (3, 400)):
         print("| frame CPU, main ride, level %d (µs) | %.0f | %.0f: %.2fx | (same benchmark) | |" % (level, o, n, n / o))
     o, n = cpu_us(old_render["BM_Frame/%d" % level]), cpu_us(new_render["BM_Frame/%d" % level])
     print("| render_bench frame, level %d (µs) | %.0f | %.0f: %.2fx | (same scene) | |" % (level, o, n, n / o))
+for name in sorted(n for n in new_look if n.startswith("BM_SceneFrameWithoutScreen")):
+    full = name.replace("WithoutScreen", "")
+    if full not in new_look:
+        continue
+    level = name.split("/")[2]
+    bare, whole = cpu_us(new_look[name]), cpu_us(new_look[full])
+    was = "%.0f of %.0f" % (cpu_us(old_look[name]), cpu_us(old_look[full])) \
+        if name in old_look and full in old_look else ""
+    print("| frame CPU without the screen's widgets, %s, level %s (µs) | %s | %.0f of %.0f | | |" % (
+        new_look[name][0].get("label", name), level, was, bare, whole))
 for name in sorted(n for n in new_look if n.startswith("BM_GarageToRide")):
     if name not in old_look:
         continue

@@ -5,6 +5,8 @@
 // 0 and 400 at level 3 in the busiest scene); "overBudget" is 1 where a scene draws more, and
 // "worldDraws" the share of the 3D world (the rest are the screen's widgets and texts). Args:
 // build index, graphics level.
+// BM_SceneFrameWithoutScreen: the same frame with the scene's canvases switched off, so what the
+// screen's widgets and texts cost shows as the difference.
 // BM_GarageToRide: the switch from a settled garage to the main ride, as the Play button makes
 // it: the ride scene replaces the garage and runs its first frame (time per switch; the way
 // back to the garage between switches is not counted). Goal: at most 3 times the same switch in
@@ -18,6 +20,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -58,6 +61,18 @@ void BM_SceneFrame(benchmark::State& state) {
 // trial road, the police town and the endless series.
 BENCHMARK(BM_SceneFrame)
     ->ArgsProduct({{0, 1, 3, 4, 7, 10, 17, 18}, {0, 3}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_SceneFrameWithoutScreen(benchmark::State& state) {
+    auto e = sceneAt(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (engine::Canvas* c : e->scene().findComponents<engine::Canvas>()) c->obj().setActive(false);
+    e->runFrames(1);
+    for (auto _ : state) e->runFrames(1);
+    state.counters["drawCalls"] = e->system<engine::Renderer>().stats().drawCalls;
+    state.SetLabel(e->scene().name());
+}
+BENCHMARK(BM_SceneFrameWithoutScreen)
+    ->ArgsProduct({{0, 1, 17}, {0, 3}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_GarageToRide(benchmark::State& state) {

@@ -70,14 +70,6 @@ def textures():
 def meshes():
     if not render_enabled():
         return {}
-    tree = model([lathe([(0.0, 0.0), (0.2, 0.0), (0.14, 0.4), (0.1, 2.2), (0.0, 2.3)], 0, 8)])
-    crown = model([lathe([(0.0, 1.6), (1.2, 1.9), (1.7, 2.7), (1.5, 3.6), (0.9, 4.3),
-                          (0.0, 4.6)], 0, 10, 80)])
-    pine = model([lathe([(0.0, 1.0), (1.6, 1.4), (0.6, 2.6), (1.2, 2.8), (0.4, 4.2), (0.8, 4.4),
-                         (0.0, 6.0)], 0, 10, 30)])
-    post = model([sweep([(0, 0, 0), (0, 6.5, 0), (0.2, 7.2, 0), (1.4, 7.4, 0)], 0.07, 0, 8, 6)])
-    lamp = model([rounded_box((0.26, 0.1, 0.5), 0.04, pos=(1.5, 7.35, 0))])
-    rail_post = model([rounded_box((0.1, 0.8, 0.1), 0.02, pos=(0, 0.4, 0))])
     # A guard rail's W-beam seen end-on, swept straight along the road.
     beam = [(0.0, -0.15), (0.05, -0.1), (0.0, -0.03), (0.0, 0.03), (0.05, 0.1), (0.0, 0.15),
             (-0.02, 0.15), (0.03, 0.1), (-0.02, 0.03), (-0.02, -0.03), (0.03, -0.1), (-0.02, -0.15)]
@@ -91,11 +83,54 @@ def meshes():
                for side in (-1, 1)
                for part in roadside.marker(road, side, -LENGTH / 2 + MARKER_STEP * (k + 0.5),
                                            out=SHOULDER + 0.4, drop=0.01)]
-    out = {"worldmarkers": model(markers), "worldtree": tree, "worldcrown": crown, "worldpine": pine, "worldpost": post,
-            "worldlamp": lamp, "worldrailpost": rail_post, "worldrail": rail,
-            "worldkicker": kicker, "worldhouse": house, "worldhills": hills()}
-    out.update(_field_trees)  # made as the low-detail tracks are dressed
+    out = {"worldmarkers": model(markers), "worldrail": rail, "worldkicker": kicker,
+           "worldhouse": house, "worldhills": hills(),
+           "worldposts": model(post_parts((-1, 1))), "worldpostsright": model(post_parts((1,))),
+           "worldlampheads": model(lamp_head_parts())}
+    out.update(_field_trees)  # made as the dressed tracks ask for them
     return out
+
+
+# Where the rail posts and the lamp posts stand along the road.
+RAIL_POSTS = range(-188, 189, 8)
+LAMPS = [(k, z, -1 if k % 2 else 1) for k, z in enumerate(range(-180, 181, 40))]
+
+
+def post_parts(rail_sides):
+    """The guard rails' posts on the sides given and every lamp post, one mesh of one metal: a
+    lamp post rises from beside the road and bends out over it."""
+    parts = [rounded_box((0.1, 0.8, 0.1), 0.02, pos=(side * 11.1, 0.4, z))
+             for side in rail_sides for z in RAIL_POSTS]
+    for _, z, side in LAMPS:
+        x, out = side * 12.5, -side
+        parts.append(sweep([(x, 0, z), (x, 6.5, z), (x + out * 0.2, 7.2, z),
+                            (x + out * 1.4, 7.4, z)], 0.07, 0, 8, 6))
+    return parts
+
+
+def lamp_head_parts():
+    return [rounded_box((0.26, 0.1, 0.5), 0.04, pos=(side * 12.5 - side * 1.5, 7.35, z))
+            for _, z, side in LAMPS]
+
+
+TRUNK = [(0.0, 0.0), (0.2, 0.0), (0.14, 0.4), (0.1, 2.2), (0.0, 2.3)]
+CROWN = [(0.0, 1.6), (1.2, 1.9), (1.7, 2.7), (1.5, 3.6), (0.9, 4.3), (0.0, 4.6)]
+PINE = [(0.0, 1.0), (1.6, 1.4), (0.6, 2.6), (1.2, 2.8), (0.4, 4.2), (0.8, 4.4), (0.0, 6.0)]
+
+
+def tree_parts(map_id):
+    """The detailed track's trees and firs over the fields, each tinted: one mesh."""
+    parts = []
+    for k, (x, z, a, s) in enumerate(scatter(100 + map_id, 90, 16, 140, 180)):
+        if _on_pad(x, z):
+            continue
+        place = dict(pos=(x, 0, z), rot=(0, a, 0), scale=(s, s, s))
+        parts.append(dict(lathe(TRUNK, 0, 8, **place), color=MATERIALS["worldbark"]["color"][:3]))
+        profile, tint, segs, crease = (PINE, "worldpine", 10, 30) if k % 3 == 0 else \
+            (CROWN, "worldleaves", 10, 80)
+        parts.append(dict(lathe(profile, 0, segs, crease, **place),
+                          color=MATERIALS[tint]["color"][:3]))
+    return parts
 
 
 def hills():
@@ -130,6 +165,12 @@ def piece(name, mesh, material, pos, rot=None, scale=None, comps=(), tag=None):
                comps=shape(mesh, material) + list(comps))
 
 
+def roadside_posts(posts_mesh):
+    """The rail posts and lamp posts (`posts_mesh`) and the lamps' heads: two draws."""
+    return obj("roadside", obj("posts", comps=shape(posts_mesh, "worldpost")),
+               obj("lampheads", comps=shape("worldlampheads", "worldlamp")))
+
+
 def near_things(map_id):
     """Shoulders, rails and lamp posts along the road: the low-detail track has these too."""
     out = []
@@ -138,15 +179,7 @@ def near_things(map_id):
                          scale=(3, 1, LENGTH)))
         out.append(piece("guardrail", "worldrail", "worldrail", (side * 11.0, 0, 0),
                          comps=[comp("BoxCollider", size=[0.2, 0.4, LENGTH], center=[0, 0.65, 0])]))
-    posts = [piece("railpost", "worldrailpost", "worldpost", (side * 11.1, 0, z))
-             for side in (-1, 1) for z in range(-188, 189, 8)]
-    lamps = []
-    for k, z in enumerate(range(-180, 181, 40)):
-        side = -1 if k % 2 else 1
-        lamps.append(obj("lamppost", piece("lamphead", "worldlamp", "worldlamp", (0, 0, 0)),
-                         pos=(side * 12.5, 0, z), rot=(0, 180 if side > 0 else 0, 0),
-                         comps=shape("worldpost", "worldpost")))
-    out.append(obj("roadside", *posts, *lamps))
+    out.append(roadside_posts("worldposts"))
     # White marker posts with their reflectors just beyond the shoulders: one draw for all.
     out.append(obj("roadmarkers", comps=[
         comp("MeshFilter", mesh={"mesh": "worldmarkers"}),
@@ -175,15 +208,9 @@ def stunt_areas(map_id):
 
 
 def far_things(map_id):
-    trees = [piece("tree", "worldtree", "worldbark", (x, 0, z), rot=(0, a, 0), scale=(s, s, s))
-             for x, z, a, s in scatter(100 + map_id, 90, 16, 140, 180)
-             if not _on_pad(x, z)]
-    crowns = []
-    for k, (x, z, a, s) in enumerate(scatter(100 + map_id, 90, 16, 140, 180)):
-        if _on_pad(x, z):
-            continue
-        mesh, mat = ("worldpine", "worldpine") if k % 3 == 0 else ("worldcrown", "worldleaves")
-        crowns.append(piece("crown", mesh, mat, (x, 0, z), rot=(0, a, 0), scale=(s, s, s)))
+    _field_trees["worldtrees%d" % map_id] = model(tree_parts(map_id))
+    trees = obj("trees", comps=[comp("MeshFilter", mesh={"mesh": "worldtrees%d" % map_id}),
+                                comp("MeshRenderer", material={"material": roadside.MATERIAL})])
     houses = [piece("house", "worldhouse", None, (side * d, 0, z), rot=(0, 90 * side + a, 0),
                     comps=[comp("BoxCollider", size=[10, 6, 8], center=[0, 3, 0])])
               for side, d, z, a in ((-1, 70, -150, 0), (1, 80, -90, 10), (-1, 85, 30, -5),
@@ -193,7 +220,7 @@ def far_things(map_id):
                            comp("MeshRenderer", materials=[{"material": "worldfacade"},
                                                            {"material": "worldroof"}])
                            for c in h.get("components", [])]
-    return [obj("trees", *trees, *crowns), obj("buildings", *houses)]
+    return [trees, obj("buildings", *houses)]
 
 
 def horizon():

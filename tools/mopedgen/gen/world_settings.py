@@ -367,14 +367,10 @@ def _off_the_grid_side(things):
     """The main ride's near things without the guard rail and its posts on the side where the
     network ride lines its players up: they stand 2 m apart from the road's middle outwards
     (up to 16 of them, 30 m), so a rail there would stand in the sixth's place."""
-    out = []
-    for o in things:
-        if o["name"] == "guardrail" and o["position"][0] < 0:
-            continue
+    out = [o for o in things if not (o["name"] == "guardrail" and o["position"][0] < 0)]
+    for o in out:
         if o["name"] == "roadside":
-            o["children"] = [c for c in o["children"]
-                             if c["name"] != "railpost" or c["position"][0] > 0]
-        out.append(o)
+            o["children"][0] = world_main.roadside_posts("worldpostsright")["children"][0]
     return out
 
 
