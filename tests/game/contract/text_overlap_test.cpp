@@ -15,16 +15,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
 #include "engine/input/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/ui_canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/game/asset_engine.h"
 
@@ -170,6 +175,117 @@ INSTANTIATE_TEST_SUITE_P(FirstRide, TextOverlap,
                          [](const ::testing::TestParamInfo<Shot>& i) {
                              return "Scene1At" + std::to_string(i.param.width) + "x" +
                                     std::to_string(i.param.height);
+                         });
+
+// A full-screen panel once open, on a wide screen, a 4:3 tablet and a phone held upright: its
+// texts lie inside the screen and do not cover each other, and its buttons neither cover nor
+// touch each other (held upright the pause menu's "Physics" once touched "Group chat" and the
+// boards' buttons ran together when the panels were only drawn in across). A panel is opened
+// through its real button where the garage or the ride has one on the screen, else put where
+// its menu puts it when it opens.
+struct Panel {
+    int scene;
+    const char* root;
+    const char* opener;  // nullptr: shown at the middle as its menu shows it
+};
+
+struct PanelShot {
+    Panel panel;
+    int width, height;
+};
+
+class OpenPanels : public ::testing::TestWithParam<PanelShot> {
+  protected:
+    OpenPanels() { engine::logtail::setQuiet(true); }
+    ~OpenPanels() override { engine::logtail::setQuiet(false); }
+};
+
+constexpr float kApart = 2;  // pixels kept between two buttons of a panel
+
+TEST_P(OpenPanels, TheirTextsAndButtonsStandApartInsideTheScreen) {
+    const PanelShot shot = GetParam();
+    const float w = static_cast<float>(shot.width), h = static_cast<float>(shot.height);
+    engine::Engine e(game_test::assetConfig());
+    start(e, {shot.panel.scene, shot.width, shot.height});
+    auto root = e.scene().find(shot.panel.root);
+    ASSERT_TRUE(root);
+    if (shot.panel.opener) {
+        auto opener = e.scene().find(shot.panel.opener);
+        ASSERT_TRUE(opener);
+        e.system<engine::Input>().scripted().click(engine::screenRectOf(*opener).centre());
+    } else {
+        root->setLocalPosition({0, 0, 0});
+    }
+    e.runSeconds(1);
+    ASSERT_LT(std::abs(root->localPosition().x), 1) << "the panel did not open";
+    auto under = [&](const engine::GameObject* o) {
+        for (; o; o = o->parent())
+            if (o == root.get()) return true;
+        return false;
+    };
+    std::vector<Drawn> texts, buttons;
+    for (const engine::DrawItem& it : e.scene().system<engine::UiSystem>().drawList()) {
+        if (!it.object || !under(it.object.get())) continue;
+        if (it.kind == engine::DrawItem::Kind::Text && !it.text.empty()) {
+            auto b = engine::drawnBounds(it);
+            if (!b) continue;
+            const std::string where = it.object->name() + " \"" + it.text.substr(0, 30) + "\"";
+            EXPECT_TRUE(b->min.x >= -0.5f && b->min.y >= -0.5f && b->max.x <= w + 0.5f &&
+                        b->max.y <= h + 0.5f)
+                << where << " leaves the screen: (" << b->min.x << ", " << b->min.y << ") to ("
+                << b->max.x << ", " << b->max.y << ")";
+            texts.push_back({where, widgetOf(it.object.get()), b->min.x, b->min.y, b->max.x,
+                             b->max.y});
+        } else if (it.kind == engine::DrawItem::Kind::Image &&
+                   it.object->getComponent<engine::Button>()) {
+            const engine::ScreenRect& r = it.rect;
+            buttons.push_back({it.object->name(), it.object.get(), r.min.x, r.min.y, r.max.x,
+                               r.max.y});
+        }
+    }
+    ASSERT_FALSE(texts.empty());
+    auto share = [](const Drawn& a, const Drawn& b) {
+        return std::pair{std::min(a.x1, b.x1) - std::max(a.x0, b.x0),
+                         std::min(a.y1, b.y1) - std::max(a.y0, b.y0)};
+    };
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[i].object == texts[j].object) continue;
+            auto [sw, sh] = share(texts[i], texts[j]);
+            EXPECT_FALSE(sw > kSliver && sh > kSliver)
+                << texts[i].where << " and " << texts[j].where << " share " << sw << "x" << sh;
+        }
+    for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            auto [sw, sh] = share(buttons[i], buttons[j]);
+            EXPECT_FALSE(sw > -kApart && sh > -kApart)
+                << "buttons " << buttons[i].where << " and " << buttons[j].where
+                << (sw > 0 && sh > 0 ? " overlap" : " touch");
+        }
+}
+
+const Panel kPanels[] = {
+    {1, "gamemenu", "settingsbutton"},     {4, "gamemenu", "settingsbutton"},
+    {3, "gamemenu", "settingsbutton"},     {0, "dailyrankingmenu", "alamenu6"},
+    {0, "buyfinetuningmenuwindow", nullptr}, {0, "buytuningrimmenuwindow", nullptr},
+    {0, "buygaugesmenuwindow", nullptr},   {0, "buylevermenuwindow", nullptr},
+    {0, "buyspraymenu", nullptr},          {0, "videomenu", nullptr},
+    {0, "playerstats", nullptr},           {0, "levelwindow2", nullptr},
+};
+
+std::vector<PanelShot> everyPanelShot() {
+    std::vector<PanelShot> out;
+    for (const Panel& p : kPanels)
+        for (auto [w, h] : {std::pair{1280, 720}, {1024, 768}, {1080, 1920}})
+            out.push_back({p, w, h});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OpenPanels, ::testing::ValuesIn(everyPanelShot()),
+                         [](const ::testing::TestParamInfo<PanelShot>& i) {
+                             return "Scene" + std::to_string(i.param.panel.scene) + "_" +
+                                    i.param.panel.root + "_" + std::to_string(i.param.width) +
+                                    "x" + std::to_string(i.param.height);
                          });
 
 }  // namespace

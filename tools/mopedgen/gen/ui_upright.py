@@ -11,7 +11,10 @@ offset (RectTransform.portraitOffset) worked out here from the wide layout:
 - widgets that sit together (the garage's nudge pad, the speed and gear read-out) keep one
   anchor, so the taller screen does not pull them apart;
 - down, widgets keep to their edges as before; one that would cover another moves away from
-  its edge until it is clear.
+  its edge until it is clear;
+- a full-screen panel (a menu, a board, a shop page) too wide for the screen has its parts
+  (widgets that share a column) set side by side as many as fit across, the rest in bands
+  under them, down the taller screen.
 
 Runs after ui_theme (which sets the anchors) and changes only anchors and upright offsets."""
 
@@ -35,6 +38,7 @@ class Unit:
     """One widget as the canvas places it: where it is in the wide layout and its anchor."""
 
     def __init__(self, o, at, panel=None):
+        p0 = o.get("position") or [0, 0, 0]
         self.o = o
         rt = fields(component(o, "RectTransform"))
         self.size = list(rt.get("size", [100, 100]))
@@ -46,6 +50,7 @@ class Unit:
         self.panel = panel  # the panel it is shown on (None: the screen): moves only across
         self.px, self.py = self.x, self.y
         self.marker = False
+        self.ext = _extent(o, (at[0] - p0[0], at[1] - p0[1])) if o.get("children") else None
 
     def box(self):
         w, h = self.size
@@ -55,6 +60,37 @@ class Unit:
         w, h = self.size
         return (self.x - w / 2 - pad, self.y - h / 2 - pad, self.x + w / 2 + pad,
                 self.y + h / 2 + pad)
+
+    def reach(self):
+        """The wide box with what is drawn under it (a panel's title over its edge)."""
+        b = self.wide_box()
+        if self.ext is None:
+            return b
+        e = self.ext
+        return (min(b[0], e[0]), min(b[1], e[1]), max(b[2], e[2]), max(b[3], e[3]))
+
+
+def _extent(o, base):
+    """The union of the rectangles of `o` and everything under it, `o` placed at base plus its
+    own position (wide canvas units)."""
+    p = o.get("position") or [0, 0, 0]
+    at = (base[0] + p[0], base[1] + p[1])
+    rt = component(o, "RectTransform")
+    box = None
+    if rt is not None and o.get("active", True) is not False:
+        f = fields(rt)
+        w, h = f.get("size", [100, 100])
+        pv = f.get("pivot", [0.5, 0.5])
+        box = (at[0] - pv[0] * w, at[1] - pv[1] * h, at[0] + (1 - pv[0]) * w,
+               at[1] + (1 - pv[1]) * h)
+    for c in o.get("children", []):
+        if c.get("active", True) is False:
+            continue
+        e = _extent(c, at)
+        if e is not None:
+            box = e if box is None else (min(box[0], e[0]), min(box[1], e[1]),
+                                         max(box[2], e[2]), max(box[3], e[3]))
+    return box
 
 
 def _overlap(a, b):
@@ -264,6 +300,92 @@ def _follow(marker, units):
     marker.py = marker.y + (u.py - u.y)
 
 
+USABLE = PORTRAIT_WIDTH - 2 * MARGIN
+USABLE_HEIGHT = PORTRAIT_WIDTH * PORTRAIT_FROM - 2 * MARGIN
+CLUSTER_GAP = 80  # at most, between the parts of a panel set side by side
+BAND_GAP = 40  # between the bands of a panel stacked down the screen
+SHARED_COLUMN = 0.3  # of the narrower span: widgets that share this much across go together
+
+
+def _clusters(units):
+    """A panel's widgets in parts that share a column: two widgets whose spans across overlap
+    by a good share of the narrower one (a column of buttons and the row under it) are in one
+    part, a title that reaches a little over its neighbours is not; left to right."""
+    part = list(range(len(units)))
+
+    def root(k):
+        while part[k] != k:
+            part[k] = part[part[k]]
+            k = part[k]
+        return k
+
+    boxes = [u.reach() for u in units]
+    for i, a in enumerate(boxes):
+        for j in range(i + 1, len(boxes)):
+            b = boxes[j]
+            shared = min(a[2], b[2]) - max(a[0], b[0])
+            if shared > SHARED_COLUMN * min(a[2] - a[0], b[2] - b[0]):
+                part[root(i)] = root(j)
+    groups = {}
+    for k, u in enumerate(units):
+        groups.setdefault(root(k), []).append(u)
+    return sorted(groups.values(), key=lambda g: _span(g)[0])
+
+
+def _span(units):
+    boxes = [u.reach() for u in units]
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes),
+            max(b[3] for b in boxes))
+
+
+def _is_title(u, units):
+    """A text of its own (no button) standing over every other widget of its panel."""
+    if not has(u.o, "Text") or has(u.o, "Button", "InputField") or u.o.get("children"):
+        return False
+    bottom = u.wide_box()[1]
+    return all(v.reach()[3] <= bottom for v in units if v is not u)
+
+
+def _lay_panel(units):
+    """A full-screen panel held upright: one that fits across stays as it is; a wider one has
+    its parts set side by side in bands as many as fit across, the bands one under another in
+    the middle of the screen (each part keeps its own layout). A part wider than the screen
+    leaves the panel drawn in across as before. A title over everything heads the column.
+    Returns whether it laid the panel out."""
+    x0, _, x1, _ = _span(units)
+    if x1 - x0 <= USABLE:
+        for u in units:
+            u.px, u.py = u.x, u.y
+        return True
+    # A title over everything else heads the column on its own.
+    rest = [u for u in units if not _is_title(u, units)]
+    titles = [u for u in units if u not in rest]
+    parts = [(p, _span(p)) for p in _clusters(rest)]
+    if not rest or any(b[2] - b[0] > USABLE for _, b in parts):
+        return False
+    bands = [[(t, _span(t))] for t in ([titles] if titles else [])] + [[]]
+    for p, b in parts:
+        band = bands[-1]
+        width = sum(q[1][2] - q[1][0] for q in band) + (b[2] - b[0])
+        if band and width + GAP * len(band) > USABLE:
+            bands.append([])
+        bands[-1].append((p, b))
+    heights = [max(b[3] for _, b in band) - min(b[1] for _, b in band) for band in bands]
+    top = (sum(heights) + BAND_GAP * (len(bands) - 1)) / 2
+    for band, height in zip(bands, heights):
+        widths = [b[2] - b[0] for _, b in band]
+        gap = min(CLUSTER_GAP, (USABLE - sum(widths)) / (len(band) - 1)) if len(band) > 1 else 0
+        left = -(sum(widths) + gap * (len(band) - 1)) / 2
+        band_top = max(b[3] for _, b in band)
+        for (p, b), w in zip(band, widths):
+            dx, dy = left - b[0], top - band_top
+            for u in p:
+                u.px, u.py = u.x + dx, u.y + dy
+            left += w + gap
+        top -= height + BAND_GAP
+    return True
+
+
 def lay_out(canvas):
     everything = []
     for c in canvas.get("children", []):
@@ -281,6 +403,14 @@ def lay_out(canvas):
             _lay_row(g)
         else:
             _lay_block(g)
+    panels = {}
+    for u in units:
+        if u.panel is not None:
+            panels.setdefault(u.panel, []).append(u)
+    for members in panels.values():
+        if not _lay_panel(members):
+            for u in members:
+                u.py = u.y
     for u in units:
         if u.panel is None:
             u.py += (u.anchor[1] - 0.5) * SPARE[1]
@@ -293,7 +423,7 @@ def lay_out(canvas):
     for u in units:
         sx, sy = (u.anchor[0] - 0.5) * SPARE[0], (u.anchor[1] - 0.5) * SPARE[1]
         # The edges pull every anchored widget; the offset takes it from there to its place.
-        offset = (u.px - u.x - sx, (u.py - u.y - sy) if u.panel is None else -sy)
+        offset = (u.px - u.x - sx, u.py - u.y - sy)
         if abs(offset[0]) > 0.01 or abs(offset[1]) > 0.01:
             fields(component(u.o, "RectTransform"))["portraitOffset"] = [round(offset[0], 2),
                                                                         round(offset[1], 2)]
