@@ -91,13 +91,15 @@ INSTANTIATE_TEST_SUITE_P(Angles, PitchLimits,
 TEST_F(Orbit, PinchZoomsEvenWithTouchOffAndStaysOnTheRig) {
     g.controller().toimii = 0;
     pivot().setLocalEulerAngles({0, 0, 0});
-    const float z0 = cam().localPosition().z;
+    const engine::Vec3 p0 = cam().position();
+    const float d0 = (p0 - pivot().position()).length();
     // Spread the fingers from 200 px to 300 px apart: one metre towards the moped.
     in().now().touchDown(0, {500, 400}).touchDown(1, {700, 400});
     in().after(1).touchMove(0, {450, 400}).touchMove(1, {750, 400});
     in().after(2).touchUp(0, {450, 400}).touchUp(1, {750, 400});
     g.engine.runFrames(4);
-    EXPECT_NEAR(std::abs(cam().localPosition().z), std::abs(z0) - 1.0f, 1e-3);
+    EXPECT_NEAR((cam().position() - p0).length(), 1.0f, 1e-3);
+    EXPECT_LT((cam().position() - pivot().position()).length(), d0 - 0.9f);
 
     cam().setLocalPosition({0.5f, 5, -9});
     g.engine.runFrames(1);

@@ -95,11 +95,11 @@ double covered(engine::UiSystem& ui, const engine::GameObject* window, engine::S
 }
 
 TEST(MopedInSight, TheCoinShopAndThePartsPageLeaveTheirMopedInSight) {
-    // The paint shop lays the moped's pieces out under the paint place and must show them
-    // within a second of opening (it once looked away from them for good).
+    // The paint shop lays the moped's pieces out under the paint place and shows them from its
+    // first frames (its camera once looked away from them for good).
     const Window windows[] = {{"alamenu1", "partsmenu"},
                               {"openupgradesmenu", "partspage"},
-                              {"paintbutton", "paintmenu", "maalauspaikka", 1.0, 60}};
+                              {"paintbutton", "paintmenu", "maalauspaikka", 0.1, 30}};
     const Screen screens[] = {{1280, 720}, {1024, 768}};
     for (const Screen s : screens)
         for (const Window& w : windows) {

@@ -19,8 +19,9 @@ def garage_scene():
                 obj('paintview',
                     active=False),
                 # Facing back toward the pivot from its far side: the paint screen's camera
-                # place (straight out along the pivot's forward axis) then looks at the stand.
-                pos=(0, 0.3, 3.6),
+                # place (straight out along the pivot's forward axis, as far as the rig lets
+                # the camera go) then looks at the stand, close enough for a single piece.
+                pos=(0, 0.5, 6),
                 rot=(0, 180, 0),
                 id='maincamera',
                 tag='MainCamera',
@@ -28,6 +29,8 @@ def garage_scene():
                    comp('AudioListener')]),
             pos=(0, 0.7, 0),
             rot=(354, 235, 0),
+            # The rig's units: the camera's place on it (z within -6 to 6) is 3.6 m at most.
+            scale=(0.6, 0.6, 0.6),
             id='camerapivot'),
         pos=(0, 0.0, 0),
         id='renderplace',

@@ -5,6 +5,7 @@ the paint-save panel and the purchase panels of the garage."""
 
 from .common import obj, comp, ref, find, child, component, render_enabled
 from .mopeds import MOPEDS
+from .window_backdrops import PAINT_SCRIM
 
 ASIDE = (9990, 150, 0)
 
@@ -321,9 +322,11 @@ def dress_garage(doc):
     tools["children"] = paint_tools()
 
     paintmenu = find(doc, "paintmenu")
-    # See-through: the laid-out moped shows between the selectors and the buttons.
+    # Dark where its selectors and buttons stand, over the garage's own buttons (which it
+    # keeps from being pressed), and see-through over the laid-out pieces.
     paintmenu["components"] = [comp("RectTransform", size=[1280, 720]),
-                               comp("Image", color=[0, 0, 0, 0], raycastTarget=False),
+                               comp("Image", sprite={"sprite": PAINT_SCRIM},
+                                    color=[0.07, 0.08, 0.11, 1]),
                                slide_in()]
     child(paintmenu, *paint_panel_content())
 

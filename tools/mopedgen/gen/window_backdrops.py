@@ -20,6 +20,10 @@ from .common import obj, comp, find, component
 from .ui_theme import PANEL
 
 SCRIM = "ui_standscrim"
+# The coin shop's: light over its preview moped, raised over the stand.
+SHOP_SCRIM = "ui_shopscrim"
+# The paint screen's: light over the pieces laid out for painting, seen level from further off.
+PAINT_SCRIM = "ui_paintscrim"
 # The windows that show or change the moped on the stand.
 STAND_WINDOWS = ["bikeshopwindow", "sellmenu", "ridermenu", "partspage", "finetuningmenuwindow"]
 TUNING_WINDOWS = ["finetuningmenuwindow", "tuningrimmenuwindow", "gaugesmenuwindow",
@@ -30,6 +34,8 @@ TUNING_CLOSERS = ["suljeosat2", "suljecustomrims", "suljegauges", "suljelever"]
 # Where the stand moped shows, as shares of the screen from its left and top edge, and the
 # half sizes of the light oval round it.
 STAND_AT, STAND_HALF = (0.51, 0.58), (0.17, 0.28)
+PREVIEW_AT, PREVIEW_HALF = (0.53, 0.33), (0.2, 0.28)
+PIECES_AT, PIECES_HALF = (0.47, 0.52), (0.24, 0.3)
 EDGE_ALPHA, STAND_ALPHA = 0.9, 0.12
 
 # The coin shop's rows (their middle across and width, the category name's width and each
@@ -45,14 +51,13 @@ AWAY = [0, -9990, 0]
 PARKED_FROM = 5000
 
 
-def scrim_picture(width=160, height=90):
-    """White with coverage in alpha: EDGE_ALPHA everywhere but a soft oval over the stand."""
+def scrim_picture(width=160, height=90, ovals=((STAND_AT, STAND_HALF),)):
+    """White with coverage in alpha: EDGE_ALPHA everywhere but soft ovals over the moped."""
     px = bytearray()
     for y in range(height):
         for x in range(width):
-            dx = ((x + 0.5) / width - STAND_AT[0]) / STAND_HALF[0]
-            dy = ((y + 0.5) / height - STAND_AT[1]) / STAND_HALF[1]
-            d = math.hypot(dx, dy)
+            d = min(math.hypot(((x + 0.5) / width - at[0]) / half[0],
+                               ((y + 0.5) / height - at[1]) / half[1]) for at, half in ovals)
             t = min(1.0, max(0.0, (d - 0.75) / 0.5))
             t = t * t * (3 - 2 * t)
             a = STAND_ALPHA + (EDGE_ALPHA - STAND_ALPHA) * t
@@ -61,7 +66,9 @@ def scrim_picture(width=160, height=90):
 
 
 def textures():
-    return {SCRIM: scrim_picture()}
+    return {SCRIM: scrim_picture(), SHOP_SCRIM: scrim_picture(
+        ovals=((STAND_AT, STAND_HALF), (PREVIEW_AT, PREVIEW_HALF))),
+            PAINT_SCRIM: scrim_picture(ovals=((PIECES_AT, PIECES_HALF),))}
 
 
 def _fields(o, cls):
@@ -94,6 +101,17 @@ def backdrop(window):
         return
     img.update(sprite={"sprite": SCRIM}, color=PANEL[:3] + [1], border=0)
     for c in window.get("children", []):
+        _outline_texts(c)
+
+
+def shop_backdrop(doc):
+    """The coin shop's sheet: light over its preview moped and over the stand, so the parts page
+    opened over it (with a backdrop of its own) still shows the moped on the stand."""
+    menu = find(doc, "partsmenu")
+    if menu is None or _fields(menu, "Image") is None:
+        return
+    _fields(menu, "Image").update(sprite={"sprite": SHOP_SCRIM}, color=PANEL[:3] + [1], border=0)
+    for c in menu.get("children", []):
         _outline_texts(c)
 
 
@@ -258,6 +276,7 @@ def dress_garage(doc):
     if ft is not None:
         fine_tuning_columns(ft)
     shop_beside_the_preview(doc)
+    shop_backdrop(doc)
     list_above_the_stand(doc)
     clear_the_stand(doc)
     tuning_on_top(doc)

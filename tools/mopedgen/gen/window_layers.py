@@ -6,14 +6,15 @@
   and the top row and takes the touches over its area; notices made while the garage runs are
   added after them and show over an open window. A window's sheet covers the whole screen at
   any shape.
-  The paint screen is one of them: its piece list and buttons stand over the garage's.
+  The paint screen is one of them: its piece list and buttons stand over the garage's, and
+  the paint mode's own group (the paint job, the decal shop) over the paint screen.
 - The menus move the camera pivot to fixed places in the world (leaving the bike shop or the
   storage, the camera shift): the room is laid out round the stand so that the pivot's own
   place is the one closing the camera shift gives it.
 
 Runs after the other garage modules, which add the widgets and windows it orders."""
 
-from .common import find, component
+from .common import comp, find, component
 
 # Where the menus put the camera pivot when they give the garage view back (x, y, z).
 PIVOT_HOME = (0.13, -4.8, 40.31)
@@ -88,8 +89,17 @@ def room_round_the_pivot(doc):
         o["position"] = [p[0] + shift[0], p[1] + shift[1], p[2] + shift[2]]
 
 
+def paint_mode_on_top(canvas):
+    """The paint mode's own group (the paint job and the decal shop) is a layer over the paint
+    screen's sheet."""
+    group = canvas["children"][3]
+    assert group["name"] == "paintgroup"
+    group["components"].append(comp("Canvas", sortOrder=1))
+
+
 def dress_garage(doc):
     canvas = find(doc, "Canvas")
     windows_on_top(canvas)
+    paint_mode_on_top(canvas)
     moped_list_upright(doc)
     room_round_the_pivot(doc)
