@@ -15,6 +15,12 @@ CAPTIONS = {
     "tablet-ride": "A ride on a 4:3 tablet",
 }
 ORDER = ["garage-first-start", "moped-list", "ride-start", "wheelie-popup", "crash-summary"]
+# What each scene is, by build index.
+SCENES = {1: "the main ride", 2: "the network rides' lobby", 3: "network track 1",
+          4: "the harbour yard", 5: "network track 2", 6: "network track 3",
+          7: "the traffic challenge", 10: "the endless traffic road",
+          14: "the endless road without traffic", 17: "the police town",
+          18: "the packet series"}
 
 
 def caption(stem):
@@ -24,7 +30,9 @@ def caption(stem):
         return "The main ride at graphics level %s" % stem.rsplit("-", 1)[1]
     if stem.startswith("scene-"):
         _, number, name = stem.split("-", 2)
-        return "Scene %d, \"%s\"" % (int(number), name)
+        what = SCENES.get(int(number))
+        return "Scene %d, %s" % (int(number), what) if what else \
+            "Scene %d, \"%s\"" % (int(number), name)
     return stem
 
 
@@ -35,12 +43,15 @@ def rank(stem):
     return (group, 0, stem)
 
 
-def main(folder):
+def main(folder, left_out):
     stems = sorted((f[:-4] for f in os.listdir(folder) if f.endswith(".png")), key=rank)
     lines = ["# Gallery", "",
              "Frames the game draws itself (`moped --screenshot`), made by "
              "`tools/gallery/make_gallery.sh` from scripted input; run it again after a change "
              "to the look.", ""]
+    if left_out:
+        lines += ["Scenes %s hold no ride yet (only a way back to the garage) and are left out."
+                  % ", ".join(left_out), ""]
     for stem in stems:
         lines += ["## " + caption(stem), "", "![%s](%s.png)" % (caption(stem), stem), ""]
     with open(os.path.join(folder, "README.md"), "w") as f:
@@ -48,4 +59,4 @@ def main(folder):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], sys.argv[2:])

@@ -72,13 +72,15 @@ for level in 0 1 2 3; do
   shot "graphics-level-$level" shown "$levels" --scene 1
 done
 
+# Every scene but the placeholders of rides still to come (tools/gallery/scene_kinds.py).
 scenes="$(played scenes)"
-count=$(python3 -c "import json,sys; print(len(json.load(open(sys.argv[1]))['scenes']))" \
-  "$root/assets/scenes/build.json")
-for ((s = 1; s < count; s++)); do
-  name=$(python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['scenes'][int(sys.argv[2])])" \
-    "$root/assets/scenes/build.json" "$s")
+placeholders=()
+while read -r s name kind; do
+  if [ "$kind" = placeholder ]; then
+    placeholders+=("$s")
+    continue
+  fi
   shot "scene-$(printf %02d "$s")-$name" shown "$scenes" --scene "$s"
-done
+done < <(python3 "$root/tools/gallery/scene_kinds.py" "$root/assets/scenes")
 
-python3 "$root/tools/gallery/gallery_page.py" "$out"
+python3 "$root/tools/gallery/gallery_page.py" "$out" "${placeholders[@]}"
