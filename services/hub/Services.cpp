@@ -85,10 +85,27 @@ std::shared_ptr<HttpRequest> Services::postPicture(const std::string& url, HttpF
     call.url = url;
     call.file = std::move(part);
     // Only a backend that is already there: a picture post never starts one.
-    if (backend_)
-        if (std::string ticket = backend_->installTicketFor(url); !ticket.empty())
-            call.headers.push_back({"X-Session", std::move(ticket)});
-    return http().send(std::move(call), std::move(owner));
+    const std::string ticket = backend_ ? backend_->installTicketFor(url) : std::string();
+    if (ticket.empty()) return http().send(std::move(call), std::move(owner));
+    // The picture server takes a post without a ticket but refuses one whose session has
+    // expired: then the backend forgets that ticket and the picture goes again without it.
+    auto whole = std::make_shared<HttpRequest>(call);
+    auto current = std::make_shared<std::shared_ptr<HttpRequest>>();
+    whole->onCancel([current] {
+        if (*current) (*current)->cancel();
+    });
+    HttpCall withTicket = call;
+    withTicket.headers.push_back({"X-Session", ticket});
+    *current = http().send(std::move(withTicket), owner,
+                           [this, whole, current, ticket, call, owner](const HttpResponse& r) {
+                               if (r.status != 401) return whole->finish(r, {});
+                               if (backend_) backend_->ticketRefused(ticket);
+                               engine::log("pictures: the install session had expired; the picture goes without it");
+                               *current = http().send(call, owner, [whole](const HttpResponse& again) {
+                                   whole->finish(again, {});
+                               });
+                           });
+    return whole;
 }
 
 EmbeddedHttp* Services::embeddedHttp() {

@@ -120,6 +120,9 @@ class Backend {
         (void)url;
         return {};
     }
+    // The server refused this ticket (its session is gone): forget it if it is still the one
+    // held, so nothing sends it again before the next login.
+    virtual void ticketRefused(const std::string& ticket) { (void)ticket; }
 };
 
 }  // namespace services

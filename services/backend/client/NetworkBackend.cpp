@@ -49,6 +49,12 @@ std::string NetworkBackend::installTicketFor(const std::string& url) const {
     return installTicket_;
 }
 
+void NetworkBackend::ticketRefused(const std::string& ticket) {
+    if (ticket.empty()) return;
+    if (ticket == installTicket_) installTicket_.clear();
+    if (ticket == cloudTicket_) cloudTicket_.clear();
+}
+
 void NetworkBackend::refuse(engine::Owner owner, OnError err, const char* call,
                             std::string message, std::string details) {
     BackendError e{std::move(message), std::move(details), {}};
@@ -70,11 +76,13 @@ void NetworkBackend::call(const char* name, const std::string& path, const J& bo
                       "a text in the request is not UTF-8");
     }
     request.headers.push_back({"Content-Type", "application/json"});
-    const std::string& ticket = session == Session::Install ? installTicket_ : cloudTicket_;
+    const std::string ticket = session == Session::Install ? installTicket_ : cloudTicket_;
     if (needsSession && !ticket.empty()) request.headers.push_back({"X-Session", ticket});
     std::string call = name;
-    http_.send(std::move(request), std::move(owner), [=](const HttpResponse& r) {
+    http_.send(std::move(request), std::move(owner), [=, this](const HttpResponse& r) {
         BackendError e;
+        // A session the server no longer knows: its ticket is dropped (the next login brings one).
+        if (r.status == 401 && needsSession) ticketRefused(ticket);
         if (r.networkError() || r.outcome == HttpOutcome::BadContent) {
             e.message = "network error";
             e.details = r.error;

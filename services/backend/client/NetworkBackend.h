@@ -35,6 +35,7 @@ class NetworkBackend : public Backend {
     void getUserData(Session session, std::string playerId, engine::Owner owner,
                      OnResult<UserData> ok, OnError err) override;
     std::string installTicketFor(const std::string& url) const override;
+    void ticketRefused(const std::string& ticket) override;
 
   private:
     void refuse(engine::Owner owner, OnError err, const char* call, std::string message,

@@ -137,6 +137,41 @@ TEST_F(GarageOnLoopback, APicturePostCarriesTheInstallSessionOnlyToTheBackendsSe
     }
 }
 
+// A game left running past its install session's lifetime still holds the ticket; the picture
+// server refuses a dead ticket but takes a post without one, so the picture must still go up.
+TEST_F(GarageOnLoopback, APictureStillGoesUpAfterTheInstallSessionExpired) {
+    open(kPassword, [&](services::Settings& s, const std::string& port) {
+        s.set("backend.mode", "network");
+        s.set("backend.url", "https://127.0.0.1:" + port);
+    });
+    services::Backend& b = services::Services::of(*e).backend();
+    b.setTitleId("M0PED");
+    bool loggedIn = false;
+    b.loginWithCustomId("garage-expiring-secret", true, {}, [&](const services::LoginResult&) { loggedIn = true; },
+                        [](const services::BackendError&) {});
+    ASSERT_TRUE(servicetest::runUntil(*e, [&] { return loggedIn; }));
+    const std::string upload = services::Services::of(*e).settings().text("upload.url");
+    const std::string ticket = b.installTicketFor(upload);
+    ASSERT_FALSE(ticket.empty());
+    // The session runs out on the server (Redis drops the key at its lifetime's end).
+    const std::string session = redis.cli("--scan --pattern 'sess:*'");
+    ASSERT_FALSE(session.empty());
+    redis.cli("DEL " + session);
+
+    engine::logtail::clear();
+    press("sendimage");
+    ASSERT_TRUE(servicetest::runUntil(*e, [] {
+        return engine::logtail::contains("Finished Uploading Screenshot") ||
+               engine::logtail::contains("the upload failed");
+    }));
+    EXPECT_TRUE(engine::logtail::contains("Finished Uploading Screenshot"));
+    EXPECT_EQ(redis.cli("LLEN pic:uploader4"), "1\n");
+    EXPECT_TRUE(redis.cli("--scan --pattern 'rate:upload:s:*'").empty()) << "it went without the ticket";
+    EXPECT_TRUE(b.installTicketFor(upload).empty()) << "the dead ticket is not sent again";
+    for (const std::string& line : engine::logtail::lines())
+        EXPECT_EQ(line.find(ticket), std::string::npos) << line;
+}
+
 TEST_F(GarageOnLoopback, TheReviewPictureIsMailedOnOnlyWhenTheServerCouldSendIt) {
     struct Case {
         const char* what;
