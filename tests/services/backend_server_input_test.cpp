@@ -130,8 +130,10 @@ TEST_F(ServerInput, BoardsReadTheReplicaButAPlayerSeesItsOwnPost) {
     Player a = player("replica-a"), b = player("replica-b");
     ASSERT_FALSE(a.id.empty());
     ASSERT_FALSE(b.id.empty());
-    // Let the replica catch up with both logins, then cut it off: from here on it holds the
-    // board as it stood, so a read that reaches it shows no later post.
+    // A first read keeps its answer and says how deep answers of the board reach. Let the
+    // replica catch up with it, then cut it off: from here on it holds the board as it stood,
+    // so a read that reaches it shows no later post.
+    ASSERT_TRUE(b.driver->top("stuntareacoins", 0, 100).ok());
     ASSERT_TRUE(runUntil(engine_, [&] {
         return replica.cli("INFO replication").find("master_link_status:up") != std::string::npos &&
                replica.cli("DBSIZE") == primary.cli("DBSIZE");
@@ -142,13 +144,21 @@ TEST_F(ServerInput, BoardsReadTheReplicaButAPlayerSeesItsOwnPost) {
     auto own = a.driver->top("stuntareacoins", 0, 100);
     ASSERT_TRUE(own.ok());
     EXPECT_TRUE(onBoard(*own.value, a.id)) << "right after a post the poster reads the primary";
-    auto other = b.driver->top("stuntareacoins", 0, 100);
-    ASSERT_TRUE(other.ok());
-    EXPECT_FALSE(onBoard(*other.value, a.id)) << "another player reads the replica";
+    for (int rows : {100, 99}) {
+        auto other = b.driver->top("stuntareacoins", 0, rows);
+        ASSERT_TRUE(other.ok());
+        EXPECT_FALSE(onBoard(*other.value, a.id)) << "another player reads the replica, " << rows << " rows";
+    }
     clock().set(clock().utcNow() + 11);
-    auto later = a.driver->top("stuntareacoins", 0, 100);
+    auto later = a.driver->top("stuntareacoins", 0, 98);
     ASSERT_TRUE(later.ok());
     EXPECT_FALSE(onBoard(*later.value, a.id)) << "past its post's window the poster reads the replica";
+    // A replica that does not show how deep kept answers reach may lack posts that were not
+    // told to bump the board: its rows are not used for an answer that would be kept.
+    replica.cli("DEL '{M0PED:board:stuntareacoins:all}:d'");
+    auto unsure = b.driver->top("stuntareacoins", 0, 97);
+    ASSERT_TRUE(unsure.ok());
+    EXPECT_TRUE(onBoard(*unsure.value, a.id)) << "the rows come from the primary";
 }
 
 // Accounts, secrets and a board as a server that read each row's account hash left them: no

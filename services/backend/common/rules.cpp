@@ -183,6 +183,11 @@ int32_t valueOfScore(int64_t score) {
     return static_cast<int32_t>(v);
 }
 
+std::pair<int64_t, int64_t> scoresOfValue(int32_t value) {
+    const int64_t lowest = static_cast<int64_t>(value) * kTickSpan;
+    return {lowest, lowest + kTickSpan - 1};
+}
+
 int aroundStart(int rank, int count, int maxRows) {
     int start = rank - maxRows / 2;
     if (start + maxRows > count) start = count - maxRows;

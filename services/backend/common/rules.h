@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace services::backend {
@@ -64,6 +65,8 @@ namespace services::backend {
 // in minutes since 2026 on the all-time boards (ties within a minute there go by player id).
 int64_t boardScore(int32_t value, const StatisticInfo& s, double utcSeconds);
 int32_t valueOfScore(int64_t score);
+// The lowest and the highest score of a value, whenever it was posted.
+std::pair<int64_t, int64_t> scoresOfValue(int32_t value);
 
 // Where a window of `maxRows` centred on `rank` starts on a board of `count` rows.
 int aroundStart(int rank, int count, int maxRows);

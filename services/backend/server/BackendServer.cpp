@@ -34,6 +34,10 @@ struct Connections {
 thread_local std::map<uint64_t, Connections> t_connections;
 
 const char* kInstall = "install";
+// A player reads its boards from the primary for this long after its own post; the session
+// keeps the time of its last post, moved on at most once in this step.
+constexpr double kOwnReadsSeconds = 10;
+constexpr double kLastPostStep = 1;
 const char* kCloud = "cloud";
 
 std::string str(const RedisReply& r) {
@@ -102,7 +106,8 @@ void BackendServer::seedBoards() {
             accounts.push_back(std::move(c));
             accounts.push_back(ProfileIndex::seed(t, p));
         }
-        accounts.push_back(BoardCache::profilesChanged(t));
+        accounts.push_back({"INCR", BoardCache::namesVersionKey(t)});
+        accounts.push_back({"INCR", BoardCache::loginsVersionKey(t)});
         for (auto& reply : r.pipeline(accounts)) check(reply);
         for (const StatisticInfo& s : statistics()) {
             if (s.period != Period::AllTime) continue;
@@ -190,13 +195,11 @@ void BackendServer::routes() {
               t + "|" + pid + "|" + kind + "|0|" +
                   std::to_string(now() + config_.sessionTtlSeconds),
               "EX", std::to_string(config_.sessionTtlSeconds)},
-             created ? ProfileIndex::created(t, pid, lastLogin) : ProfileIndex::loggedIn(t, pid, lastLogin),
-             BoardCache::profilesChanged(t)});
+             created ? ProfileIndex::created(t, pid, lastLogin) : ProfileIndex::loggedIn(t, pid, lastLogin)});
         for (auto& x : replies) check(x);
         // An account from before the profile index enters it at its first login.
         if (!created && replies[2].isNil())
-            ProfileIndex::enter(r, t, pid,
-                                {ProfileIndex::loggedIn(t, pid, lastLogin), BoardCache::profilesChanged(t)});
+            ProfileIndex::enter(r, t, pid, {ProfileIndex::loggedIn(t, pid, lastLogin)});
         c.out = {{"ticket", ticket}, {"playerId", pid}, {"newlyCreated", created}};
     };
     // Finds the account a key names, making it when asked (a race makes one, the loser reads it).
@@ -275,12 +278,9 @@ void BackendServer::routes() {
             if (auto why = displayNameProblem(name); !why.empty())
                 throw Refused{400, "invalid name", why};
             const RedisCommand index = ProfileIndex::renamed(c.title, c.playerId, name);
-            auto replies = primary().pipeline({{"HSET", c.title + ":acct:" + c.playerId, "name", name},
-                                               index, BoardCache::profilesChanged(c.title)});
+            auto replies = primary().pipeline({{"HSET", c.title + ":acct:" + c.playerId, "name", name}, index});
             for (auto& x : replies) check(x);
-            if (replies[1].isNil())
-                ProfileIndex::enter(primary(), c.title, c.playerId,
-                                    {index, BoardCache::profilesChanged(c.title)});
+            if (replies[1].isNil()) ProfileIndex::enter(primary(), c.title, c.playerId, {index});
         });
     });
     s.Post("/v1/statistics", [=, this](const httplib::Request& q, httplib::Response& res) {
@@ -290,7 +290,7 @@ void BackendServer::routes() {
             if (!list.is_array() || list.empty() || list.size() > kMaxStatisticsPerPost)
                 throw Refused{400, "invalid statistics", "between 1 and 32 statistics a post"};
             double t = now();
-            std::vector<RedisCommand> cmds;
+            std::vector<BoardCache::Post> boards;
             std::vector<std::pair<const StatisticInfo*, std::string>> periods;
             for (const json& p : list) {
                 std::string name = p.at(0).get<std::string>();
@@ -298,23 +298,26 @@ void BackendServer::routes() {
                 const StatisticInfo* info = findStatistic(name);
                 if (!info) throw Refused{400, "unknown statistic", name};
                 std::string period = periodAt(*info, t).id;
-                const std::string board = c.title + ":board:" + name + ":" + period;
-                RedisCommand z{"ZADD", board};
-                if (info->aggregation == Aggregation::Best) z.push_back("GT");
-                z.push_back(std::to_string(boardScore(value, *info, t)));
-                z.push_back(c.playerId);
-                cmds.push_back(std::move(z));
-                cmds.push_back(BoardCache::boardChanged(board));
+                boards.push_back({c.title + ":board:" + name + ":" + period, info->aggregation,
+                                  boardScore(value, *info, t)});
                 if (info->period != Period::AllTime) periods.push_back({info, period});
             }
+            // The boards in one script, or in cluster mode one a board (each on its own node).
+            std::vector<RedisCommand> cmds;
+            if (primary().cluster())
+                for (const BoardCache::Post& b : boards) cmds.push_back(BoardCache::posted(c.playerId, {b}));
+            else
+                cmds.push_back(BoardCache::posted(c.playerId, boards));
             size_t firstFlag = cmds.size();
             for (auto& [info, period] : periods)
                 cmds.push_back({"SET", c.title + ":seeded:" + info->name + ":" + period, "1", "NX"});
-            // The player's own reads go to the primary for a while after this post.
-            cmds.push_back({"SET", c.sessionKey,
-                            c.title + "|" + c.playerId + "|" + c.kind + "|" + std::to_string(t) +
-                                "|" + c.expires,
-                            "KEEPTTL"});
+            // The player's own reads go to the primary for a while after this post (the time
+            // kept moves on only once a second).
+            if (t - c.lastPost >= kLastPostStep)
+                cmds.push_back({"SET", c.sessionKey,
+                                c.title + "|" + c.playerId + "|" + c.kind + "|" + std::to_string(t) +
+                                    "|" + c.expires,
+                                "KEEPTTL"});
             auto replies = primary().pipeline(cmds);
             for (auto& r : replies) check(r);
             // A new day or month: its seed rows go in.
@@ -339,7 +342,7 @@ void BackendServer::routes() {
             PeriodKey period = periodAt(*info, t);
             std::string key = c.title + ":board:" + stat + ":" + period.id;
             // Right after its own post a player reads the primary; others may read a replica.
-            Redis& r = t - c.lastPost < 10 ? primary() : replica();
+            Redis& r = t - c.lastPost < kOwnReadsSeconds + kLastPostStep ? primary() : replica();
             if (info->period != Period::AllTime && config_.seed) {
                 RedisReply flag = primary().command(
                     {"SET", c.title + ":seeded:" + stat + ":" + period.id, "1", "NX"});
@@ -359,11 +362,10 @@ void BackendServer::routes() {
             // A board nobody changed since it was last built is one read.
             BoardCache cache(c.title, key,
                              std::to_string(start) + ":" + std::to_string(maxRows) + ":" +
-                                 (wantLogin ? "l" : "") + (wantLoc ? "p" : ""));
+                                 (wantLogin ? "l" : "") + (wantLoc ? "p" : ""),
+                             wantLogin);
             if (cache.lookup(r, c.text)) return;
-            RedisReply rows = r.command({"ZREVRANGE", key, std::to_string(start),
-                                         std::to_string(start + maxRows - 1), "WITHSCORES"});
-            check(rows);
+            const RedisReply rows = cache.rows(r, primary(), start, maxRows);
             std::vector<std::string_view> ids;
             ids.reserve(rows.elements.size() / 2);
             for (size_t i = 0; i + 1 < rows.elements.size(); i += 2) ids.push_back(rows.elements[i].str);

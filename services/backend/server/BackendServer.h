@@ -10,10 +10,11 @@
 // lastLogin, location of seed players); "T:board:<statistic>:<period>" sorted set (member the
 // player id, score boardScore()); "T:seeded:<statistic>:<period>"; "T:data:<id>" hash and
 // "T:pub:<id>" set of its public keys; "pfid:<platform id>" -> sha-256 of the profile secret;
-// "sess:<sha-256 of the ticket>" -> "T|id|install or cloud|last post" with the session TTL;
+// "sess:<sha-256 of the ticket>" -> "T|id|install or cloud|last post|expiry" with the session
+// TTL (the last post moves on at most once a second);
 // "{T:prof}:<id>": the boards' copy of the account's profile fields (ProfileIndex.h), read
-// for a whole board at once; "{T:board:<statistic>:<period>}:v", "{T:prof}#v" and
-// "{T:board:<statistic>:<period>}:c:..." keep built board answers (BoardCache.h).
+// for a whole board at once; "{T:board:<statistic>:<period>}:v", ":d" and ":c:...",
+// "{T:prof}#v" and "{T:prof}#l" keep built board answers (BoardCache.h).
 // The galleries, uploads and the review mail: PictureEndpoints.h.
 #include <atomic>
 #include <functional>

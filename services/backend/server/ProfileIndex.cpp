@@ -3,20 +3,27 @@
 #include <stdexcept>
 
 #include "services/backend/common/seed.h"
+#include "services/backend/server/BoardCache.h"
 
 namespace services::server {
 
 namespace {
-// Changes one field of an entry in place: ARGV[1] "login" or "name", ARGV[2] the new text.
-// Nil when there is no entry.
-const char* kChangeField =
-    "local v = redis.call('GET', KEYS[1]) "
-    "if not v then return false end "
-    "local a = string.find(v, '\\n', 1, true) "
-    "local b = string.find(v, '\\n', a + 1, true) "
-    "if ARGV[1] == 'login' then v = ARGV[2] .. string.sub(v, a) "
-    "else v = string.sub(v, 1, a) .. ARGV[2] .. string.sub(v, b) end "
-    "redis.call('SET', KEYS[1], v) return 1";
+// Changes one field of an entry in place: ARGV[1] "login" or "name", ARGV[2] the new text;
+// when that changes the entry, bumps the version KEYS[2] that counts such changes. Nil when
+// there is no entry, 0 when the field already held the text, 1 when it changed.
+const RedisScript& changeField() {
+    static const RedisScript s(
+        "local v = redis.call('GET', KEYS[1]) "
+        "if not v then return false end "
+        "local a = string.find(v, '\\n', 1, true) "
+        "local b = string.find(v, '\\n', a + 1, true) "
+        "local w "
+        "if ARGV[1] == 'login' then w = ARGV[2] .. string.sub(v, a) "
+        "else w = string.sub(v, 1, a) .. ARGV[2] .. string.sub(v, b) end "
+        "if w == v then return 0 end "
+        "redis.call('SET', KEYS[1], w) redis.call('INCR', KEYS[2]) return 1");
+    return s;
+}
 
 void check(const RedisReply& r) {
     if (r.isError()) throw std::runtime_error("redis: " + r.str);
@@ -50,8 +57,8 @@ RedisCommand copyAccount(const std::string& title, std::string_view playerId, co
 }
 
 RedisCommand change(const std::string& title, const std::string& playerId, const char* field,
-                    const std::string& text) {
-    return {"EVAL", kChangeField, "1", ProfileIndex::key(title, playerId), field, text};
+                    const std::string& version, const std::string& text) {
+    return changeField().call({ProfileIndex::key(title, playerId), version}, {field, text});
 }
 }  // namespace
 
@@ -72,12 +79,12 @@ RedisCommand ProfileIndex::created(const std::string& title, const std::string& 
 
 RedisCommand ProfileIndex::loggedIn(const std::string& title, const std::string& playerId,
                                     const std::string& lastLogin) {
-    return change(title, playerId, "login", lastLogin);
+    return change(title, playerId, "login", BoardCache::loginsVersionKey(title), lastLogin);
 }
 
 RedisCommand ProfileIndex::renamed(const std::string& title, const std::string& playerId,
                                    const std::string& displayName) {
-    return change(title, playerId, "name", displayName);
+    return change(title, playerId, "name", BoardCache::namesVersionKey(title), displayName);
 }
 
 void ProfileIndex::enter(Redis& r, const std::string& title, const std::string& playerId,
@@ -86,6 +93,9 @@ void ProfileIndex::enter(Redis& r, const std::string& title, const std::string& 
     check(a);
     if (a.elements.size() != 5 || a.elements[1].isNil()) return;  // no account to copy
     then.insert(then.begin(), copyAccount(title, playerId, a));
+    // Boards showed this player from its account, which the caller has just changed.
+    then.push_back({"INCR", BoardCache::namesVersionKey(title)});
+    then.push_back({"INCR", BoardCache::loginsVersionKey(title)});
     for (const RedisReply& x : r.pipeline(then)) check(x);
 }
 

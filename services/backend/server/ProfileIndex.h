@@ -45,10 +45,11 @@ class ProfileIndex {
     const Row& operator[](size_t i) const { return rows_[i]; }
     size_t size() const { return rows_.size(); }
 
-    // The command that keeps a new account's entry (a fresh login, no name, no location), and
-    // the one that moves an existing entry's login time or name: it answers nil for a player not
-    // yet in the index, which `enter` then copies in before running `then` (the command again,
-    // and whatever must follow it).
+    // The command that keeps a new account's entry (a fresh login, no name, no location: no
+    // board shows a player before its first post), and the ones that move an existing entry's
+    // login time or name, bumping the logins' or the names' version (BoardCache.h) only when
+    // the entry changed: they answer nil for a player not yet in the index, which `enter` then
+    // copies in before running `then` (the command again, and whatever must follow it).
     static RedisCommand created(const std::string& title, const std::string& playerId,
                                 const std::string& lastLogin);
     static RedisCommand loggedIn(const std::string& title, const std::string& playerId,

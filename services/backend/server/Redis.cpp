@@ -1,10 +1,12 @@
 #include "services/backend/server/Redis.h"
 
 #include <hiredis/hiredis.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace services::server {
@@ -86,7 +88,65 @@ void appendWireForm(std::string& out, const RedisCommand& cmd) {
 std::string hostPort(const std::string& host, long long port) {
     return host + ":" + std::to_string(port);
 }
+
+// Every script's text by its SHA-1, for a node that asks for it.
+struct Scripts {
+    std::mutex lock;
+    std::map<std::string, std::string> bySha;
+};
+Scripts& scripts() {
+    static Scripts s;
+    return s;
+}
+
+std::string sha1Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    if (!EVP_Digest(text.data(), text.size(), digest, &n, EVP_sha1(), nullptr))
+        throw std::runtime_error("SHA-1 is not available");
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < n; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+bool unknownScript(const RedisReply& r, const RedisCommand& cmd) {
+    return r.isError() && r.str.rfind("NOSCRIPT", 0) == 0 && !cmd.empty() && cmd[0] == "EVALSHA";
+}
 }  // namespace
+
+RedisScript::RedisScript(std::string body) : sha_(sha1Hex(body)) {
+    Scripts& s = scripts();
+    std::lock_guard<std::mutex> hold(s.lock);
+    s.bySha.emplace(sha_, std::move(body));
+}
+
+RedisCommand RedisScript::call(const std::vector<std::string>& keys, const std::vector<std::string>& args) const {
+    RedisCommand c;
+    c.reserve(3 + keys.size() + args.size());
+    c.push_back("EVALSHA");
+    c.push_back(sha_);
+    c.push_back(std::to_string(keys.size()));
+    c.insert(c.end(), keys.begin(), keys.end());
+    c.insert(c.end(), args.begin(), args.end());
+    return c;
+}
+
+RedisReply Redis::sendScript(const RedisCommand& cmd, const std::string& hp, bool asking) {
+    RedisCommand eval = cmd;
+    eval[0] = "EVAL";
+    {
+        Scripts& s = scripts();
+        std::lock_guard<std::mutex> hold(s.lock);
+        auto it = s.bySha.find(cmd[1]);
+        if (it == s.bySha.end()) throw std::runtime_error("redis: a script of unknown text");
+        eval[1] = it->second;
+    }
+    return sendTo(hp, {&eval}, asking).at(0);
+}
 
 RedisAddress RedisAddress::parse(const std::string& s) {
     RedisAddress a;
@@ -217,7 +277,10 @@ std::vector<RedisReply> Redis::pipeline(const std::vector<RedisCommand>& cmds) {
         std::vector<const RedisCommand*> batch;
         for (size_t i : idx) batch.push_back(&cmds[i]);
         auto replies = sendTo(hp, batch, false);
-        for (size_t k = 0; k < idx.size(); ++k) out[idx[k]] = std::move(replies[k]);
+        for (size_t k = 0; k < idx.size(); ++k) {
+            out[idx[k]] = std::move(replies[k]);
+            if (unknownScript(out[idx[k]], cmds[idx[k]])) out[idx[k]] = sendScript(cmds[idx[k]], hp, false);
+        }
     }
     if (!cluster_) return out;
     // A slot that moved: MOVED refreshes the map and resends; ASK asks the named node once.
@@ -233,6 +296,7 @@ std::vector<RedisReply> Redis::pipeline(const std::vector<RedisCommand>& cmds) {
                 refreshed = true;
             }
             out[i] = sendTo(target, {&cmds[i]}, ask).at(0);
+            if (unknownScript(out[i], cmds[i])) out[i] = sendScript(cmds[i], target, ask);
         }
     }
     return out;

@@ -30,6 +30,19 @@ struct RedisReply {
 
 using RedisCommand = std::vector<std::string>;
 
+// A Lua script called by its SHA-1 (EVALSHA), so its text crosses the wire once a node: a
+// node that does not know it yet answers NOSCRIPT and the pipeline sends it again as EVAL
+// (after the rest of its batch).
+class RedisScript {
+  public:
+    explicit RedisScript(std::string body);
+    RedisCommand call(const std::vector<std::string>& keys, const std::vector<std::string>& args) const;
+    const std::string& sha() const { return sha_; }
+
+  private:
+    std::string sha_;
+};
+
 class Redis {
   public:
     Redis(RedisAddress address, bool cluster, int timeoutMs = 2000);
@@ -43,12 +56,15 @@ class Redis {
     std::vector<RedisReply> pipeline(const std::vector<RedisCommand>& cmds);
 
     static int slotOf(const std::string& key);
+    bool cluster() const { return cluster_; }
     size_t roundTrips() const { return roundTrips_; }
 
   private:
     redisContext* node(const std::string& hostPort);
     std::string nodeFor(const RedisCommand& cmd) const;
     void refreshSlots();
+    // A script the node did not know, sent again with its text.
+    RedisReply sendScript(const RedisCommand& cmd, const std::string& hostPort, bool asking);
     std::vector<RedisReply> sendTo(const std::string& hostPort,
                                    const std::vector<const RedisCommand*>& cmds, bool asking);
 
