@@ -56,6 +56,9 @@ struct BackendServer::Call {
     double lastPost = 0;
     std::string expires;
     std::string text;  // an answer already written as JSON text (boards), in place of `out`
+    // Boards whose kept depth was read in the session's round trip, and those replies.
+    std::vector<std::string> alongsideBoards;
+    std::vector<RedisReply> alongside;
 };
 
 BackendServer::BackendServer(ServerConfig config)
@@ -133,6 +136,12 @@ void BackendServer::seedRows(const std::string& title, const StatisticInfo& s, c
 
 void BackendServer::handle(const httplib::Request& q, httplib::Response& res, bool needsSession,
                            const std::function<void(Call&)>& body) {
+    handle(q, res, needsSession, {}, body);
+}
+
+void BackendServer::handle(const httplib::Request& q, httplib::Response& res, bool needsSession,
+                           const std::function<std::vector<std::string>(const json&)>& boardsAlongside,
+                           const std::function<void(Call&)>& body) {
     Call c;
     auto fail = [&](int status, const std::string& error, const std::string& details) {
         res.status = status;
@@ -148,8 +157,13 @@ void BackendServer::handle(const httplib::Request& q, httplib::Response& res, bo
             std::string ticket = q.get_header_value("X-Session");
             if (ticket.empty()) throw Refused{401, "no session", "log in first"};
             c.sessionKey = "sess:" + sha256Hex(ticket);
-            RedisReply s = primary().command({"GET", c.sessionKey});
-            check(s);
+            std::vector<RedisCommand> reads{{"GET", c.sessionKey}};
+            if (boardsAlongside) c.alongsideBoards = boardsAlongside(c.in);
+            for (const std::string& b : c.alongsideBoards) reads.push_back(BoardCache::keptDepth(b));
+            auto got = primary().pipeline(reads);
+            for (const RedisReply& x : got) check(x);
+            const RedisReply& s = got[0];
+            c.alongside.assign(std::make_move_iterator(got.begin() + 1), std::make_move_iterator(got.end()));
             if (s.isNil()) throw Refused{401, "no session", "the session has expired"};
             std::string v = s.str;
             size_t a = v.find('|'), b = v.find('|', a + 1), d = v.find('|', b + 1);
@@ -283,8 +297,25 @@ void BackendServer::routes() {
             if (replies[1].isNil()) ProfileIndex::enter(primary(), c.title, c.playerId, {index});
         });
     });
+    // How deep the posted boards' kept answers reach, read with the session (one Redis only: in
+    // cluster mode the boards are on other nodes). A body this cannot read is left to the post.
+    auto postedBoards = [this](const json& in) {
+        std::vector<std::string> boards;
+        if (config_.redisCluster) return boards;
+        const double t = now();
+        const json* list = in.contains("statistics") ? &in["statistics"] : nullptr;
+        if (!list || !list->is_array() || list->size() > kMaxStatisticsPerPost) return boards;
+        for (const json& p : *list) {
+            if (!p.is_array() || p.empty() || !p[0].is_string()) continue;
+            const StatisticInfo* info = findStatistic(p[0].get<std::string>());
+            if (!info) continue;
+            for (const std::string& title : config_.titles)
+                boards.push_back(title + ":board:" + info->name + ":" + periodAt(*info, t).id);
+        }
+        return boards;
+    };
     s.Post("/v1/statistics", [=, this](const httplib::Request& q, httplib::Response& res) {
-        handle(q, res, true, [&](Call& c) {
+        handle(q, res, true, postedBoards, [&](Call& c) {
             installOnly(c);
             const json& list = c.in.at("statistics");
             if (!list.is_array() || list.empty() || list.size() > kMaxStatisticsPerPost)
@@ -302,13 +333,12 @@ void BackendServer::routes() {
                                   boardScore(value, *info, t)});
                 if (info->period != Period::AllTime) periods.push_back({info, period});
             }
-            // The boards in one script, or in cluster mode one a board (each on its own node).
+            // The boards read in the session's round trip without kept answers.
+            std::vector<std::string> seenUnkept;
+            for (size_t i = 0; i < c.alongside.size() && i < c.alongsideBoards.size(); ++i)
+                if (c.alongside[i].isNil()) seenUnkept.push_back(c.alongsideBoards[i]);
             std::vector<RedisCommand> cmds;
-            if (primary().cluster())
-                for (const BoardCache::Post& b : boards) cmds.push_back(BoardCache::posted(c.playerId, {b}));
-            else
-                cmds.push_back(BoardCache::posted(c.playerId, boards));
-            size_t firstFlag = cmds.size();
+            const size_t firstFlag = 0;
             for (auto& [info, period] : periods)
                 cmds.push_back({"SET", c.title + ":seeded:" + info->name + ":" + period, "1", "NX"});
             // The player's own reads go to the primary for a while after this post (the time
@@ -318,8 +348,7 @@ void BackendServer::routes() {
                                 c.title + "|" + c.playerId + "|" + c.kind + "|" + std::to_string(t) +
                                     "|" + c.expires,
                                 "KEEPTTL"});
-            auto replies = primary().pipeline(cmds);
-            for (auto& r : replies) check(r);
+            auto replies = BoardCache::post(primary(), c.playerId, boards, seenUnkept, cmds);
             // A new day or month: its seed rows go in.
             for (size_t i = 0; i < periods.size(); ++i)
                 if (str(replies[firstFlag + i]) == "OK") seedRows(c.title, *periods[i].first, periods[i].second);

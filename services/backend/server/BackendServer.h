@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "services/backend/common/rules.h"
 #include "services/backend/common/seed.h"
 #include "services/backend/server/PictureEndpoints.h"
@@ -77,6 +79,10 @@ class BackendServer {
     Redis& replica();
     double now() const;
     void handle(const httplib::Request& q, httplib::Response& r, bool needsSession,
+                const std::function<void(Call&)>& body);
+    // With the depths of the boards `boardsAlongside` names read in the session's round trip.
+    void handle(const httplib::Request& q, httplib::Response& r, bool needsSession,
+                const std::function<std::vector<std::string>(const nlohmann::json&)>& boardsAlongside,
                 const std::function<void(Call&)>& body);
 
     ServerConfig config_;

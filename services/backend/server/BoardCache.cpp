@@ -1,5 +1,7 @@
 #include "services/backend/server/BoardCache.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace services::server {
@@ -126,6 +128,49 @@ void BoardCache::store(Redis& r, const std::string& text) {
         r.command({"SET", answerKey_, versions_ + text, "EX", kKeepSeconds});
     } catch (const std::runtime_error&) {
     }
+}
+
+RedisCommand BoardCache::keptDepth(const std::string& board) {
+    return {"ZSCORE", depthKey(board), "d"};
+}
+
+std::vector<RedisReply> BoardCache::post(Redis& r, const std::string& playerId, const std::vector<Post>& boards,
+                                         const std::vector<std::string>& seenUnkept,
+                                         const std::vector<RedisCommand>& also) {
+    bool plain = true;
+    for (const Post& p : boards)
+        plain = plain && std::find(seenUnkept.begin(), seenUnkept.end(), p.board) != seenUnkept.end();
+    std::vector<RedisCommand> cmds;
+    if (plain) {
+        for (const Post& p : boards) {
+            RedisCommand z{"ZADD", p.board};
+            if (p.aggregation == backend::Aggregation::Best) z.push_back("GT");
+            z.push_back("CH");
+            z.push_back(std::to_string(p.score));
+            z.push_back(playerId);
+            cmds.push_back(std::move(z));
+        }
+        for (const Post& p : boards) cmds.push_back(keptDepth(p.board));
+    } else if (r.cluster()) {
+        for (const Post& p : boards) cmds.push_back(posted(playerId, {p}));
+    } else {
+        cmds.push_back(posted(playerId, boards));
+    }
+    const size_t first = cmds.size();
+    cmds.insert(cmds.end(), also.begin(), also.end());
+    auto replies = r.pipeline(cmds);
+    for (const RedisReply& x : replies) check(x);
+    if (plain) {
+        // A reader told its depth between the two looks: its rows may or may not hold this post.
+        std::vector<RedisCommand> bumps;
+        for (size_t i = 0; i < boards.size(); ++i)
+            if (replies[i].integer == 1 && !replies[boards.size() + i].isNil())
+                bumps.push_back(boardChanged(boards[i].board));
+        if (!bumps.empty())
+            for (const RedisReply& x : r.pipeline(bumps)) check(x);
+    }
+    return {std::make_move_iterator(replies.begin() + static_cast<std::ptrdiff_t>(first)),
+            std::make_move_iterator(replies.end())};
 }
 
 RedisCommand BoardCache::posted(const std::string& playerId, const std::vector<Post>& boards) {

@@ -48,14 +48,22 @@ class BoardCache {
     // Stores an answer built from rows read after `lookup` (a store that fails is let go).
     void store(Redis& r, const std::string& text);
 
-    // One player's post to some boards, all on one node (the keys of one board always are; in
-    // cluster mode post one board a call). Answers the number of boards whose version moved.
+    // One player's post to some boards, with `also` in the same round trip (their replies are
+    // answered). `seenUnkept` holds the boards whose depth was read just before, in the session's
+    // round trip, and showed nothing kept: when that holds for every board, the post is plain
+    // ZADDs and a second look at the depths (a reader that started in between gets the board
+    // bumped); else one script (one a board in cluster mode) bumps exactly the boards whose
+    // kept answers change.
     struct Post {
         std::string board;
         backend::Aggregation aggregation;
         int64_t score;
     };
-    static RedisCommand posted(const std::string& playerId, const std::vector<Post>& boards);
+    static std::vector<RedisReply> post(Redis& r, const std::string& playerId, const std::vector<Post>& boards,
+                                        const std::vector<std::string>& seenUnkept,
+                                        const std::vector<RedisCommand>& also);
+    // Reads how deep a board's kept answers reach (nil: nothing kept).
+    static RedisCommand keptDepth(const std::string& board);
 
     // A board's rows changed wholesale (its seed rows went in).
     static RedisCommand boardChanged(const std::string& board);
@@ -63,6 +71,8 @@ class BoardCache {
     static std::string loginsVersionKey(const std::string& title);
 
   private:
+    static RedisCommand posted(const std::string& playerId, const std::vector<Post>& boards);
+
     std::string board_, depthKey_, boardVersionKey_, namesVersionKey_, loginsVersionKey_, answerKey_;
     bool logins_;
     std::string versions_;
