@@ -35,9 +35,13 @@ struct Shape {
     int width, height;
 };
 
-const Window kWindows[] = {{"alamenu2", "bikeshopwindow"}, {"alamenu3", "sellmenu"},
-                           {"alamenu1", "partsmenu"},      {"alamenu0", "bikemenu"},
-                           {"paintbutton", "paintmenu"}};
+// The rider, statistics, settings and decal windows slide in from below the screen (they once
+// stayed there).
+const Window kWindows[] = {{"alamenu2", "bikeshopwindow"},   {"alamenu3", "sellmenu"},
+                           {"alamenu1", "partsmenu"},        {"alamenu0", "bikemenu"},
+                           {"paintbutton", "paintmenu"},     {"riderbutton", "ridermenu"},
+                           {"alamenu5", "statsmenu"},        {"garagesettingsbutton", "settingmenu"},
+                           {"decalbutton", "decalsmenu"}};
 
 bool under(const engine::GameObject* o, const engine::GameObject* root) {
     for (; o; o = o->parent())
@@ -76,7 +80,9 @@ TEST_P(GarageWindows, AnOpenWindowCoversTheGarageScreenAndTakesThePressesOverIts
         SCOPED_TRACE(w.root);
         garage_test::Garage g;
         engine::GameObject& window = open(g, s, w);
-        ASSERT_LT(window.position().x, s.width) << "the window did not open";
+        const engine::Vec2 middle = engine::screenRectOf(window).centre();
+        ASSERT_TRUE(middle.x > 0 && middle.x < s.width && middle.y > 0 && middle.y < s.height)
+            << "the window did not open";
         // Every text of the window on the screen: nothing outside the window drawn after it
         // covers it.
         const std::vector<engine::DrawItem> list = ui(g).drawList();

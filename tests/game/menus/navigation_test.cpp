@@ -103,11 +103,17 @@ TEST_F(Navigation, StatisticsAndSettingsSlideInWithoutTouchingTheBar) {
     m.prefs().setFloat("myrecord", 12.4f);
     nav().avaastats();
     EXPECT_EQ(m.object("tahetwheelietext").getComponent<engine::Text>()->text, "12m.");
-    EXPECT_NEAR(m.local("statsmenu").y, -9999, 1e-3);
+    // Put below the screen, it rises to the middle as its slide-in plays.
+    EXPECT_LT(m.local("statsmenu").y, -100);
+    EXPECT_NEAR(m.local("statsmenu").x, 0, 1e-3);
     EXPECT_TRUE(m.object("statsmenu").getComponent<engine::Animation>()->isPlaying());
     EXPECT_TRUE(barChild(0));
+    m.engine.runSeconds(0.5);
+    EXPECT_NEAR(m.local("statsmenu").y, 0, 1e-3);
     nav().avaasettings();
-    EXPECT_NEAR(m.local("settingmenu").y, -9999, 1e-3);
+    EXPECT_LT(m.local("settingmenu").y, -100);
+    m.engine.runSeconds(0.5);
+    EXPECT_NEAR(m.local("settingmenu").y, 0, 1e-3);
     nav().suljesettings();
     EXPECT_NEAR(m.local("settingmenu").x, 9990, 1e-3);
 }

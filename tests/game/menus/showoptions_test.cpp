@@ -101,8 +101,10 @@ TEST_F(Opening, BoardAreaCodes) {
 TEST_F(Opening, NameMenuShowsTheStoredName) {
     m.prefs().setString("myname", "Rider77");
     m.press(8);
-    expectAt("namemenu", {0, -9999, 0});
+    EXPECT_LT(m.local("namemenu").y, -100);  // below the screen, sliding in
     EXPECT_EQ(m.text("nametext"), "Rider77");
+    m.engine.runSeconds(0.5);
+    expectAt("namemenu", {0, 0, 0});
 }
 
 TEST_F(Opening, BoardCodesStartTheirChainOnTheBackend) {
@@ -156,7 +158,8 @@ TEST_F(Opening, GarageButtonsOpenTheirScreens) {
     m.click("alamenu0");
     expectAt("bikemenu", {0, 0, 0});
     m.click("alamenu5");
-    expectAt("statsmenu", {0, -9999, 0});
+    m.engine.runSeconds(0.5);  // its slide-in from below the screen
+    expectAt("statsmenu", {0, 0, 0});
 }
 
 TEST_F(Opening, UnknownCodesAndMissingPanelsDoNoHarm) {

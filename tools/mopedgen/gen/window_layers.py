@@ -6,7 +6,8 @@
   and the top row and takes the touches over its area; notices made while the garage runs are
   added after them and show over an open window. A window's sheet covers the whole screen at
   any shape.
-  The paint screen is one of them: its piece list and buttons stand over the garage's, and
+  A window the menus slide in rises from below the screen to its middle. The paint screen is
+  one of them: its piece list and buttons stand over the garage's, and
   the paint mode's own group (the paint job, the decal shop) over the paint screen.
 - The menus move the camera pivot to fixed places in the world (leaving the bike shop or the
   storage, the camera shift): the room is laid out round the stand so that the pivot's own
@@ -20,6 +21,8 @@ from .common import comp, find, component
 PIVOT_HOME = (0.13, -4.8, 40.31)
 # The pivot's height over the stand (garage.py).
 PIVOT_OVER_STAND = 0.7
+# How far below its place a window starts its slide in.
+SLIDE_FROM = 720
 # Parked widgets stand this far out.
 PARKED_FROM = 5000
 # The moped list held upright: columns and the spacing of its buttons.
@@ -89,6 +92,20 @@ def room_round_the_pivot(doc):
         o["position"] = [p[0] + shift[0], p[1] + shift[1], p[2] + shift[2]]
 
 
+def slide_in_from_below(windows):
+    """A window the menus open off the screen, below it, and then play in: its slide-in brings
+    it up to the middle of the screen."""
+    for w in windows:
+        anim = _fields(w, "Animation")
+        for clip in (anim or {}).get("clips", []):
+            keys = clip.get("keys", [])
+            if clip.get("name") != "slidein" or len(keys) < 2 or \
+                    any("position" in k for k in keys):
+                continue
+            keys[0]["position"] = [0, -SLIDE_FROM, 0]
+            keys[-1]["position"] = [0, 0, 0]
+
+
 def paint_mode_on_top(canvas):
     """The paint mode's own group (the paint job and the decal shop) is a layer over the paint
     screen's sheet."""
@@ -99,7 +116,7 @@ def paint_mode_on_top(canvas):
 
 def dress_garage(doc):
     canvas = find(doc, "Canvas")
-    windows_on_top(canvas)
+    slide_in_from_below(windows_on_top(canvas))
     paint_mode_on_top(canvas)
     moped_list_upright(doc)
     room_round_the_pivot(doc)
