@@ -71,8 +71,26 @@ void Scene::watchPose(GameObject& o, int delta) {
 std::vector<GameObject*> Scene::takeMovedObjects() {
     std::vector<GameObject*> out;
     out.swap(moved_);
-    for (GameObject* o : out)
-        if (o) o->movedSlot_ = -1;
+    // An object below one earlier on the list comes with that one's tree: its place reads null.
+    // (Marked -2 first; an ancestor so marked is itself below an earlier one, which is found.)
+    for (size_t i = 0; i < out.size(); ++i) {
+        GameObject* o = out[i];
+        if (!o) continue;
+        for (const GameObject* p = o->parent_; p; p = p->parent_)
+            if (p->movedSlot_ >= 0 && static_cast<size_t>(p->movedSlot_) < i) {
+                o->movedSlot_ = -2;
+                break;
+            }
+    }
+    for (GameObject*& o : out) {
+        if (!o) continue;
+        if (o->movedSlot_ == -2) {
+            o->movedSlot_ = -1;
+            o = nullptr;
+        } else {
+            o->movedSlot_ = -1;
+        }
+    }
     return out;
 }
 

@@ -171,7 +171,8 @@ class Scene {
     // takes its first copy on its own). A placement
     // change of a watched object, its destruction or a component of it removed puts it on the
     // moved list once; its owner (one consumer: the physics world) takes the list each step.
-    // Entries freed since are null.
+    // Entries freed since are null, and so are those below an earlier entry (the owner visits
+    // an entry's whole tree), so a moped and its moved parts cost one walk of the moped.
     void watchPose(GameObject& o, int delta);
     void noteMoved(GameObject* o) {
         if (o->movedSlot_ >= 0) return;

@@ -177,11 +177,18 @@ void PhysicsImpl::queue(ColliderState& cs) {
 }
 
 void PhysicsImpl::queueBelow(GameObject& o) {
-    if (!o.poseWatchers()) return;
-    for (auto& c : o.components())
-        if (auto* col = detail::componentAs<Collider>(c.get()))
-            if (auto* cs = static_cast<ColliderState*>(Collider::stateOf(col))) queue(*cs);
-    for (GameObject* ch : o.children()) queueBelow(*ch);
+    const uint32_t watched = o.poseWatchers();
+    if (!watched) return;
+    // The count is the object's own colliders plus its children's: only an object with some of
+    // its own has its components looked through, and only a branch with some is walked.
+    uint32_t below = 0;
+    for (const GameObject* ch : o.children()) below += ch->poseWatchers();
+    if (watched > below)
+        for (auto& c : o.components())
+            if (auto* col = detail::componentAs<Collider>(c.get()))
+                if (auto* cs = static_cast<ColliderState*>(Collider::stateOf(col))) queue(*cs);
+    if (below)
+        for (GameObject* ch : o.children()) queueBelow(*ch);
 }
 
 // Visits what changed since the last step: colliders added or set, objects moved (with what

@@ -22,11 +22,15 @@ constexpr int kLookPastBodies = 8;
 
 bool FallRescue::groundBelow(engine::Vec3 from) const {
     auto& physics = engine::PhysicsWorld::of(scene());
+    // The moped's own pieces are never its ground, and the look starts just above it: the ray
+    // goes straight through them instead of stopping on them and looking again from below.
+    engine::QueryOptions notTheMoped;
+    if (moped_) notTheMoped.exclude = moped_->getComponent<engine::Rigidbody>();
     engine::Vec3 origin = from;
     float left = groundReach;
     for (int k = 0; k < kLookPastBodies && left > 0; ++k) {
         engine::RaycastHit hit;
-        if (!physics.raycast(origin, engine::Vec3{0, -1, 0}, hit, left)) return false;
+        if (!physics.raycast(origin, engine::Vec3{0, -1, 0}, hit, left, notTheMoped)) return false;
         if (!hit.rigidbody || hit.rigidbody->isKinematic) return true;
         left -= hit.distance + 0.05f;
         origin = hit.point + engine::Vec3{0, -0.05f, 0};

@@ -1,6 +1,8 @@
 #pragma once
 // The moped's rev gauge: a needle or ten lit segments, with the speed as a 3D text or as a
 // second needle, copied from the moped every frame.
+#include <string>
+
 #include "engine/core/component.h"
 
 namespace game {
@@ -25,6 +27,14 @@ class gaugeneedle : public engine::Component {
     static float needleAngle(float offset, float rpm) { return offset + rpm * 0.04f - 150; }
     // Whether segment k of a segment gauge is lit.
     static bool segmentLit(int k, float rpm) { return k == 0 || rpm >= 500.0f * (k + 1); }
+
+  private:
+    // speedText, worked out again only when the whole number it shows changes.
+    const std::string& shownSpeed();
+
+    std::string shown_;
+    long long shownWhole_ = 0;
+    bool haveShown_ = false;
 };
 
 }  // namespace game

@@ -48,6 +48,27 @@ TEST_F(PoseWatch, CountsGoUpTheChainAndOnlyWatchedMovesAreNotedOnce) {
     EXPECT_EQ(root->poseWatchers(), 0u);
 }
 
+// The owner walks each entry's whole tree, so an entry below an earlier one is left out; one
+// above a later one is not (its tree is walked after), and every entry can be noted again.
+TEST_F(PoseWatch, EntriesBelowAnEarlierOneAreLeftOutInOrder) {
+    s.watchPose(*mid, 1);
+    struct Case {
+        std::vector<GameObject*> moves;
+        std::vector<GameObject*> listed;
+    } cases[] = {
+        {{root, leaf}, {root}},
+        {{leaf, root}, {leaf, root}},
+        {{mid, leaf, root}, {mid, root}},
+        {{leaf, mid}, {leaf, mid}},
+        {{leaf, leaf, mid, root, leaf}, {leaf, mid, root}},
+        {{leaf}, {leaf}},
+    };
+    for (const Case& c : cases) {
+        for (GameObject* o : c.moves) o->translate({1, 0, 0});
+        EXPECT_EQ(moved(), c.listed);
+    }
+}
+
 TEST_F(PoseWatch, ReparentingMovesTheCountsAndNotesTheMovedTree) {
     mid->setParent(other);
     EXPECT_EQ(root->poseWatchers(), 0u);

@@ -105,6 +105,60 @@ TEST_F(PhysicsTest, AnAncestorsMoveOrScaleCarriesTheStaticShapesBelowIt) {
     EXPECT_NEAR(prop->position().y, 1.5f, 1e-4f);
 }
 
+// Several objects of one tree moved in one step, in any order, at any depth (the step walks each
+// moved tree once): every collider below a moved object is where its object now is, and each
+// object moved again on its own later is followed as well.
+struct TreeMoves {
+    const char* name;
+    std::vector<const char*> moved;  // in this order, each by 10 m along z
+};
+class MovesInOneTree : public PhysicsTest, public ::testing::WithParamInterface<TreeMoves> {};
+
+TEST_P(MovesInOneTree, LeaveNoShapeBehind) {
+    // tile > (a > holder > b), bare, c: a, b and c carry boxes; tile, holder and bare none.
+    GameObject* tile = scene().create("tile");
+    GameObject* a = box("a", {0, 0.5f, 0}, {1, 1, 1}, 0, tile);
+    GameObject* holder = scene().create("holder", a);
+    box("b", {3, 0, 0}, {1, 1, 1}, 0, holder);
+    scene().create("bare", tile);
+    box("c", {6, 0.5f, 0}, {1, 1, 1}, 0, tile);
+    steps(5);
+    std::vector<GameObject*> boxes;
+    for (const char* n : {"a", "b", "c"}) boxes.push_back(scene().find(n).get());
+    auto shapesFollow = [&](const char* when) {
+        for (GameObject* o : boxes) {
+            const Vec3 at = o->position();
+            EXPECT_NEAR(topAt(world(), at.x, at.z), at.y + 0.5f, 1e-3f) << o->name() << " " << when;
+        }
+    };
+    std::vector<Vec3> before;
+    for (GameObject* o : boxes) before.push_back(o->position());
+    for (const char* n : GetParam().moved) scene().find(n)->translate({0, 0, 10}, engine::Space::World);
+    steps(1);
+    shapesFollow("after the moves");
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if ((boxes[i]->position() - before[i]).length() > 1) {
+            EXPECT_TRUE(std::isnan(topAt(world(), before[i].x, before[i].z)))
+                << boxes[i]->name() << " left its old place";
+        }
+    }
+    for (GameObject* o : {a, holder, tile}) {
+        o->translate({0, 0, 5}, engine::Space::World);
+        steps(1);
+        shapesFollow(("after " + o->name() + " moved alone").c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, MovesInOneTree,
+    ::testing::Values(TreeMoves{"ChildThenAncestor", {"holder", "tile"}},
+                      TreeMoves{"AncestorThenChild", {"tile", "holder"}},
+                      TreeMoves{"DeepLeafThenItsParents", {"b", "holder", "a"}},
+                      TreeMoves{"SiblingsOnly", {"c", "a"}},
+                      TreeMoves{"BareBranchAndTop", {"bare", "tile", "b"}},
+                      TreeMoves{"LeafAlone", {"b"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A static collider put under a body becomes part of it and rides along; when the body goes
 // it is a static collider again, standing where the body left it.
 TEST_F(PhysicsTest, ACollidersBodyFollowsReparentingAndTheBodysRemoval) {

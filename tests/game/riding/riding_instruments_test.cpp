@@ -3,6 +3,8 @@
 // engine-sound kit is given.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -70,6 +72,40 @@ TEST_F(Instruments, RevNeedleAndSpeedTextFollowTheMoped) {
         expectYaw(gauge->obj(), c.angle);
         EXPECT_EQ(shownSpeed(*gauge), c.text) << c.speed << " " << c.onkomopo;
     }
+}
+
+// The readout is made again only when its whole number changes: across a sweep up and down and
+// at the float steps beside every half, it reads exactly what the speed formats to, and a text
+// written over by something else is put right at the next frame.
+TEST_F(Instruments, SpeedTextReadsTheFormattedSpeedAtEveryStep) {
+    auto* gauge = revGauge(0);
+    std::vector<float> speeds;
+    for (float v = 0; v < 130; v += 0.0137f) speeds.push_back(v);
+    for (float v = 130; v > 0; v -= 0.0291f) speeds.push_back(v);
+    for (int n = 0; n < 200; ++n)
+        for (float half : {(n + 0.5f), (n + 0.5f) / 1.5f}) {
+            float v = half;
+            for (int k = 0; k < 3; ++k) v = std::nextafter(v, 0.0f);
+            for (int k = 0; k < 7; ++k, v = std::nextafter(v, 1e9f)) speeds.push_back(v);
+        }
+    speeds.insert(speeds.end(), {1.0f, std::nextafter(1.0f, 2.0f), 0.5f, 3e7f, 1e20f, 2.0f,
+                                 std::numeric_limits<float>::infinity(), 2.0f,
+                                 std::numeric_limits<float>::quiet_NaN(), 0.5f,
+                                 std::numeric_limits<float>::quiet_NaN(), 2.0f});
+    for (int onkomopo : {0, 1}) {
+        gauge->onkomopo = onkomopo;
+        for (float v : speeds) {
+            bike->speed = v;
+            gauge->update();
+            ASSERT_EQ(shownSpeed(*gauge), game::gaugeneedle::speedText(v, onkomopo))
+                << v << " " << onkomopo;
+        }
+    }
+    bike->speed = 20;
+    gauge->update();
+    gauge->speedtext->getComponent<engine::TextMesh>()->text = "x";
+    gauge->update();
+    EXPECT_EQ(shownSpeed(*gauge), "20");
 }
 
 TEST_F(Instruments, SegmentGaugeLightsOneSegmentPerFiveHundredRpm) {
