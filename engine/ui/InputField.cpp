@@ -39,6 +39,10 @@ void InputField::setup() {
 void InputField::show() {
     if (GameObject* o = textComponent.get())
         if (auto* t = o->getComponent<Text>()) t->text = text_;
+    if (GameObject* hint = placeholder.get()) {
+        const bool shown = text_.empty() && !focused_;
+        if (hint->activeSelf() != shown) hint->setActive(shown);
+    }
 }
 
 void InputField::setText(std::string t) {
@@ -58,12 +62,14 @@ void InputField::focus() {
     if (!interactable || focused_) return;
     focused_ = true;
     scene().system<UiSystem>().setFocus(this);
+    show();
 }
 
 void InputField::unfocus() {
     if (!focused_) return;
     focused_ = false;
     if (UiSystem* ui = scene().findSystem<UiSystem>()) ui->clearFocus(this);
+    show();
     onEndEdit.invoke(this, text_);
 }
 
@@ -89,6 +95,7 @@ REGISTER_COMPONENT(InputField) {
     c.field("text", InputFieldFields::text);
     REGISTER_FIELD(characterLimit);
     REGISTER_FIELD(textComponent);
+    REGISTER_FIELD(placeholder);
     REGISTER_FIELD(onValueChanged);
     REGISTER_FIELD(onSubmit);
     REGISTER_FIELD(onEndEdit);

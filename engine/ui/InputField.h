@@ -2,7 +2,8 @@
 // A one-line text entry. A click focuses it; typed characters go in (up to characterLimit,
 // and never more than kMaxChars: 0 means only that bound), backspace takes the last one out,
 // return submits. Leaving it (return or a
-// press elsewhere) fires onEndEdit. `textComponent` (a Text) shows the text.
+// press elsewhere) fires onEndEdit. `textComponent` (a Text) shows the text; `placeholder` (an
+// object with a hint such as "Type a message") shows while the field is empty and not focused.
 #include <string>
 
 #include "engine/core/component.h"
@@ -17,6 +18,7 @@ class InputField : public Component, public PointerHandler {
     bool interactable = true;
     int characterLimit = 0;
     Ref<GameObject> textComponent;
+    Ref<GameObject> placeholder;
     UiEvent<std::string> onValueChanged;
     UiEvent<std::string> onSubmit;
     UiEvent<std::string> onEndEdit;

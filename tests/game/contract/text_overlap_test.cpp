@@ -115,7 +115,8 @@ TEST_P(TextOverlap, NoTwoTextsCoverEachOther) {
 
 // Buttons neither: two buttons that draw on the screen do not share more than a sliver (the
 // lobby's track buttons once lay over its room buttons, the pause menu's settings over its
-// own column), a button inside another's rectangle (a part of it) aside.
+// own column), a button inside another's rectangle (a part of it) aside; and no text of its
+// own lies over a button (the road modes' clock once ran under the settings buttons).
 TEST_P(TextOverlap, NoTwoButtonsCoverEachOther) {
     engine::Engine e(game_test::assetConfig());
     const Shot shot = GetParam();
@@ -133,6 +134,25 @@ TEST_P(TextOverlap, NoTwoButtonsCoverEachOther) {
         buttons.push_back({it.object->name(), it.object.get(), r.min.x, r.min.y, r.max.x, r.max.y});
     }
     ASSERT_FALSE(buttons.empty());
+    // Texts of no button: their glyphs as drawn.
+    std::vector<Drawn> loose;
+    for (const engine::DrawItem& it : ui->drawList()) {
+        if (it.kind != engine::DrawItem::Kind::Text || it.text.empty() || !it.object ||
+            widgetOf(it.object.get())->getComponent<engine::Button>())
+            continue;
+        if (auto b = engine::drawnBounds(it))
+            loose.push_back({it.object->name() + " \"" + it.text.substr(0, 30) + "\"",
+                             it.object.get(), b->min.x, b->min.y, b->max.x, b->max.y});
+    }
+    for (const Drawn& t : loose)
+        for (const Drawn& b : buttons) {
+            const float ow = std::min(t.x1, b.x1) - std::max(t.x0, b.x0);
+            const float oh = std::min(t.y1, b.y1) - std::max(t.y0, b.y0);
+            if (ow > kSliver && oh > kSliver)
+                ADD_FAILURE() << "scene " << shot.scene << " at " << shot.width << "x"
+                              << shot.height << ": " << t.where << " lies over the button "
+                              << b.where << " (" << ow << "x" << oh << " px)";
+        }
     auto inside = [](const engine::GameObject* o, const engine::GameObject* in) {
         for (const engine::GameObject* p = o->parent(); p; p = p->parent())
             if (p == in) return true;
@@ -157,17 +177,21 @@ std::string shotName(const ::testing::TestParamInfo<Shot>& i) {
 
 INSTANTIATE_TEST_SUITE_P(MainScreens, TextOverlap,
                          ::testing::Values(Shot{0, 1280, 720}, Shot{1, 1280, 720},
-                                           Shot{2, 1280, 720}, Shot{4, 1280, 720},
-                                           Shot{7, 1280, 720}, Shot{17, 1280, 720}),
+                                           Shot{2, 1280, 720}, Shot{3, 1280, 720},
+                                           Shot{4, 1280, 720}, Shot{7, 1280, 720},
+                                           Shot{10, 1280, 720}, Shot{17, 1280, 720},
+                                           Shot{18, 1280, 720}),
                          shotName);
 INSTANTIATE_TEST_SUITE_P(TabletScreens, TextOverlap,
                          ::testing::Values(Shot{0, 1024, 768}, Shot{2, 1024, 768},
+                                           Shot{3, 1024, 768}, Shot{10, 1024, 768},
                                            Shot{17, 1024, 768}),
                          shotName);
 INSTANTIATE_TEST_SUITE_P(UprightScreens, TextOverlap,
                          ::testing::Values(Shot{0, 1080, 1920}, Shot{1, 1080, 1920},
                                            Shot{2, 1080, 1920}, Shot{4, 1080, 1920},
-                                           Shot{7, 1080, 1920}, Shot{17, 1080, 1920},
+                                           Shot{3, 1080, 1920}, Shot{7, 1080, 1920},
+                                           Shot{10, 1080, 1920}, Shot{17, 1080, 1920},
                                            Shot{1, 1080, 1920, true}),
                          shotName);
 INSTANTIATE_TEST_SUITE_P(FirstRide, TextOverlap,

@@ -24,12 +24,23 @@ def text(name, caption, w=300, h=50, size=22, pos=None, id=None, align="MiddleCe
                                                              alignment=align)])
 
 
-def field(name, id, pos, w=300, default=""):
+HINT_COLOUR = [0.74, 0.77, 0.82, 0.8]
+
+
+def field(name, id, pos, w=300, default="", hint=None):
+    """A text entry; `hint` is shown in it while it is empty."""
     pos = (pos[0], pos[1], 0)
-    return obj(name, obj("text", id=id + "text", comps=[rect(w - 20, 50), comp("Text", text=default, fontSize=22, alignment="MiddleLeft")]),
-               pos=pos, id=id,
+    shown = [obj("text", id=id + "text", comps=[rect(w - 20, 50), comp("Text", text=default, fontSize=22, alignment="MiddleLeft")])]
+    extra = {}
+    if hint:
+        shown.append(obj("hint", id=id + "hint",
+                         comps=[rect(w - 20, 50), comp("Text", text=hint, fontSize=18,
+                                                       alignment="MiddleLeft",
+                                                       color=list(HINT_COLOUR))]))
+        extra["placeholder"] = ref(id + "hint")
+    return obj(name, *shown, pos=pos, id=id,
                comps=[rect(w, 60), comp("Image", color=[1, 1, 1, 0.25]),
-                      comp("InputField", characterLimit=24, textComponent=ref(id + "text"))])
+                      comp("InputField", characterLimit=24, textComponent=ref(id + "text"), **extra)])
 
 
 def lobby_button(name, caption, method, pos, size=(260, 70), active=True, id=None):
@@ -108,7 +119,7 @@ def chat_scripts():
     """The chat panel on "chatScripts": the received lines, the typing field and its send button,
     and the name picker that starts the chat."""
     lines = text("chatlines", "", 420, 200, 18, id="chatlines", align="UpperLeft")
-    typing = field("chatfield", "chatfield", (-60, -120), w=320)
+    typing = field("chatfield", "chatfield", (-60, -120), w=320, hint="Type a message")
     send = button("chatsend", text("label", "Send", 80, 40), pos=(170, -120), size=(100, 60),
                   click=[bind("chatScripts", "lahetakirjoitettu", component="chattii")])
     picker = obj("chatnamepicker", field("chatname", "chatname", (0, 0), w=240), active=True,

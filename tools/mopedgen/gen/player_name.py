@@ -13,7 +13,7 @@ from .common import find, component
 # garage's top row at its size; wider ones are drawn cut short.
 NAME_CHARS = 16
 # The entries where the name is typed.
-NAME_FIELDS = ("InputFieldname", "playername")
+NAME_FIELDS = ("InputFieldname", "playername", "chatname")
 # The texts that show it (besides the entries' own texts).
 NAME_TEXTS = ("nametext", "inputfieldtextt", "mynametext")
 

@@ -1,12 +1,14 @@
 // A minute on the packet series' endless road, headless: the moped rides up its right-hand lane
 // at a traffic-safe pace, steered toward the lane's next waypoint ahead. The road always reaches
-// far ahead, tiles go once more than 300 behind, cars keep to their lanes and leave behind, and
-// the moped never runs out of road.
+// far ahead, tiles go once more than 300 behind, cars keep to their lanes and leave behind, the
+// moped never runs out of road, and the HUD's distance bar fills as it goes.
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/modes/traffic/roadDestruction.h"
 #include "game/modes/traffic/roadGenerate.h"
 #include "game/modes/traffic/vehicleScript.h"
@@ -119,6 +121,14 @@ TEST_F(TrafficRoadScenario, AMinuteOnTheEndlessRoad) {
     for (const engine::GameObject* c : carsSeen) gone += carsNow.count(c) ? 0 : 1;
     EXPECT_GT(carsSeen.size(), 5u) << "traffic came";
     EXPECT_GT(gone, 0) << "cars left behind the moped";
+    // The HUD's distance bar shows how far it came: its fill follows the bar's value.
+    auto bar = e.scene().find("distanceslider");
+    ASSERT_TRUE(bar);
+    auto* slider = bar->getComponent<engine::Slider>();
+    ASSERT_TRUE(slider && slider->fill);
+    EXPECT_GT(slider->normalizedValue(), 0);
+    EXPECT_NEAR(slider->fill->getComponent<engine::Image>()->fillAmount,
+                slider->normalizedValue(), 1e-4f);
 }
 
 }  // namespace
