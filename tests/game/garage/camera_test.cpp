@@ -88,6 +88,30 @@ INSTANTIATE_TEST_SUITE_P(Angles, PitchLimits,
                                            Pitch{310, 310}, Pitch{321, 351}, Pitch{349, 351},
                                            Pitch{352, 352}));
 
+// Across the pitch the rig allows, the camera stays over the garage floor with the stand in
+// the middle of its view, and pitching up (an upward drag) raises it.
+TEST_F(Orbit, EveryPitchKeepsTheCameraOverTheFloorFacingTheStand) {
+    engine::Camera* c = engine::Camera::main(g.scene());
+    ASSERT_TRUE(c);
+    const engine::Vec3 stand = g.object("renderplace").position();
+    float lastHeight = -1e9f;
+    for (float pitch : {351.0f, 0.0f, 10.0f, 19.0f, 29.0f}) {
+        SCOPED_TRACE(pitch);
+        pivot().setLocalEulerAngles({pitch, 55, 0});
+        g.engine.runFrames(1);
+        const float height = cam().position().y - stand.y;
+        EXPECT_GT(height, 0.3f);
+        EXPECT_GT(height, lastHeight);
+        lastHeight = height;
+        const engine::Vec3 at = stand + engine::Vec3{0, 0.5f, 0};
+        const engine::Vec4 p = c->projectionMatrix(c->aspect(1280, 720)) * c->viewMatrix() *
+                               engine::Vec4{at.x, at.y, at.z, 1};
+        ASSERT_GT(p.w, 0) << "the stand is behind the camera";
+        EXPECT_LT(std::abs(p.x / p.w), 0.5f);
+        EXPECT_LT(std::abs(p.y / p.w), 0.7f);
+    }
+}
+
 TEST_F(Orbit, PinchZoomsEvenWithTouchOffAndStaysOnTheRig) {
     g.controller().toimii = 0;
     pivot().setLocalEulerAngles({0, 0, 0});

@@ -18,19 +18,20 @@ def garage_scene():
             obj('Main Camera',
                 obj('paintview',
                     active=False),
-                # Facing back toward the pivot from its far side: the paint screen's camera
-                # place (straight out along the pivot's forward axis, as far as the rig lets
-                # the camera go) then looks at the stand, close enough for a single piece.
-                pos=(0, 0.5, 6),
-                rot=(0, 180, 0),
+                # Out along the rig's z, which the pivot turns round to face the stand: the
+                # paint screen's camera place (further out along it, as far as the rig lets the
+                # camera go) then looks at the stand too, close enough for a single piece.
+                pos=(0, 0, 6),
                 id='maincamera',
                 tag='MainCamera',
                 comps=[comp('Camera', fieldOfView=50),
                    comp('AudioListener')]),
-            pos=(0, 0.7, 0),
-            rot=(354, 235, 0),
-            # The rig's units: the camera's place on it (z within -6 to 6) is 3.6 m at most.
-            scale=(0.6, 0.6, 0.6),
+            pos=(0, 1.0, 0),
+            rot=(6, 55, 0),
+            # The rig: turned half round about its x axis, so the camera's place out along its
+            # z stands behind the pivot, and in its units (the camera's place on it, z within
+            # -6 to 6, is 3.6 m at most).
+            scale=(0.6, -0.6, -0.6),
             id='camerapivot'),
         pos=(0, 0.0, 0),
         id='renderplace',

@@ -35,7 +35,7 @@ TUNING_CLOSERS = ["suljeosat2", "suljecustomrims", "suljegauges", "suljelever"]
 # half sizes of the light oval round it.
 STAND_AT, STAND_HALF = (0.51, 0.58), (0.17, 0.28)
 PREVIEW_AT, PREVIEW_HALF = (0.53, 0.33), (0.2, 0.28)
-PIECES_AT, PIECES_HALF = (0.47, 0.52), (0.24, 0.3)
+PIECES_AT, PIECES_HALF = (0.52, 0.55), (0.2, 0.3)
 EDGE_ALPHA, STAND_ALPHA = 0.9, 0.12
 
 # The coin shop's rows (their middle across and width, the category name's width and each

@@ -20,7 +20,7 @@ from .common import comp, find, component
 # Where the menus put the camera pivot when they give the garage view back (x, y, z).
 PIVOT_HOME = (0.13, -4.8, 40.31)
 # The pivot's height over the stand (garage.py).
-PIVOT_OVER_STAND = 0.7
+PIVOT_OVER_STAND = 1.0
 # How far below its place a window starts its slide in.
 SLIDE_FROM = 720
 # Parked widgets stand this far out.
