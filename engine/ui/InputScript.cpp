@@ -36,10 +36,27 @@ bool text(const nlohmann::json& j, const char* key, std::string& out) {
     return !out.empty();
 }
 
+bool readAction(const nlohmann::json& j, ScriptEvent& ev, std::string& why);
+
 // One event; false with the reason when it is not understood.
 bool readEvent(const nlohmann::json& j, ScriptEvent& ev, std::string& why) {
     if (!j.is_object()) return why = "is not an object", false;
     if (!number(j, "t", ev.t) || ev.t < 0) return why = "needs a time \"t\" of 0 or more", false;
+    if (!readAction(j, ev, why)) return false;
+    if (j.contains("waitFor") && !text(j, "waitFor", ev.waitFor))
+        return why = "\"waitFor\" wants an object name", false;
+    if (j.contains("wait")) {
+        if (!number(j, "wait", ev.wait) || ev.wait <= 0 || ev.wait > 600)
+            return why = "\"wait\" is a time in seconds, more than 0 and at most 600", false;
+        if (ev.waitFor.empty() && ev.kind == Kind::Click) ev.waitFor = ev.name;
+        if (ev.waitFor.empty()) return why = "a \"wait\" needs \"waitFor\": an object name", false;
+    } else if (!ev.waitFor.empty()) {
+        return why = "\"waitFor\" needs a \"wait\" in seconds", false;
+    }
+    return true;
+}
+
+bool readAction(const nlohmann::json& j, ScriptEvent& ev, std::string& why) {
     double v = 0;
     if (j.contains("key")) {
         if (!text(j, "key", ev.name)) return why = "\"key\" wants a key name", false;
@@ -130,19 +147,45 @@ bool InputScript::parse(std::string_view textIn, std::string& error) {
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
     events_ = std::move(events);
     next_ = 0;
+    shift_ = 0;
+    holdingSince_ = -1;
     ended_ = false;
     return true;
 }
 
 double InputScript::endTime() const {
-    for (const ScriptEvent& ev : events_)
-        if (ev.kind == Kind::End) return ev.t;
-    return events_.empty() ? 0 : events_.back().t;
+    double waits = 0, end = events_.empty() ? 0 : events_.back().t;
+    for (const ScriptEvent& ev : events_) {
+        if (ev.t > end) break;
+        waits += ev.wait;
+        if (ev.kind == Kind::End) end = ev.t;
+    }
+    return end + waits;
 }
 
 void InputScript::beginFrame(Engine& e) {
     const double now = e.time().time + 1e-9;
-    while (next_ < events_.size() && events_[next_].t <= now) play(e, events_[next_++]);
+    while (next_ < events_.size() && events_[next_].t + shift_ <= now) {
+        if (holds(e, events_[next_], now)) return;
+        play(e, events_[next_++]);
+    }
+}
+
+// True while the event waits for its object; when the wait ends, the time held moves the rest
+// of the timeline later.
+bool InputScript::holds(Engine& e, const ScriptEvent& ev, double now) {
+    if (ev.waitFor.empty()) return false;
+    const double due = ev.t + shift_;
+    const bool there = static_cast<bool>(e.scene().find(ev.waitFor));
+    if (!there && now - due < ev.wait) {
+        if (holdingSince_ < 0) holdingSince_ = due;
+        return true;
+    }
+    if (holdingSince_ >= 0) {
+        shift_ += now - holdingSince_;
+        holdingSince_ = -1;
+    }
+    return false;
 }
 
 Vec2 InputScript::toScreen(Engine& e, Vec2 p) {

@@ -28,6 +28,11 @@ struct ScriptEvent {
     float value = 0;   // axis value, -1..1
     int id = 0;        // finger
     Vec2 at;           // canvas units from the canvas centre (y up)
+    // With a wait, the timeline holds at this event (and everything after it moves later by
+    // as long) until an active object of that name is in the scene, for at most `wait`
+    // seconds; then the event plays whether or not it came.
+    std::string waitFor;
+    double wait = 0;
 };
 
 class InputScript : public EngineSystem {
@@ -51,18 +56,24 @@ class InputScript : public EngineSystem {
     const std::vector<ScriptEvent>& events() const { return events_; }
     size_t played() const { return next_; }
     bool finished() const { return next_ >= events_.size(); }
-    // The time of the last event (of the "end" event when there is one).
+    // The time of the last event (of the "end" event when there is one), plus every wait the
+    // timeline may hold for: the latest the run can need.
     double endTime() const;
+    // How long the timeline has held for its waits so far.
+    double held() const { return shift_; }
     bool ended() const { return ended_; }
 
     void beginFrame(Engine& e) override;
 
   private:
     void play(Engine& e, const ScriptEvent& ev);
+    bool holds(Engine& e, const ScriptEvent& ev, double now);
     Vec2 toScreen(Engine& e, Vec2 canvasPos);
 
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
+    double shift_ = 0;          // seconds the timeline has held
+    double holdingSince_ = -1;  // game time the current hold began, or -1
     bool ended_ = false;
     bool warnedCanvas_ = false;
 };

@@ -86,26 +86,29 @@ struct Rider {
 
 // The lobby's flow: from the garage of a first start (which also writes the moped's
 // statistics) to the lobby; the first rider makes a room, the second joins any room; both
-// mark ready and the first starts (each click leaves seconds for the room's answers, which a
-// busy machine can hold back). The second then rides into the "este" obstacle 30 m ahead and
+// mark ready and the first starts. A busy machine can hold the room's answers back for
+// seconds, so each click waits for its button (the room's panel shows "Ready" once the join has
+// been answered, "Start the ride" once everyone is ready) and the second rider's ride waits for
+// its ride's pause button. The second then rides into the "este" obstacle 30 m ahead and
 // leaves for the lobby through the pause menu; the first stays on its spot.
 constexpr const char* kFirst = R"({"events": [
-    {"t": 2.0, "click": "gotoplay"},
-    {"t": 2.3, "click": "launch311312"},
-    {"t": 4.0, "click": "createroombutton"},
-    {"t": 4.3, "click": "createbutton"},
-    {"t": 6.0, "click": "readybutton"},
-    {"t": 24.0, "click": "startbutton"},
+    {"t": 2.0, "click": "gotoplay", "wait": 60},
+    {"t": 2.3, "click": "launch311312", "wait": 60},
+    {"t": 4.0, "click": "createroombutton", "wait": 60},
+    {"t": 4.3, "click": "createbutton", "wait": 60},
+    {"t": 6.0, "click": "readybutton", "wait": 60},
+    {"t": 24.0, "click": "startbutton", "wait": 120},
     {"t": 60.0, "end": true}]})";
 constexpr const char* kSecond = R"({"events": [
-    {"t": 2.0, "click": "gotoplay"},
-    {"t": 2.3, "click": "launch311312"},
-    {"t": 4.0, "click": "randomroombutton"},
-    {"t": 10.0, "click": "readybutton"},
+    {"t": 2.0, "click": "gotoplay", "wait": 60},
+    {"t": 2.3, "click": "launch311312", "wait": 60},
+    {"t": 4.0, "click": "randomroombutton", "wait": 60},
+    {"t": 10.0, "click": "readybutton", "wait": 60},
+    {"t": 26.0, "axis": "Horizontal", "value": 0, "waitFor": "settingsbutton", "wait": 120},
     {"t": 30.0, "touch": "down", "id": 0, "x": 440, "y": -170},
     {"t": 38.0, "touch": "up", "id": 0, "x": 440, "y": -170},
-    {"t": 40.0, "click": "settingsbutton"},
-    {"t": 40.5, "click": "togarage"},
+    {"t": 40.0, "click": "settingsbutton", "wait": 10},
+    {"t": 40.5, "click": "togarage", "wait": 10},
     {"t": 46.0, "end": true}]})";
 
 TEST(TwoRiders, OneRoomOneStartEachSeesTheOtherAndHearsTheCrash) {
