@@ -105,6 +105,9 @@ class Component : public Object {
     const void* typeKey_ = nullptr;
     uint64_t serial_ = 0;  // creation order within the scene
     uint32_t updateSlot_ = 0, fixedSlot_ = 0, lateSlot_ = 0;  // places in the scene's step lists
+    // Its place in the class list that placed it last: a hint that spares the search when it goes
+    // (a component in several class lists has the others searched; a stale hint is caught).
+    uint32_t classSlot_ = 0;
     bool enabled_ = true;
     bool setupDone_ = false;
     bool startDone_ = false;
@@ -116,6 +119,10 @@ class Component : public Object {
     uint8_t steps_ = kAllSteps;  // StepBits of the class
     bool freeing_ = false;       // being freed at this frame end
     bool listed_ = false;        // in its scene's step and class lists
+
+  public:
+    // Where a class list of the scene writes an entry's place (see classSlot_).
+    static constexpr uint32_t Component::*kClassSlot = &Component::classSlot_;
 };
 
 template <class T>

@@ -386,7 +386,7 @@ void Scene::freeMarked() {
         if (c->steps_ & kLateStep) lateUpdaters_.take(own, c->lateSlot_);
         SlotKey key = sceneKey(c);
         for (TypedList* t : typedLists_)
-            if (t->is(c)) t->items.take(key);
+            if (t->is(c)) t->items.take(key, c->classSlot_);
         --componentCount_;
     }
     // Components removed from living objects go from their object's list now. One object can
@@ -448,7 +448,7 @@ SlotKey Scene::sceneKey(const Component* c) {
     return {c->object_->serial_, c->serial_};
 }
 
-const SlotList<Component*>& Scene::typedList(const void* key, bool (*is)(Component*)) const {
+const ClassList& Scene::typedList(const void* key, bool (*is)(Component*)) const {
     auto& slot = typed_[key];
     if (!slot) {
         // First asked for: gathered once from the scene, kept up to date from then on.

@@ -21,16 +21,20 @@ namespace engine {
 class Engine;
 struct Template;
 
+// The components of one class (or deriving from it) in scene order, keyed by (object serial,
+// component serial).
+using ClassList = SlotList<Component*, Component::kClassSlot>;
+
 // Every component of class T (or deriving from it) in a scene, in scene order: active or not,
 // enabled or not, until freed at the end of the frame. Don't hold it across code that may add
 // components (game callbacks): copy what you need first.
 template <class T>
 class ComponentsOf {
   public:
-    explicit ComponentsOf(const SlotList<Component*>& l) : list_(&l) {}
+    explicit ComponentsOf(const ClassList& l) : list_(&l) {}
     class iterator {
       public:
-        iterator(const SlotList<Component*>* l, size_t i) : l_(l), i_(i) { skip(); }
+        iterator(const ClassList* l, size_t i) : l_(l), i_(i) { skip(); }
         T* operator*() const {
             if constexpr (std::is_base_of_v<Component, T>)
                 return static_cast<T*>((*l_)[i_]);
@@ -50,7 +54,7 @@ class ComponentsOf {
         void skip() {
             while (i_ < l_->slots() && !(*l_)[i_]) ++i_;
         }
-        const SlotList<Component*>* l_;
+        const ClassList* l_;
         size_t i_;
     };
     iterator begin() const { return {list_, 0}; }
@@ -59,7 +63,7 @@ class ComponentsOf {
     bool empty() const { return list_->size() == 0; }
 
   private:
-    const SlotList<Component*>* list_;
+    const ClassList* list_;
 };
 
 class Scene {
@@ -201,7 +205,7 @@ class Scene {
     using Bucket = SlotList<GameObject*, Place>;
     struct TypedList {
         bool (*is)(Component*);
-        SlotList<Component*> items;  // keyed by (object serial, component serial)
+        ClassList items;
     };
     template <class T>
     static bool isA(Component* c) {
@@ -212,7 +216,7 @@ class Scene {
     }
     static SlotKey sceneKey(const Component* c);
     // A cache of the scene, so reachable from a const one.
-    const SlotList<Component*>& typedList(const void* key, bool (*is)(Component*)) const;
+    const ClassList& typedList(const void* key, bool (*is)(Component*)) const;
 
     void markDestroyed(GameObject* o);
     void freeMarked();

@@ -176,3 +176,75 @@ TEST_F(Find, AParentFromAnotherSceneIsRefused) {
 
 }  // namespace
 }  // namespace coretest
+
+namespace coretest {
+namespace {
+
+struct Wheel : engine::Component {};
+struct DrivenWheel : Wheel {};
+struct Lamp : engine::Component {};
+
+// The class lists stay in scene order through every kind of change: components added to old
+// objects land in the middle, a component sits in two lists (its class and the one it derives
+// from), objects and single components go in any order, and a list asked for late is gathered
+// from what is there then. Each list is checked against a walk over the objects after each pass.
+TEST_F(Find, ClassListsKeepSceneOrderThroughAddsAndDestroys) {
+    std::vector<GameObject*> objects;  // creation order is scene order
+    uint64_t seed = 7;
+    auto next = [&](size_t n) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<size_t>(seed >> 33) % n;
+    };
+    auto addSome = [&](GameObject* o) {
+        switch (next(4)) {
+            case 0: o->addComponent<Wheel>(); break;
+            case 1: o->addComponent<DrivenWheel>(); break;
+            case 2: o->addComponent<Lamp>(); break;
+            default: o->addComponent<DrivenWheel>(); o->addComponent<Lamp>(); break;
+        }
+    };
+    auto make = [&] {
+        GameObject* o = scene().create("part");
+        addSome(o);
+        objects.push_back(o);
+    };
+    for (int i = 0; i < 60; ++i) make();
+    scene().findComponents<Wheel>();
+    scene().findComponents<DrivenWheel>();
+    auto expected = [&]<class T>(T*) {
+        std::vector<T*> out;
+        for (GameObject* o : objects)
+            for (auto& c : o->components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed()) out.push_back(t);
+        return out;
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (int k = 0; k < 6; ++k) {
+            switch (next(4)) {
+                case 0: make(); break;
+                case 1: addSome(objects[next(objects.size())]); break;  // into the middle
+                case 2: {
+                    GameObject* o = objects[next(objects.size())];
+                    if (!o->components().empty())
+                        scene().destroy(o->components()[next(o->components().size())].get());
+                    break;
+                }
+                default: {
+                    const size_t at = next(objects.size());
+                    scene().destroy(objects[at]);
+                    objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(at));
+                    break;
+                }
+            }
+        }
+        scene().freeDestroyed();
+        if (round == 10) scene().findComponents<Lamp>();  // a list asked for late
+        SCOPED_TRACE(round);
+        ASSERT_EQ(scene().findComponents<Wheel>(), expected(static_cast<Wheel*>(nullptr)));
+        ASSERT_EQ(scene().findComponents<DrivenWheel>(), expected(static_cast<DrivenWheel*>(nullptr)));
+        ASSERT_EQ(scene().findComponents<Lamp>(), expected(static_cast<Lamp*>(nullptr)));
+    }
+}
+
+}  // namespace
+}  // namespace coretest
