@@ -1,5 +1,5 @@
-// moped-backend under load: one server process (16 workers, keep-alive, TCP_NODELAY) over a
-// Redis of its own on loopback, 16 keep-alive TLS clients. The posts phase posts two statistics
+// moped-backend under load: one server process (16 workers sharing one Redis connection,
+// keep-alive, TCP_NODELAY) over a Redis of its own on loopback, 16 keep-alive TLS clients. The posts phase posts two statistics
 // a request; the boards phase reads top-100 boards with every profile field; the mixed phase
 // runs 8 posting and 8 reading clients at once (every post changes the board read, so each read
 // builds it). Prints each phase's rate and latency percentiles against the goals, what the
@@ -162,6 +162,13 @@ double redisCpuSeconds(services::server::Redis& r) {
     return total;
 }
 
+// A counter of INFO stats.
+double redisStat(services::server::Redis& r, const char* field) {
+    const std::string info = r.command({"INFO", "stats"}).str;
+    const size_t at = info.find(std::string(field) + ":");
+    return at == std::string::npos ? 0 : std::atof(info.c_str() + at + std::strlen(field) + 1);
+}
+
 // The commands Redis has run so far, by name (from INFO commandstats).
 std::map<std::string, double> redisCalls(services::server::Redis& r) {
     std::map<std::string, double> calls;
@@ -179,6 +186,7 @@ std::map<std::string, double> redisCalls(services::server::Redis& r) {
 Phase measured(services::server::Redis& r, int port, bool lean, int posters, int readers, double seconds) {
     const double before = redisCpuSeconds(r);
     auto callsBefore = redisCalls(r);
+    const double readsBefore = redisStat(r, "total_reads_processed");
     Phase p = run(port, lean, posters, readers, seconds);
     const double used = redisCpuSeconds(r) - before;
     const double n = std::max<double>(1, static_cast<double>(p.requests()));
@@ -192,6 +200,9 @@ Phase measured(services::server::Redis& r, int port, bool lean, int posters, int
         if (a >= 0.01 && name != "info" && name != "commandstats") mix += " " + name + " " + std::to_string(a).substr(0, 5);
     }
     std::printf("        Redis commands a request:%s\n", mix.c_str());
+    const double reads = redisStat(r, "total_reads_processed") - readsBefore;
+    std::printf("        Redis socket reads a request: %.2f (a read takes in every batch waiting on its connection)\n",
+                reads / n);
     return p;
 }
 

@@ -28,6 +28,8 @@ struct Refused {
     std::string error, details;
 };
 
+// Each worker thread's clients (their cluster slot maps); the connections under them are the
+// process's shared links.
 struct Connections {
     std::unique_ptr<Redis> primary, replica;
 };
@@ -81,14 +83,14 @@ double BackendServer::now() const {
 
 Redis& BackendServer::primary() {
     auto& c = t_connections[id_];
-    if (!c.primary) c.primary = std::make_unique<Redis>(config_.redis, config_.redisCluster);
+    if (!c.primary) c.primary = std::make_unique<Redis>(config_.redis, config_.redisCluster, 2000, true);
     return *c.primary;
 }
 
 Redis& BackendServer::replica() {
     if (!config_.redisReplica) return primary();
     auto& c = t_connections[id_];
-    if (!c.replica) c.replica = std::make_unique<Redis>(*config_.redisReplica, config_.redisCluster);
+    if (!c.replica) c.replica = std::make_unique<Redis>(*config_.redisReplica, config_.redisCluster, 2000, true);
     return *c.replica;
 }
 

@@ -1,6 +1,7 @@
 #include "services/backend/server/Redis.h"
 
-#include <hiredis/hiredis.h>
+#include "services/backend/server/RedisLink.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -12,51 +13,6 @@
 namespace services::server {
 
 namespace {
-// hiredis builds each reply through these, straight into our own reply objects (its default
-// ones would build a tree of its own, copied and freed after). A reply at the top is made
-// here and handed over; an element is filled in place in its array, sized when it was read.
-RedisReply* replySlot(const redisReadTask* task) {
-    if (!task->parent) return new RedisReply;
-    auto* array = static_cast<RedisReply*>(task->parent->obj);
-    return &array->elements[static_cast<size_t>(task->idx)];
-}
-
-void* makeString(const redisReadTask* task, char* s, size_t n) {
-    RedisReply* r = replySlot(task);
-    r->type = task->type == REDIS_REPLY_ERROR    ? RedisReply::Error
-              : task->type == REDIS_REPLY_STATUS ? RedisReply::Status
-                                                 : RedisReply::String;
-    r->str.assign(s, n);
-    return r;
-}
-
-void* makeArray(const redisReadTask* task, int elements) {
-    RedisReply* r = replySlot(task);
-    r->type = RedisReply::Array;
-    r->elements.resize(static_cast<size_t>(std::max(0, elements)));
-    return r;
-}
-
-void* makeInteger(const redisReadTask* task, long long value) {
-    RedisReply* r = replySlot(task);
-    r->type = RedisReply::Integer;
-    r->integer = value;
-    return r;
-}
-
-void* makeNil(const redisReadTask* task) {
-    RedisReply* r = replySlot(task);
-    r->type = RedisReply::Nil;
-    return r;
-}
-
-// Called for a reply at the top only (an unfinished one when the reader fails or is freed).
-void freeReply(void* reply) {
-    delete static_cast<RedisReply*>(reply);
-}
-
-redisReplyObjectFunctions kReplyFunctions{makeString, makeArray, makeInteger, makeNil, freeReply};
-
 uint16_t crc16(const char* buf, size_t len) {
     uint16_t crc = 0;
     for (size_t i = 0; i < len; ++i) {
@@ -160,14 +116,12 @@ RedisAddress RedisAddress::parse(const std::string& s) {
     return a;
 }
 
-Redis::Redis(RedisAddress address, bool cluster, int timeoutMs)
-    : seed_(std::move(address)), cluster_(cluster), timeoutMs_(timeoutMs) {
+Redis::Redis(RedisAddress address, bool cluster, int timeoutMs, bool shared)
+    : seed_(std::move(address)), cluster_(cluster), shared_(shared), timeoutMs_(timeoutMs) {
     if (cluster_) refreshSlots();
 }
 
-Redis::~Redis() {
-    for (auto& [k, c] : nodes_) redisFree(c);
-}
+Redis::~Redis() = default;
 
 int Redis::slotOf(const std::string& key) {
     // A {tag} in the key hashes only the tag, as Redis does.
@@ -180,26 +134,23 @@ int Redis::slotOf(const std::string& key) {
     return crc16(key.data(), key.size()) & 16383;
 }
 
-redisContext* Redis::node(const std::string& hp) {
+RedisLink& Redis::node(const std::string& hp) {
     auto it = nodes_.find(hp);
-    if (it != nodes_.end() && !it->second->err) return it->second;
-    if (it != nodes_.end()) {
-        redisFree(it->second);
-        nodes_.erase(it);
+    if (it != nodes_.end()) return *it->second;
+    std::shared_ptr<RedisLink> link;
+    const RedisAddress a = RedisAddress::parse(hp);
+    if (shared_) {
+        // One link a node and time-out for the whole process.
+        static std::mutex lock;
+        static std::map<std::string, std::weak_ptr<RedisLink>> links;
+        std::lock_guard<std::mutex> hold(lock);
+        std::weak_ptr<RedisLink>& known = links[hp + "/" + std::to_string(timeoutMs_)];
+        link = known.lock();
+        if (!link) known = link = std::make_shared<RedisLink>(a.host, a.port, timeoutMs_);
+    } else {
+        link = std::make_shared<RedisLink>(a.host, a.port, timeoutMs_);
     }
-    RedisAddress a = RedisAddress::parse(hp);
-    timeval tv{timeoutMs_ / 1000, (timeoutMs_ % 1000) * 1000};
-    redisContext* c = redisConnectWithTimeout(a.host.c_str(), a.port, tv);
-    if (!c || c->err) {
-        std::string why = c ? c->errstr : "out of memory";
-        if (c) redisFree(c);
-        throw std::runtime_error("cannot reach Redis at " + hp + ": " + why);
-    }
-    redisSetTimeout(c, tv);
-    redisEnableKeepAlive(c);
-    c->reader->fn = &kReplyFunctions;
-    nodes_[hp] = c;
-    return c;
+    return *nodes_.emplace(hp, std::move(link)).first->second;
 }
 
 void Redis::refreshSlots() {
@@ -232,36 +183,26 @@ std::string Redis::nodeFor(const RedisCommand& cmd) const {
 
 std::vector<RedisReply> Redis::sendTo(const std::string& hp,
                                       const std::vector<const RedisCommand*>& cmds, bool asking) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        redisContext* c = node(hp);
-        // The whole batch goes out in one buffer, written in the wire form here.
-        std::string wire;
-        size_t bytes = 16;
-        for (const RedisCommand* cmd : cmds)
-            for (const std::string& a : *cmd) bytes += a.size() + 16;
-        wire.reserve(bytes);
-        if (asking) appendWireForm(wire, {"ASKING"});
-        for (const RedisCommand* cmd : cmds) appendWireForm(wire, *cmd);
-        redisAppendFormattedCommand(c, wire.data(), wire.size());
+    // The whole batch goes out in one buffer, written in the wire form here.
+    std::string wire;
+    size_t bytes = 16;
+    for (const RedisCommand* cmd : cmds)
+        for (const std::string& a : *cmd) bytes += a.size() + 16;
+    wire.reserve(bytes);
+    if (asking) appendWireForm(wire, {"ASKING"});
+    for (const RedisCommand* cmd : cmds) appendWireForm(wire, *cmd);
+    const size_t expect = cmds.size() + (asking ? 1 : 0);
+    for (int attempt = 0;; ++attempt) {
+        RedisLink& link = node(hp);
         ++roundTrips_;
-        std::vector<RedisReply> out;
-        out.reserve(cmds.size());
-        bool lost = false;
-        size_t expect = cmds.size() + (asking ? 1 : 0);
-        for (size_t i = 0; i < expect; ++i) {
-            void* raw = nullptr;
-            if (redisGetReply(c, &raw) != REDIS_OK) {
-                lost = true;
-                break;
-            }
-            std::unique_ptr<RedisReply> r(static_cast<RedisReply*>(raw));
-            if (asking && i == 0) continue;
-            out.push_back(std::move(*r));
+        try {
+            std::vector<RedisReply> out = link.exchange(wire, expect);
+            if (asking) out.erase(out.begin());
+            return out;
+        } catch (const RedisLost&) {
+            if (attempt == 1) throw;
         }
-        if (!lost) return out;
-        if (attempt == 1) throw std::runtime_error("lost the connection to Redis at " + hp);
     }
-    return {};
 }
 
 RedisReply Redis::command(const RedisCommand& cmd) {

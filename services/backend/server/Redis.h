@@ -1,6 +1,6 @@
 #pragma once
-// moped-backend's Redis client over hiredis: one synchronous connection per node, commands
-// sent in pipelines (one round trip for a batch), and cluster mode of our own: the slot map
+// moped-backend's Redis client over hiredis's reply parser: a link per node (RedisLink.h),
+// commands sent in pipelines (one round trip for a batch), and cluster mode of our own: the slot map
 // from CLUSTER SLOTS, commands grouped by the node that owns their key's slot, a MOVED answer
 // refreshing the map and an ASK answer retried once at the node named. hiredis has no TLS here:
 // Redis is reached over a private network only.
@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-struct redisContext;
 
 namespace services::server {
+
+class RedisLink;
 
 struct RedisAddress {
     std::string host = "127.0.0.1";
@@ -45,7 +46,9 @@ class RedisScript {
 
 class Redis {
   public:
-    Redis(RedisAddress address, bool cluster, int timeoutMs = 2000);
+    // `shared`: every Redis of the process with it talks to a node over one link that any
+    // number of threads send down at once (RedisLink.h); else this object has its own.
+    Redis(RedisAddress address, bool cluster, int timeoutMs = 2000, bool shared = false);
     ~Redis();
     Redis(const Redis&) = delete;
     Redis& operator=(const Redis&) = delete;
@@ -60,7 +63,7 @@ class Redis {
     size_t roundTrips() const { return roundTrips_; }
 
   private:
-    redisContext* node(const std::string& hostPort);
+    RedisLink& node(const std::string& hostPort);
     std::string nodeFor(const RedisCommand& cmd) const;
     void refreshSlots();
     // A script the node did not know, sent again with its text.
@@ -69,9 +72,9 @@ class Redis {
                                    const std::vector<const RedisCommand*>& cmds, bool asking);
 
     RedisAddress seed_;
-    bool cluster_;
+    bool cluster_, shared_;
     int timeoutMs_;
-    std::map<std::string, redisContext*> nodes_;
+    std::map<std::string, std::shared_ptr<RedisLink>> nodes_;
     std::vector<std::pair<int, std::string>> slotEnds_;  // (last slot, node), ascending
     size_t roundTrips_ = 0;
 };
