@@ -1,13 +1,17 @@
-// moped-backend under load: one server process (16 workers sharing one Redis connection,
-// keep-alive, TCP_NODELAY) over a Redis of its own on loopback, 16 keep-alive TLS clients. The posts phase posts two statistics
+// moped-backend under load: one server process (16 workers, keep-alive, TCP_NODELAY) over a
+// Redis of its own on loopback, 16 keep-alive TLS clients. The posts phase posts two statistics
 // a request; the boards phase reads top-100 boards with every profile field; the mixed phase
-// runs 8 posting and 8 reading clients at once (every post changes the board read, so each read
-// builds it). Prints each phase's rate and latency percentiles against the goals, what the
-// requests cost Redis, and the goals restated from redis-benchmark's figures for the Redis
-// underneath.
+// runs 8 posting and 8 reading clients at once (every post is a new record at the top of the
+// board read, so each read after a post builds it). Prints each phase's rate and latency
+// percentiles against the goals, what the requests cost Redis (its processor time, commands
+// and socket reads a request), and the goals restated from redis-benchmark's figures for the
+// Redis underneath.
 //
 //   build/bench/backend_bench [seconds per phase, default 3] [posts | boards | mixed | all]
-//                             [lean | httplib]
+//                             [lean | httplib] [own | shared]
+//
+// "shared": the server's workers share one Redis connection (server.redisShared) instead of
+// one each.
 //
 // The lean client writes each request as one TLS record, as the game's HTTP client sends a
 // small POST; httplib's client writes the head and the body as two.
@@ -122,7 +126,9 @@ Phase run(int port, bool lean, int posters, int readers, double seconds) {
             int n = 0;
             while (Clock::now() < end) {
                 std::string body = post;
-                if (!board) body.replace(body.find("0]"), 1, std::to_string(++n % 200000));
+                // Beside readers, each post is a new record above every seed row, so it changes
+                // the top rows they read.
+                if (!board) body.replace(body.find("0]"), 1, std::to_string(readers > 0 ? 300000 + ++n : ++n % 200000));
                 const auto t0 = Clock::now();
                 const int status = board ? c.post("/v1/board", read, ticket, answer)
                                          : c.post("/v1/statistics", body, ticket, answer);
@@ -276,9 +282,10 @@ int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
     const std::string only = argc > 2 ? argv[2] : "all";
     const std::string client = argc > 3 ? argv[3] : "lean";
+    const std::string links = argc > 4 ? argv[4] : "own";
     if ((only != "posts" && only != "boards" && only != "mixed" && only != "all") ||
-        (client != "lean" && client != "httplib")) {
-        std::fprintf(stderr, "backend_bench: [seconds] [posts | boards | mixed | all] [lean | httplib]\n");
+        (client != "lean" && client != "httplib") || (links != "own" && links != "shared")) {
+        std::fprintf(stderr, "backend_bench: [seconds] [posts | boards | mixed | all] [lean | httplib] [own | shared]\n");
         return 2;
     }
     servicetest::RedisProcess redis;
@@ -294,6 +301,7 @@ int main(int argc, char** argv) {
     c.workers = 16;
     c.keepAliveRequests = 1000000;
     c.seed = services::backend::standardSeed();
+    c.sharedRedisLinks = links == "shared";
     services::server::BackendServer server(c);
     std::string why;
     const int port = server.start(&why);
@@ -303,7 +311,8 @@ int main(int argc, char** argv) {
     }
     const auto [postGoal, boardGoal] = restatedGoals(redis.port(), c.seed->players.front().publicId);
     const Goal postAsSet{15000, 1000}, boardAsSet{1500, 3000};
-    std::printf("moped-backend, 16 workers, 16 keep-alive TLS clients (%s), %.0f s a phase:\n", client.c_str(), seconds);
+    std::printf("moped-backend, 16 workers (%s Redis connections), 16 keep-alive TLS clients (%s), %.0f s a phase:\n",
+                links == "shared" ? "sharing their" : "with their own", client.c_str(), seconds);
     services::server::Redis info(c.redis, false);
     const bool lean = client == "lean";
     if (only == "posts" || only == "all") {

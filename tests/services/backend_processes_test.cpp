@@ -118,6 +118,7 @@ TEST_F(ServerProcesses, AKeptBoardAnswerGivesWayOnlyToPostsThatChangeWhatItShows
     auto c = config(), w = config();
     c.seed = services::backend::standardSeed();
     c.clock = w.clock = [&clock] { return clock; };
+    c.sharedRedisLinks = true;  // the keeper's workers share one connection, the writer's have their own
     services::server::BackendServer keeper(c), writer(w);
     const int a = keeper.start(), b = writer.start();
     ASSERT_GT(a, 0);

@@ -28,7 +28,7 @@ struct Refused {
     std::string error, details;
 };
 
-// Each worker thread's clients (their cluster slot maps); the connections under them are the
+// Each worker thread's clients (their cluster slot maps), with connections of their own or the
 // process's shared links.
 struct Connections {
     std::unique_ptr<Redis> primary, replica;
@@ -83,14 +83,14 @@ double BackendServer::now() const {
 
 Redis& BackendServer::primary() {
     auto& c = t_connections[id_];
-    if (!c.primary) c.primary = std::make_unique<Redis>(config_.redis, config_.redisCluster, 2000, true);
+    if (!c.primary) c.primary = std::make_unique<Redis>(config_.redis, config_.redisCluster, 2000, config_.sharedRedisLinks);
     return *c.primary;
 }
 
 Redis& BackendServer::replica() {
     if (!config_.redisReplica) return primary();
     auto& c = t_connections[id_];
-    if (!c.replica) c.replica = std::make_unique<Redis>(*config_.redisReplica, config_.redisCluster, 2000, true);
+    if (!c.replica) c.replica = std::make_unique<Redis>(*config_.redisReplica, config_.redisCluster, 2000, config_.sharedRedisLinks);
     return *c.replica;
 }
 

@@ -46,6 +46,8 @@ struct ServerConfig {
     RedisAddress redis;
     std::optional<RedisAddress> redisReplica;  // board reads may go here
     bool redisCluster = false;
+    // Worker threads share one connection a Redis node (RedisLink.h) instead of one each.
+    bool sharedRedisLinks = false;
     std::vector<std::string> titles{"M0PED"};
     int sessionTtlSeconds = 86400;
     int workers = 16;

@@ -26,6 +26,9 @@ const services::Schema& serverSchema() {
         {"server.redis", T::Text, "127.0.0.1:6379", "Redis primary (or a cluster node)"},
         {"server.redisReplica", T::Text, "", "Redis replica for board reads (optional)"},
         {"server.redisCluster", T::Flag, "false", "Redis runs as a cluster"},
+        {"server.redisShared", T::Flag, "false",
+         "worker threads share one connection a Redis node (fewer system calls on Redis, one "
+         "more thread hand-off a request)"},
         {"server.titles", T::Text, "M0PED", "title ids served, comma-separated"},
         {"server.sessionTtlSeconds", T::Number, "86400", "how long a login lasts"},
         {"server.workers", T::Number, "16", "worker threads"},
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     if (!s.text("server.redisReplica").empty())
         c.redisReplica = services::server::RedisAddress::parse(s.text("server.redisReplica"));
     c.redisCluster = s.flag("server.redisCluster");
+    c.sharedRedisLinks = s.flag("server.redisShared");
     c.titles.clear();
     std::stringstream titles(s.text("server.titles"));
     for (std::string t; std::getline(titles, t, ',');)
